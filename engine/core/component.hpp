@@ -1,0 +1,75 @@
+// Component: the base of every behaviour attached to a game object, with the engine's life hooks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/ref.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+struct Services;
+
+/// Hooks run in this order of life: Awake (at creation), OnEnable (each time it becomes active),
+/// Start (once, before the first FixedUpdate/Update), then Update / FixedUpdate / LateUpdate while
+/// active and enabled, OnDisable (each time it stops being active), OnDestroy (once, last).
+/// An exception escaping a hook is caught by the scene, logged, and stops that hook only.
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const;
+  Transform& transform() const;
+  Scene& scene() const;
+  const Services& services() const;
+
+  /// The behaviour's own switch; disabling stops its hooks but not its routines.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  /// Enabled, and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  /// Counts how often the owner stopped being active in the hierarchy; routines started before
+  /// a deactivation must not resume after it.
+  unsigned deactivationCount() const { return deactivations_; }
+  bool destroyed() const { return owner_ == nullptr; }
+
+  /// Demangled type name, for log lines.
+  std::string TypeName() const;
+
+  template <class T = Component>
+  Ref<T> ref() {
+    return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+  }
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class Lifecycle;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyApplied_ = false;
+  unsigned deactivations_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/core/game_object.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/scene.hpp"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+  for (auto& c : components_) c->owner_ = nullptr;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) throw std::out_of_range("layer " + std::to_string(layer) + " outside 0..31");
+  layer_ = layer;
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (!t->gameObject().activeSelf_) return false;
+  return !destroyed_;
+}
+
+void GameObject::SetActive(bool active) { scene_.SetActive(*this, active); }
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+  c->owner_ = this;
+  components_.push_back(c);
+  scene_.OnComponentAttached(*this, *c);
+}
+
+}  // namespace engine

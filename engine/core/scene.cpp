@@ -1,0 +1,408 @@
+#include "engine/core/scene.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+Scene::Scene(Services services) : services_(services) {}
+
+Scene::~Scene() {
+  // Shut down the way a load does: every hook sees a consistent scene while it runs.
+  const std::vector<Transform*> roots = roots_;
+  for (Transform* r : roots) DestroyNow(r->gameObject());
+  roots_.clear();
+  objects_.clear();
+}
+
+void Scene::Guard(const char* what, const Component& c, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    const std::string where = c.destroyed() ? std::string("(destroyed)") : c.gameObject().name();
+    LogError(c.TypeName() + "." + what + " on '" + where + "': " + e.what());
+  } catch (...) {
+    LogError(c.TypeName() + "." + what + ": unknown exception");
+  }
+}
+
+// ---- creation ----------------------------------------------------------------------------------
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  auto obj = std::make_shared<GameObject>(*this, std::move(name));
+  GameObject& ref = *obj;
+  objects_.push_back(std::move(obj));
+  AttachTo(ref.transform_, nullptr);
+  if (parent) SetParent(ref.transform_, parent, false);
+  return ref;
+}
+
+void Scene::BeginBuild() { builds_.emplace_back(); }
+
+void Scene::EndBuild() {
+  BuildBatch batch = std::move(builds_.back());
+  builds_.pop_back();
+  if (!builds_.empty()) {
+    // A template built inside another build wakes with the outer tree.
+    auto& outer = builds_.back().awake;
+    outer.insert(outer.end(), batch.awake.begin(), batch.awake.end());
+    return;
+  }
+  for (auto& w : batch.awake) {
+    auto c = w.lock();
+    if (!c || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
+    Wake(*c);
+    EnableIfActive(*c);
+    if (!c->started_) pendingStart_.push_back(c);
+  }
+}
+
+GameObject& Scene::Instantiate(const Template& t, Transform* parent) {
+  BeginBuild();
+  GameObject* root = nullptr;
+  try {
+    root = &t(*this);
+    if (parent) SetParent(root->transform_, parent, false);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return *root;
+}
+
+GameObject& Scene::Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent) {
+  BeginBuild();
+  GameObject* root = nullptr;
+  try {
+    root = &t(*this);
+    if (parent) SetParent(root->transform_, parent, false);
+    root->transform_.SetPosition(position);
+    root->transform_.SetRotation(rotation);
+  } catch (...) {
+    EndBuild();
+    throw;
+  }
+  EndBuild();
+  return *root;
+}
+
+void Scene::OnComponentAttached(GameObject& obj, Component& c) {
+  behaviours_.push_back(c.weak_from_this());
+  if (!builds_.empty()) {
+    builds_.back().awake.push_back(c.weak_from_this());
+    return;
+  }
+  if (!obj.activeInHierarchy()) return;
+  Wake(c);
+  EnableIfActive(c);
+  pendingStart_.push_back(c.weak_from_this());
+}
+
+void Scene::Wake(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  Guard("Awake", c, [&c] { c.Awake(); });
+}
+
+void Scene::EnableIfActive(Component& c) {
+  if (!c.awoken_ || !c.enabled_ || c.enableApplied_ || c.destroyApplied_) return;
+  if (!c.owner_ || !c.owner_->activeInHierarchy()) return;
+  c.enableApplied_ = true;
+  Guard("OnEnable", c, [&c] { c.OnEnable(); });
+}
+
+void Scene::DisableIfEnabled(Component& c) {
+  if (!c.enableApplied_) return;
+  c.enableApplied_ = false;
+  Guard("OnDisable", c, [&c] { c.OnDisable(); });
+}
+
+// ---- activation and hierarchy --------------------------------------------------------------------
+
+void Scene::SetActive(GameObject& obj, bool active) {
+  if (obj.activeSelf_ == active) return;
+  const bool was = obj.activeInHierarchy();
+  obj.activeSelf_ = active;
+  const bool now = obj.activeInHierarchy();
+  if (was && !now) DeactivateSubtree(obj);
+  if (!was && now) ActivateSubtree(obj);
+}
+
+void Scene::DeactivateSubtree(GameObject& obj) {
+  // Copy: a disable hook may add components or children.
+  const auto comps = obj.components_;
+  for (auto& c : comps) {
+    ++c->deactivations_;
+    DisableIfEnabled(*c);
+  }
+  const auto children = obj.transform_.children_;
+  for (Transform* ch : children)
+    if (ch->gameObject().activeSelf_) DeactivateSubtree(ch->gameObject());
+}
+
+void Scene::ActivateSubtree(GameObject& obj) {
+  const auto comps = obj.components_;
+  for (auto& c : comps) {
+    if (!builds_.empty()) {
+      builds_.back().awake.push_back(c);
+      continue;
+    }
+    Wake(*c);
+    EnableIfActive(*c);
+    if (!c->started_) pendingStart_.push_back(c);
+  }
+  const auto children = obj.transform_.children_;
+  for (Transform* ch : children)
+    if (ch->gameObject().activeSelf_) ActivateSubtree(ch->gameObject());
+}
+
+void Scene::Detach(Transform& t) {
+  auto& list = t.parent_ ? t.parent_->children_ : roots_;
+  std::erase(list, &t);
+  t.parent_ = nullptr;
+}
+
+void Scene::AttachTo(Transform& t, Transform* parent) {
+  t.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&t);
+}
+
+void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
+  if (newParent == child.parent_) {
+    // Same parent: the engine still moves it to the end.
+    auto& list = newParent ? newParent->children_ : roots_;
+    std::erase(list, &child);
+    list.push_back(&child);
+    return;
+  }
+  if (newParent && newParent->IsChildOf(child))
+    throw std::invalid_argument("cannot parent '" + child.gameObject().name() + "' under its own descendant");
+  const Vec3 worldPos = child.position();
+  const Quat worldRot = child.rotation();
+  const Vec3 worldScale = child.lossyScale();
+  const bool was = child.gameObject().activeInHierarchy();
+
+  Detach(child);
+  AttachTo(child, newParent);
+  if (newParent) child.gameObject().surviveLoads_ = false;
+
+  if (keepWorld) {
+    if (newParent) {
+      child.localPosition_ = newParent->InverseTransformPoint(worldPos);
+      child.localRotation_ = glm::normalize(glm::inverse(newParent->rotation()) * worldRot);
+      const Vec3 ps = newParent->lossyScale();
+      auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+      child.localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    } else {
+      child.localPosition_ = worldPos;
+      child.localRotation_ = worldRot;
+      child.localScale_ = worldScale;
+    }
+  }
+  const bool now = child.gameObject().activeInHierarchy();
+  if (was && !now) DeactivateSubtree(child.gameObject());
+  if (!was && now) ActivateSubtree(child.gameObject());
+}
+
+void Scene::SetSiblingIndex(Transform& t, int index) {
+  auto& list = t.parent_ ? t.parent_->children_ : roots_;
+  std::erase(list, &t);
+  const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + clamped, &t);
+}
+
+void Scene::DontDestroyOnLoad(GameObject& obj) {
+  if (obj.transform_.parent_) SetParent(obj.transform_, nullptr, true);
+  obj.surviveLoads_ = true;
+}
+
+// ---- destruction ---------------------------------------------------------------------------------
+
+void Scene::Destroy(GameObject& obj) {
+  if (obj.pendingDestroy_ || obj.destroyed_) return;
+  obj.pendingDestroy_ = true;
+  pendingDestroy_.push_back(obj.weak_from_this());
+}
+
+void Scene::Destroy(const Ref<GameObject>& obj) {
+  if (GameObject* g = obj.Get()) Destroy(*g);
+}
+
+void Scene::Destroy(Component& c) {
+  if (c.destroyApplied_) return;
+  pendingComponentDestroy_.push_back(c.weak_from_this());
+}
+
+void Scene::DestroyImmediate(GameObject& obj) {
+  DestroyNow(obj);
+  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const {
+  out.push_back(&obj);
+  for (Transform* c : obj.transform_.children_) CollectSubtree(c->gameObject(), out);
+}
+
+void Scene::DestroyNow(GameObject& obj) {
+  if (obj.destroyed_) return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(obj, subtree);
+  for (GameObject* g : subtree) g->destroyed_ = true;  // lookups skip them from here on
+  for (GameObject* g : subtree) {
+    const auto comps = g->components_;
+    for (auto& c : comps) {
+      DisableIfEnabled(*c);
+      if (!c->destroyApplied_) {
+        c->destroyApplied_ = true;
+        if (c->awoken_) Guard("OnDestroy", *c, [&c] { c->OnDestroy(); });
+      }
+    }
+  }
+  Detach(obj.transform_);
+  behavioursDirty_ = true;
+}
+
+void Scene::FlushDestroys() {
+  bool any = false;
+  for (int guard = 0; guard < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++guard) {
+    auto comps = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto& w : comps) {
+      auto c = w.lock();
+      if (!c || c->destroyApplied_ || !c->owner_) continue;
+      DisableIfEnabled(*c);
+      c->destroyApplied_ = true;
+      if (c->awoken_) Guard("OnDestroy", *c, [&c] { c->OnDestroy(); });
+      GameObject* owner = c->owner_;
+      c->owner_ = nullptr;
+      std::erase(owner->components_, c);
+      behavioursDirty_ = true;
+    }
+    auto objs = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& w : objs)
+      if (auto g = w.lock()) {
+        DestroyNow(*g);
+        any = true;
+      }
+  }
+  if (any) std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+  if (behavioursDirty_) {
+    std::erase_if(behaviours_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+    std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+    behavioursDirty_ = false;
+  }
+}
+
+// ---- frame phases --------------------------------------------------------------------------------
+
+void Scene::RunPendingStarts() {
+  // Objects made inside a Start get theirs in the same pass, before any update sees them.
+  for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
+    auto list = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& w : list) {
+      auto c = w.lock();
+      if (!c || c->started_ || c->destroyApplied_) continue;
+      if (!c->awoken_ || !c->isActiveAndEnabled()) continue;  // re-queued when it becomes active
+      c->started_ = true;
+      Guard("Start", *c, [&c] { c->Start(); });
+    }
+  }
+}
+
+void Scene::ForEachActive(const std::function<void(Component&)>& fn) const {
+  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
+    auto c = behaviours_[i].lock();
+    if (!c || !c->started_ || c->destroyApplied_ || !c->isActiveAndEnabled()) continue;
+    fn(*c);
+  }
+}
+
+void Scene::RunFixedUpdate() {
+  ForEachActive([](Component& c) { Guard("FixedUpdate", c, [&c] { c.FixedUpdate(); }); });
+}
+
+void Scene::RunUpdate() {
+  ForEachActive([](Component& c) { Guard("Update", c, [&c] { c.Update(); }); });
+}
+
+void Scene::RunLateUpdate() {
+  ForEachActive([](Component& c) { Guard("LateUpdate", c, [&c] { c.LateUpdate(); }); });
+}
+
+// ---- lookups -------------------------------------------------------------------------------------
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  WalkActive([&](GameObject& go) {
+    if (go.tag_ != tag) return false;
+    found = &go;
+    return true;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  WalkActive([&](GameObject& go) {
+    if (go.tag_ == tag) out.push_back(&go);
+    return false;
+  });
+  return out;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  GameObject* found = nullptr;
+  WalkActive([&](GameObject& go) {
+    if (go.name_ != name) return false;
+    found = &go;
+    return true;
+  });
+  return found;
+}
+
+std::vector<GameObject*> Scene::AllObjects() const {
+  std::vector<GameObject*> out;
+  for (Transform* r : roots_) CollectSubtree(r->gameObject(), out);
+  return out;
+}
+
+// ---- scene loading -------------------------------------------------------------------------------
+
+void Scene::RegisterScene(int index, SceneBuilder builder) { builders_[index] = std::move(builder); }
+
+void Scene::LoadScene(int index) {
+  if (!builders_.contains(index)) throw std::out_of_range("no scene with index " + std::to_string(index));
+  pendingLoad_ = index;
+}
+
+bool Scene::ApplyPendingLoad() {
+  if (pendingLoad_ < 0) return false;
+  const int index = pendingLoad_;
+  pendingLoad_ = -1;
+  const std::vector<Transform*> roots = roots_;
+  for (Transform* r : roots)
+    if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
+  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+  pendingDestroy_.clear();
+  std::erase_if(behaviours_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+  std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+
+  activeIndex_ = index;
+  ++loadCount_;
+  BeginBuild();
+  try {
+    builders_.at(index)(*this);
+  } catch (const std::exception& e) {
+    LogError("building scene " + std::to_string(index) + " failed: " + e.what());
+  }
+  EndBuild();
+  return true;
+}
+
+}  // namespace engine

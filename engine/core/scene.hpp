@@ -1,0 +1,168 @@
+// Scene: owns every game object, runs the life hooks, defers destruction and loads scenes by index.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/services.hpp"
+
+namespace engine {
+
+/// Builds a fresh object tree in the scene and returns its root (not yet awake).
+using Template = std::function<GameObject&(Scene&)>;
+/// Builds the objects of a scene.
+using SceneBuilder = std::function<void(Scene&)>;
+
+/// There is one Scene per running game; "loading scene N" replaces its objects, keeping the
+/// ones marked to survive loads. Objects are created and destroyed only through it.
+class Scene {
+ public:
+  explicit Scene(Services services = {});
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const Services& services() const { return services_; }
+  void SetServices(const Services& s) { services_ = s; }
+
+  // Creation. Inside a build (a template, a scene builder) awake/enable hooks wait until the
+  // whole tree exists, so a component's Awake can look at its children.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  /// Builds the template and places the root: under `parent` with the template's own local
+  /// values, or at the root.
+  GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
+  /// Builds the template at a world position and rotation (under `parent` if given).
+  GameObject& Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
+
+  /// Deferred: the object and its descendants go at the end of the frame (FlushDestroys).
+  void Destroy(GameObject& obj);
+  void Destroy(const Ref<GameObject>& obj);
+  /// Deferred removal of one component.
+  void Destroy(Component& c);
+  void DestroyImmediate(GameObject& obj);
+  /// Marks a root object (re-rooting it if needed) to survive scene loads, children included.
+  void DontDestroyOnLoad(GameObject& obj);
+
+  // Lookups: active objects only, in hierarchy order (roots in order, depth first).
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  GameObject* Find(std::string_view name) const;
+  template <class T>
+  T* FindObjectOfType() const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const;
+  /// Every object of the scene in hierarchy order, inactive ones included.
+  std::vector<GameObject*> AllObjects() const;
+  const std::vector<Transform*>& roots() const { return roots_; }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Scene loading by index. A load request takes effect at ApplyPendingLoad (next frame).
+  void RegisterScene(int index, SceneBuilder builder);
+  void LoadScene(int index);
+  bool hasPendingLoad() const { return pendingLoad_ >= 0; }
+  int activeSceneIndex() const { return activeIndex_; }
+  /// Returns true when a load happened.
+  bool ApplyPendingLoad();
+  /// Counts completed loads; lets services drop per-load state.
+  int loadCount() const { return loadCount_; }
+
+  // Frame phases, called by the frame loop in this order.
+  void RunPendingStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void FlushDestroys();
+
+  /// Runs fn(c) on every live behaviour that is active and enabled, in creation order.
+  void ForEachActive(const std::function<void(Component&)>& fn) const;
+
+  // Used by GameObject / Transform.
+  void OnComponentAttached(GameObject& obj, Component& c);
+  void SetParent(Transform& child, Transform* newParent, bool keepWorld);
+  void SetSiblingIndex(Transform& t, int index);
+  void SetActive(GameObject& obj, bool active);
+
+  /// Runs a hook, logging (never propagating) whatever it throws.
+  static void Guard(const char* what, const Component& c, const std::function<void()>& fn);
+
+ private:
+  struct BuildBatch {
+    std::vector<std::weak_ptr<Component>> awake;
+  };
+
+  void BeginBuild();
+  void EndBuild();
+  void ActivateSubtree(GameObject& obj);    // awake + enable where active
+  void DeactivateSubtree(GameObject& obj);  // disable where it was enabled
+  void Wake(Component& c);
+  void EnableIfActive(Component& c);
+  void DisableIfEnabled(Component& c);
+  void DestroyNow(GameObject& obj);
+  void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const;
+  void Detach(Transform& t);
+  void AttachTo(Transform& t, Transform* parent);
+  template <class F>
+  void WalkActive(const F& f) const;
+
+  Services services_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<std::weak_ptr<Component>> behaviours_;  // creation order
+  std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
+  std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
+  std::vector<BuildBatch> builds_;
+  std::map<int, SceneBuilder> builders_;
+  int pendingLoad_ = -1;
+  int activeIndex_ = -1;
+  int loadCount_ = 0;
+  bool behavioursDirty_ = false;
+};
+
+template <class F>
+void Scene::WalkActive(const F& f) const {
+  std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    GameObject& go = t->gameObject();
+    if (!go.activeSelf() || go.destroyed_) continue;
+    if (f(go)) return;
+    for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+  }
+}
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+  T* found = nullptr;
+  WalkActive([&](GameObject& go) {
+    for (const auto& c : go.components())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) {
+        found = t;
+        return true;
+      }
+    return false;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+  std::vector<T*> out;
+  WalkActive([&](GameObject& go) {
+    for (const auto& c : go.components())
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) out.push_back(t);
+    return false;
+  });
+  return out;
+}
+
+}  // namespace engine

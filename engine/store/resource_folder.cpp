@@ -1,0 +1,133 @@
+// The read-only resource folder: name checks, search roots, reading through SDL so packaged assets work too.
+#include "engine/store/resource_folder.hpp"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 3> kTextExtensions = {".json", ".txt", ".bytes"};
+
+bool HasParentSegment(std::string_view name) {
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t slash = name.find('/', start);
+    const std::string_view segment = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
+    if (segment == "..") return true;
+    if (slash == std::string_view::npos) return false;
+    start = slash + 1;
+  }
+}
+
+void CheckName(std::string_view name) {
+  const bool bad = name.empty() || name.front() == '/' ||
+                   name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos ||
+                   HasParentSegment(name);
+  if (bad) throw InvalidResourceName(name);
+}
+
+struct RwCloser {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+
+// SDL_RWFromFile also reads from an application package on phones, where the file system cannot see assets.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(p, ec);
+  if (fs::is_directory(st)) return std::nullopt;
+  std::unique_ptr<SDL_RWops, RwCloser> rw(SDL_RWFromFile(p.c_str(), "rb"));
+  if (!rw) {
+    if (fs::exists(st)) throw std::runtime_error("cannot open " + p.string() + ": " + SDL_GetError());
+    return std::nullopt;
+  }
+  const Sint64 size = SDL_RWsize(rw.get());
+  if (size < 0) throw std::runtime_error("cannot size " + p.string() + ": " + SDL_GetError());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::size_t n = SDL_RWread(rw.get(), bytes.data() + done, 1, bytes.size() - done);
+    if (n == 0) throw std::runtime_error("cannot read " + p.string() + ": " + SDL_GetError());
+    done += n;
+  }
+  return bytes;
+}
+
+bool IsFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
+
+}  // namespace
+
+InvalidResourceName::InvalidResourceName(std::string_view name)
+    : std::runtime_error("invalid resource name \"" + std::string(name) + "\""), name_(name) {}
+
+ResourceFolder::ResourceFolder(fs::path root) { roots_.push_back(std::move(root)); }
+
+void ResourceFolder::AddSearchRootFront(fs::path root) { roots_.insert(roots_.begin(), std::move(root)); }
+
+std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const {
+  CheckName(name);
+  for (const fs::path& root : roots_) {
+    for (std::string_view ext : kTextExtensions) {
+      fs::path p = root / fs::path(name);
+      p += std::string(ext);
+      if (auto bytes = ReadWhole(p)) return std::string(bytes->begin(), bytes->end());
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> ResourceFolder::LoadBytes(std::string_view nameWithExtension) const {
+  CheckName(nameWithExtension);
+  for (const fs::path& root : roots_) {
+    if (auto bytes = ReadWhole(root / fs::path(nameWithExtension))) return bytes;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> ResourceFolder::Find(std::string_view nameWithExtension) const {
+  CheckName(nameWithExtension);
+  for (const fs::path& root : roots_) {
+    fs::path p = root / fs::path(nameWithExtension);
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+fs::path ResourceFolder::DefaultRoot() {
+  const char* env = std::getenv("GRIDLIGHT_ASSETS");
+  fs::path exeDir;
+  if (char* base = SDL_GetBasePath()) {
+    exeDir = fs::path(base);
+    SDL_free(base);
+  }
+  std::error_code ec;
+  fs::path cwd = fs::current_path(ec);
+  return DefaultRootFrom(env != nullptr ? env : "", exeDir, ec ? fs::path(".") : cwd);
+}
+
+fs::path ResourceFolder::DefaultRootFrom(std::string_view envRoot, const fs::path& exeDir, const fs::path& workingDir) {
+  if (!envRoot.empty()) return fs::path(envRoot);
+  std::vector<fs::path> candidates;
+  if (!exeDir.empty()) {
+    candidates.push_back(exeDir / "assets");
+    candidates.push_back(exeDir / ".." / "assets");
+  }
+  candidates.push_back(workingDir / ".." / "assets");
+  for (const fs::path& c : candidates) {
+    if (IsFolder(c)) return c.lexically_normal();
+  }
+  return (workingDir / "assets").lexically_normal();
+}
+
+}  // namespace engine

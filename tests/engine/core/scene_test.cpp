@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene.hpp"
+#include "tests/support/log_capture.hpp"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+struct Recorder : Component {
+  std::string id;
+  explicit Recorder(std::string i) : id(std::move(i)) {}
+  void Note(const char* hook) {
+    if (gTrace) gTrace->push_back(id + "." + hook);
+  }
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+};
+
+// Looks at its first child in Awake: only works if the whole tree exists by then.
+struct ChildPeeker : Component {
+  std::string seen;
+  void Awake() override { seen = transform().GetChild(0).gameObject().name(); }
+};
+
+struct Thrower : Component {
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+class SceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gTrace = &trace; }
+  void TearDown() override { gTrace = nullptr; }
+  std::vector<std::string> trace;
+  Scene scene;
+};
+
+TEST_F(SceneTest, HooksRunInOrderOfLife) {
+  GameObject& go = scene.CreateObject("a");
+  go.AddComponent<Recorder>("a");
+  scene.RunPendingStarts();
+  scene.RunFixedUpdate();
+  scene.RunUpdate();
+  go.SetActive(false);
+  scene.RunUpdate();  // inactive: nothing
+  go.SetActive(true);
+  scene.Destroy(go);
+  scene.RunUpdate();  // still here until the end of the frame
+  scene.FlushDestroys();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                             "a.OnDisable", "a.OnEnable", "a.Update", "a.OnDisable",
+                                             "a.OnDestroy"}));
+}
+
+TEST_F(SceneTest, TemplateWakesOnlyOnceWholeTreeExists) {
+  Template t = [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("root");
+    root.AddComponent<ChildPeeker>();
+    s.CreateObject("child0", &root.transform());
+    return root;
+  };
+  GameObject& parent = scene.CreateObject("parent");
+  parent.transform().SetLocalPosition({10, 0, 0});
+  GameObject& made = scene.Instantiate(t, Vec3{1, 2, 3}, Identity(), &parent.transform());
+  EXPECT_EQ(made.GetComponent<ChildPeeker>()->seen, "child0");
+  EXPECT_EQ(made.transform().parent(), &parent.transform());
+  EXPECT_TRUE(NearlyEqual(made.transform().position(), {1, 2, 3}));
+  EXPECT_TRUE(NearlyEqual(made.transform().localPosition(), {-9, 2, 3}));
+}
+
+TEST_F(SceneTest, DestroyedHandlesReadAsNoneAfterTheFrame) {
+  GameObject& go = scene.CreateObject("a");
+  Recorder& rec = go.AddComponent<Recorder>("a");
+  Ref<GameObject> obj = go.ref();
+  Ref<Recorder> comp = rec.ref<Recorder>();
+  Ref<Transform> tr = go.transform().ref();
+  scene.Destroy(obj);
+  EXPECT_TRUE(obj);
+  EXPECT_TRUE(comp);
+  scene.FlushDestroys();
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(comp);
+  EXPECT_FALSE(tr);
+  EXPECT_TRUE(obj == nullptr);
+  EXPECT_THROW(obj->name(), MissingReferenceError);
+  EXPECT_THROW(tr->position(), MissingReferenceError);
+}
+
+TEST_F(SceneTest, DestroyTakesDescendantsAndDeactivationStopsChildren) {
+  GameObject& p = scene.CreateObject("p");
+  GameObject& c = scene.CreateObject("c", &p.transform());
+  c.AddComponent<Recorder>("c");
+  p.SetActive(false);
+  EXPECT_TRUE(c.activeSelf());
+  EXPECT_FALSE(c.activeInHierarchy());
+  Ref<GameObject> child = c.ref();
+  scene.Destroy(p);
+  scene.FlushDestroys();
+  EXPECT_FALSE(child);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(SceneTest, LookupsSeeActiveObjectsInHierarchyOrder) {
+  GameObject& a = scene.CreateObject("a");
+  GameObject& b = scene.CreateObject("b");
+  GameObject& a1 = scene.CreateObject("a1", &a.transform());
+  GameObject& hidden = scene.CreateObject("hidden");
+  for (GameObject* g : {&b, &a1, &hidden}) g->SetTag("Cell");
+  hidden.SetActive(false);
+  auto tagged = scene.FindGameObjectsWithTag("Cell");
+  ASSERT_EQ(tagged.size(), 2u);
+  EXPECT_EQ(tagged[0], &a1);  // a's child comes before the later root b
+  EXPECT_EQ(tagged[1], &b);
+  EXPECT_EQ(scene.FindWithTag("Cell"), &a1);
+  EXPECT_EQ(scene.Find("hidden"), nullptr);
+  EXPECT_EQ(a.transform().Find("a1"), &a1.transform());
+  hidden.AddComponent<Recorder>("h");
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+  hidden.SetActive(true);
+  EXPECT_NE(scene.FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(SceneTest, ParentingKeepsOrMovesWorldPlacement) {
+  GameObject& p = scene.CreateObject("p");
+  p.transform().SetPosition({5, 0, 0});
+  p.transform().SetRotation(Euler(0, 90, 0));
+  p.transform().SetLocalScale({2, 2, 2});
+  GameObject& c = scene.CreateObject("c");
+  c.transform().SetPosition({5, 0, 2});
+
+  c.transform().SetParent(&p.transform());  // keeps the world placement
+  EXPECT_TRUE(NearlyEqual(c.transform().position(), {5, 0, 2}));
+  EXPECT_NEAR(c.transform().localScale().x, 0.5f, 1e-6);
+
+  GameObject& d = scene.CreateObject("d");
+  d.transform().SetLocalPosition({0, 0, 1});
+  d.transform().SetParent(&p.transform(), false);  // keeps the locals, so it moves
+  const Vec3 w = d.transform().position();  // (0,0,1) scaled 2, turned 90 about Y, then moved
+  EXPECT_NEAR(w.x, 7, 1e-5);
+  EXPECT_NEAR(w.z, 0, 1e-5);
+  EXPECT_THROW(p.transform().SetParent(&c.transform()), std::invalid_argument);
+}
+
+TEST_F(SceneTest, SiblingIndexAndChildAccess) {
+  GameObject& p = scene.CreateObject("p");
+  for (const char* n : {"0", "1", "2", "3"}) scene.CreateObject(n, &p.transform());
+  Transform& pt = p.transform();
+  pt.GetChild(3).SetAsFirstSibling();
+  pt.GetChild(1).SetAsLastSibling();
+  pt.GetChild(0).SetSiblingIndex(2);
+  std::string order;
+  for (int i = 0; i < pt.childCount(); ++i) order += pt.GetChild(i).gameObject().name();
+  EXPECT_EQ(order, "1230");
+  EXPECT_EQ(pt.GetChild(1).GetSiblingIndex(), 1);
+  EXPECT_THROW(pt.GetChild(4), std::out_of_range);
+  EXPECT_THROW(pt.GetChild(-1), std::out_of_range);
+  pt.DetachChildren();
+  EXPECT_EQ(pt.childCount(), 0);
+}
+
+TEST_F(SceneTest, SceneLoadKeepsOnlySurvivors) {
+  int builds = 0;
+  scene.RegisterScene(1, [&](Scene& s) {
+    ++builds;
+    s.CreateObject("level").AddComponent<Recorder>("level");
+  });
+  GameObject& boot = scene.CreateObject("boot");
+  GameObject& bootChild = scene.CreateObject("bootChild", &boot.transform());
+  scene.DontDestroyOnLoad(boot);
+  Ref<GameObject> keep = bootChild.ref();
+  scene.LoadScene(1);
+  EXPECT_EQ(builds, 0);  // takes effect at the next frame
+  scene.ApplyPendingLoad();
+  Ref<GameObject> first = scene.Find("level")->ref();
+  scene.LoadScene(1);
+  scene.ApplyPendingLoad();
+  EXPECT_EQ(builds, 2);
+  EXPECT_TRUE(keep);
+  EXPECT_FALSE(first);
+  EXPECT_NE(scene.Find("level"), nullptr);
+  EXPECT_EQ(scene.activeSceneIndex(), 1);
+  EXPECT_THROW(scene.LoadScene(7), std::out_of_range);
+}
+
+TEST_F(SceneTest, ExceptionInHookIsLoggedAndStopsOnlyThatHook) {
+  testsupport::LogCapture log;
+  scene.CreateObject("bad").AddComponent<Thrower>();
+  scene.CreateObject("good").AddComponent<Recorder>("good");
+  scene.RunPendingStarts();
+  scene.RunUpdate();
+  EXPECT_TRUE(log.HasError("boom"));
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "good.Update"), trace.end());
+}
+
+}  // namespace
