@@ -1,0 +1,48 @@
+#include "engine/input/input.hpp"
+
+namespace engine {
+
+void Input::FeedPointerDown(Vec2 p) {
+  if (!rawHeld_) pending_.pressed = true;
+  rawHeld_ = true;
+  pending_.heldAtEnd = true;
+  pending_.position = p;
+  pending_.moved = true;
+}
+
+void Input::FeedPointerUp(Vec2 p) {
+  if (rawHeld_) pending_.released = true;
+  rawHeld_ = false;
+  pending_.heldAtEnd = false;
+  pending_.position = p;
+  pending_.moved = true;
+}
+
+void Input::FeedPointerMove(Vec2 p) {
+  pending_.position = p;
+  pending_.moved = true;
+}
+
+void Input::FeedKeyDown(Key key) { pending_.keysDown.push_back(key); }
+void Input::FeedKeyUp(Key key) { pending_.keysUp.push_back(key); }
+void Input::FeedText(const std::string& utf8) { pending_.text += utf8; }
+
+void Input::BeginFrame() {
+  down_ = pending_.pressed;
+  up_ = pending_.released;
+  // A press and a release inside one frame keep both edges and read as not held.
+  held_ = pending_.pressed && pending_.released ? false : rawHeld_;
+  if (pending_.moved) position_ = pending_.position;
+
+  keysDown_.clear();
+  for (Key k : pending_.keysDown) {
+    if (!keysHeld_.contains(k)) keysDown_.insert(k);
+    keysHeld_.insert(k);
+  }
+  for (Key k : pending_.keysUp) keysHeld_.erase(k);
+  text_ = std::move(pending_.text);
+  pending_ = Pending{};
+  pending_.heldAtEnd = rawHeld_;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// Input: the primary pointer (left mouse button or first touch) and keys, latched once per frame.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+enum class Key { W, Escape, Backspace, Return, Tab, Left, Right, Space, Other };
+
+/// Events are fed at any time (by the window's event pump or by a script) and take effect at
+/// BeginFrame, which the frame loop calls once per frame before the fixed steps; every query in
+/// that frame, in every fixed step, sees the same values.
+///
+///   frame   fed            held  down  up
+///   n       press          yes   yes   no
+///   n+1     -              yes   no    no
+///   n+2     release        no    no    yes
+///   m       press+release  no    yes   yes   (both edges inside one frame)
+class Input {
+ public:
+  // Feeding. Positions are screen pixels from the bottom-left.
+  void FeedPointerDown(Vec2 screenPos);
+  void FeedPointerUp(Vec2 screenPos);
+  void FeedPointerMove(Vec2 screenPos);
+  void FeedKeyDown(Key key);
+  void FeedKeyUp(Key key);
+  void FeedText(const std::string& utf8);
+  void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
+
+  /// Latches what was fed since the last call.
+  void BeginFrame();
+
+  // Queries for this frame (button 0 is the primary pointer; others read false).
+  bool GetMouseButton(int button) const { return button == 0 && held_; }
+  bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
+  bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
+  /// z is always 0.
+  Vec3 mousePosition() const { return {position_.x, position_.y, 0}; }
+  bool GetKeyDown(Key key) const { return keysDown_.contains(key); }
+  bool GetKey(Key key) const { return keysHeld_.contains(key); }
+  /// Text typed this frame (UTF-8).
+  const std::string& inputString() const { return text_; }
+  Vec2 screenSize() const { return screenSize_; }
+
+ private:
+  struct Pending {
+    bool pressed = false;
+    bool released = false;
+    bool heldAtEnd = false;
+    bool moved = false;
+    Vec2 position{0, 0};
+    std::vector<Key> keysDown, keysUp;
+    std::string text;
+  };
+  Pending pending_;
+  bool rawHeld_ = false;  // the pointer's state as last fed
+  bool held_ = false, down_ = false, up_ = false;
+  Vec2 position_{0, 0};
+  Vec2 screenSize_{540, 960};
+  std::unordered_set<Key> keysDown_, keysHeld_;
+  std::string text_;
+};
+
+}  // namespace engine
