@@ -206,7 +206,7 @@ void RoutineScheduler::ResumeFrameWaits() {
   ResumeDue([&](const Wait& w) {
     switch (w.kind) {
       case WaitKind::Frame: return frame > w.frame;
-      case WaitKind::Seconds: return frame > w.frame && now >= w.until - 1e-9;
+      case WaitKind::Seconds: return frame > w.frame && now >= w.until - 1e-5;  // float deltas: 5 x 0.02f must reach 0.1f
       case WaitKind::Condition: return frame > w.frame && w.condition && w.condition();
       case WaitKind::Fixed: return false;
     }
