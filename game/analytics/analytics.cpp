@@ -1,0 +1,59 @@
+#include "game/analytics/analytics.hpp"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.hpp"
+
+namespace game {
+
+std::string AnalyticsReport::ToJson() const {
+  nlohmann::ordered_json j;
+  if (event == Event::Start) {
+    j["event"] = "start";
+    j["label"] = label;
+  } else {
+    j["event"] = "end";
+    j["completed"] = completed;
+    j["score"] = score;
+    j["label"] = label;
+  }
+  return j.dump();
+}
+
+void OutboxAnalytics::Send(const AnalyticsReport& report) {
+  const std::string line = report.ToJson();
+  engine::Log("analytics " + line);
+  std::ofstream out(file_, std::ios::app | std::ios::binary);
+  out << line << '\n';
+  out.flush();
+  if (!out) engine::LogError("analytics: cannot append to " + file_.string());
+}
+
+void RecordingAnalytics::Send(const AnalyticsReport& report) {
+  reports_.push_back(report);
+  if (next_) next_->Send(report);
+}
+
+namespace {
+AnalyticsSink* gSink = nullptr;
+
+void Deliver(const AnalyticsReport& r) {
+  if (gSink) gSink->Send(r);
+  else engine::Log("analytics " + r.ToJson());
+}
+}  // namespace
+
+void Analytics::SetSink(AnalyticsSink* sink) { gSink = sink; }
+AnalyticsSink* Analytics::Sink() { return gSink; }
+
+void Analytics::LevelStart(const std::string& label) {
+  Deliver({AnalyticsReport::Event::Start, label, false, 0});
+}
+
+void Analytics::LevelEnd(bool completed, int score, const std::string& label) {
+  Deliver({AnalyticsReport::Event::End, label, completed, score});
+}
+
+}  // namespace game
