@@ -3,7 +3,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -59,18 +62,35 @@ void CheckIntegrity(sqlite3* db) {
   if (rc == SQLITE_OK) rc = sqlite3_step(stmt.get());
   if (rc != SQLITE_ROW) throw OpenFailure{rc, sqlite3_errmsg(db), IsBrokenCode(rc)};
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-  const std::string verdict = text != nullptr ? text : "";
-  if (verdict != "ok") throw OpenFailure{SQLITE_CORRUPT, "integrity check: " + verdict, true};
+  std::string verdict = text != nullptr ? text : "";
+  if (verdict == "ok") return;
+  // One log line: the report can run to many lines.
+  std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+  constexpr std::size_t kMaxReport = 160;
+  if (verdict.size() > kMaxReport) verdict = verdict.substr(0, kMaxReport) + "...";
+  throw OpenFailure{SQLITE_CORRUPT, "integrity check: " + verdict, true};
 }
 
 void Setup(sqlite3* db) {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   CheckIntegrity(db);
+  // Shape checks come before anything that rewrites the file, so a file kept aside is kept as it was.
+  Exec(db, kSchema, true);
+  Exec(db, "SELECT key, kind, value FROM prefs LIMIT 0", true);
   // WAL with a full sync per commit: each write is on disk before the set returns.
   Exec(db, "PRAGMA journal_mode=WAL", false);
   Exec(db, "PRAGMA synchronous=FULL", false);
-  Exec(db, kSchema, true);
-  Exec(db, "SELECT key, kind, value FROM prefs LIMIT 0", true);
+}
+
+// Checked before SQLite sees the file: on a foreign file SQLite may already reset or delete the
+// write-ahead log beside it, which should be kept aside untouched instead.
+bool IsEmptyOrSqlite(const fs::path& file) {
+  static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return true;  // missing, or unreadable: SQLite reports that itself
+  char header[sizeof kMagic] = {};
+  in.read(header, sizeof header);
+  return in.gcount() == 0 || (in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0);
 }
 
 DbHandle OpenDatabase(const std::string& where) {
@@ -151,6 +171,7 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
   const fs::path file = folder / std::string(kFileName);
   for (int attempt = 0;; ++attempt) {
     try {
+      if (!IsEmptyOrSqlite(file)) throw OpenFailure{SQLITE_NOTADB, "not an SQLite database", true};
       DbHandle db = OpenDatabase(file.string());
       return std::unique_ptr<PrefStore>(new PrefStore(db.release()));
     } catch (const OpenFailure& failure) {

@@ -1,0 +1,144 @@
+// Resource folder: extension order, search roots, binary assets, refused names, the default root.
+#include "engine/store/resource_folder.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/store/scratch_folder.hpp"
+
+namespace engine {
+namespace {
+
+using store_test::EnvGuard;
+using store_test::ScratchFolder;
+using ::testing::HasSubstr;
+
+TEST(ResourceFolderTest, TextAssetsTryJsonThenTxtThenBytes) {
+  ScratchFolder root;
+  root.Write("LevelJsons/Level12.json", "{\"json\":1}");
+  root.Write("LevelJsons/Level12.txt", "txt");
+  root.Write("both.txt", "txt");
+  root.Write("both.bytes", "bytes");
+  root.Write("only.bytes", "bytes");
+  root.Write("noext", "no extension");
+  root.Write("folder.json/inner.txt", "x");
+  root.Write("folder.txt", "beside a folder");
+  const ResourceFolder resources(root.Path());
+
+  struct Case {
+    const char* name;
+    std::optional<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"LevelJsons/Level12", "{\"json\":1}"},
+      {"both", "txt"},
+      {"only", "bytes"},
+      {"noext", std::nullopt},
+      {"missing", std::nullopt},
+      {"LevelJsons/Level12.json", std::nullopt},  // the name carries no extension
+      {"folder", "beside a folder"},              // a folder named folder.json is not an asset
+      {"./both", "txt"},
+      {"LevelJsons", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(resources.LoadText(c.name), c.expected) << c.name;
+}
+
+TEST(ResourceFolderTest, RootsAddedAtTheFrontAreSearchedFirst) {
+  ScratchFolder assets;
+  ScratchFolder designer;
+  ScratchFolder other;
+  assets.Write("LevelJsons/Level1.json", "shipped");
+  assets.Write("LevelJsons/Level2.json", "shipped 2");
+  designer.Write("LevelJsons/Level1.txt", "designer");
+  other.Write("sounds/pop.wav", "designer wav");
+  assets.Write("sounds/pop.wav", "shipped wav");
+  ResourceFolder resources(assets.Path());
+  resources.AddSearchRootFront(other.Path());
+  resources.AddSearchRootFront(designer.Path());
+  EXPECT_EQ(resources.Roots(), (std::vector<std::filesystem::path>{designer.Path(), other.Path(), assets.Path()}));
+  EXPECT_EQ(resources.LoadText("LevelJsons/Level1"), "designer");
+  EXPECT_EQ(resources.LoadText("LevelJsons/Level2"), "shipped 2");
+  EXPECT_EQ(resources.Find("sounds/pop.wav"), other.Path() / "sounds/pop.wav");
+}
+
+TEST(ResourceFolderTest, BinaryAssetsByNameWithExtension) {
+  ScratchFolder root;
+  const std::string bytes("RIFF\0\xff\x01 data", 12);
+  root.Write("sounds/click.wav", bytes);
+  root.Write("empty.svg", "");
+  root.Write("fonts/dir.ttf/x", "");
+  const ResourceFolder resources(root.Path());
+
+  const auto loaded = resources.LoadBytes("sounds/click.wav");
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_EQ(std::string(loaded->begin(), loaded->end()), bytes);
+  EXPECT_EQ(resources.LoadBytes("empty.svg"), std::vector<std::uint8_t>{});
+  EXPECT_EQ(resources.LoadBytes("sounds/click"), std::nullopt);
+  EXPECT_EQ(resources.Find("sounds/click.wav"), root.Path() / "sounds/click.wav");
+  EXPECT_EQ(resources.Find("missing.wav"), std::nullopt);
+  EXPECT_EQ(resources.Find("fonts/dir.ttf"), std::nullopt);
+  EXPECT_EQ(resources.LoadBytes("fonts/dir.ttf"), std::nullopt);
+}
+
+TEST(ResourceFolderTest, NamesThatCouldLeaveTheRootAreRefused) {
+  ScratchFolder root;
+  root.Write("inside.json", "{}");
+  const ResourceFolder resources(root.Path() / "sub");
+  const std::vector<std::string> bad = {
+      "",          "..",      "../inside", "a/../../inside", "a/..", "/etc/passwd", "LevelJsons\\Level1",
+      "C:/Windows", "c:level", "a:b",       std::string("Level1\0.json", 12),
+  };
+  for (const std::string& name : bad) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(resources.LoadText(name), InvalidResourceName);
+    EXPECT_THROW(resources.LoadBytes(name), InvalidResourceName);
+    EXPECT_THROW(resources.Find(name), InvalidResourceName);
+  }
+  try {
+    resources.LoadText("a/../../inside");
+    FAIL() << "no exception";
+  } catch (const InvalidResourceName& e) {
+    EXPECT_EQ(e.name(), "a/../../inside");
+    EXPECT_THAT(e.what(), HasSubstr("\"a/../../inside\""));
+  }
+  // Dots that are not a parent segment are ordinary names.
+  for (const char* name : {"..a", "a..", "a/..b/c", "a/./b", "..."}) {
+    EXPECT_NO_THROW(resources.LoadText(name)) << name;
+  }
+}
+
+TEST(ResourceFolderTest, DefaultRootPrefersTheEnvironmentThenFoldersNearTheExecutable) {
+  struct Case {
+    const char* label;
+    std::vector<const char*> folders;  // created below the scratch folder
+    const char* env;
+    const char* expected;  // relative to the scratch folder, or absolute for the environment case
+  };
+  const std::vector<Case> cases = {
+      {"environment wins", {"bin/assets"}, "/opt/assets", "/opt/assets"},
+      {"beside the executable", {"bin/assets", "assets", "other/assets"}, "", "bin/assets"},
+      {"above the executable", {"assets"}, "", "assets"},
+      {"above the working folder", {"other/assets"}, "", "other/assets"},
+      {"working folder fallback", {}, "", "other/run/assets"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder scratch;
+    const auto exeDir = scratch.Path() / "bin";
+    const auto workingDir = scratch.Path() / "other" / "run";
+    std::filesystem::create_directories(exeDir);
+    std::filesystem::create_directories(workingDir);
+    for (const char* f : c.folders) std::filesystem::create_directories(scratch.Path() / f);
+    const auto root = ResourceFolder::DefaultRootFrom(c.env, exeDir, workingDir);
+    const std::filesystem::path expected(c.expected);
+    EXPECT_EQ(root, expected.is_absolute() ? expected : scratch.Path() / expected);
+  }
+  EnvGuard env("GRIDLIGHT_ASSETS", "/somewhere/assets");
+  EXPECT_EQ(ResourceFolder::DefaultRoot(), std::filesystem::path("/somewhere/assets"));
+}
+
+}  // namespace
+}  // namespace engine
