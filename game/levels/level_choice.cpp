@@ -1,0 +1,161 @@
+#include "game/levels/level_choice.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace game {
+namespace {
+
+const std::string& Pick(const std::vector<std::string>& list, int index, const char* listName) {
+  if (list.empty()) throw std::out_of_range(std::string(listName) + " is empty");
+  if (index < 0 || index >= static_cast<int>(list.size()))
+    throw std::out_of_range(std::string(listName) + "[" + std::to_string(index) + "] is past its " +
+                            std::to_string(list.size()) + " entries");
+  return list[static_cast<std::size_t>(index)];
+}
+
+int Mod(int a, int n) {
+  if (n <= 0) return 0;
+  const int m = a % n;
+  return m < 0 ? m + n : m;
+}
+
+}  // namespace
+
+LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, const LevelLists& lists,
+                        const RandomRange& random) {
+  const int n = in.LevelNumber;
+  LevelChoice c;
+  c.gradientIndex = n;
+
+  if (!in.LevelTestName.empty()) {
+    c.rule = LevelRule::Test;
+    c.name = in.LevelTestName;
+    c.floor = FloorKind::Keep;
+    return c;
+  }
+  if (in.DailyLevelNumber != 999) {
+    c.rule = LevelRule::Daily;
+    c.index = in.DailyLevelNumber;
+    c.name = Pick(lists.DCLevelPathString, in.DailyLevelNumber, "DCLevelPathString");
+    c.dailyLevel = true;
+    c.floor = FloorKind::Daily;
+    return c;
+  }
+
+  const KindSlots bonus{loop.BonusLevelStart, loop.BonusLevelPerLength};
+  const int b = in.BonusLevelNumber;
+  if (bonus.IsSlot(b)) {
+    const auto& list = lists.BonusLevelPathString;
+    const int length = static_cast<int>(list.size());
+    const int pass = bonus.Pass(b, length);
+    int e = Mod(bonus.Index(b), length);
+    // The first bonus file (a tutorial) is played on the first pass only. A list of one file has
+    // nothing else to offer, so it keeps index 0.
+    if (e == 0 && pass > 0 && length > 1) e = random(1, length - 1);
+    c.rule = LevelRule::Bonus;
+    c.index = e;
+    c.name = Pick(list, e, "BonusLevelPathString");
+    c.isBonusLevel = true;
+    c.passRotation = pass > 0;
+    c.tutorialObject = e == 0 ? 5 : -1;
+    c.floor = FloorKind::Bonus;
+    c.gradientIndex = e;
+    return c;
+  }
+
+  if (n < static_cast<int>(lists.NormalTutorialLevelPathString.size())) {
+    c.rule = LevelRule::Tutorial;
+    c.index = n;
+    c.name = Pick(lists.NormalTutorialLevelPathString, n, "NormalTutorialLevelPathString");
+    c.tutorialGradient = true;
+    c.gradientIndex = n;
+    c.tutorialObject = n;
+    c.floor = FloorKind::Normal;
+    return c;
+  }
+
+  struct Kind {
+    LevelRule rule;
+    KindSlots slots;
+    const std::vector<std::string>* list;
+    const char* listName;
+    FloorKind floor;
+    bool passRotation;
+  };
+  const Kind kinds[] = {
+      {LevelRule::UnlockAble, {loop.UnlockLevelStart, loop.UnlockLevelPerLength}, &lists.UnlockAbleLevelPathString,
+       "UnlockAbleLevelPathString", FloorKind::UnlockAble, false},
+      {LevelRule::TriangleSquare, {loop.UcgenKareLevelStart, loop.UcgenKareLevelPerLength},
+       &lists.TriangleSquareLevelPathString, "TriangleSquareLevelPathString", FloorKind::TriangleSquare, true},
+      {LevelRule::Bomb, {loop.BombLevelStart, loop.BombLevelPerLength}, &lists.BombLevelPathString,
+       "BombLevelPathString", FloorKind::Bomb, true},
+      {LevelRule::Hard, {loop.HardLevelStart, loop.HardLevelPerLength}, &lists.HardLevelPathString,
+       "HardLevelPathString", FloorKind::Hard, true},
+      {LevelRule::Multi, {loop.MultiLevelStart, loop.MultiLevelPerLength}, &lists.MultiLevelPathString,
+       "MultiLevelPathString", FloorKind::Multi, false},
+  };
+  for (const Kind& k : kinds) {
+    if (!k.slots.IsSlot(n)) continue;
+    const int length = static_cast<int>(k.list->size());
+    if (length == 0) throw std::out_of_range(std::string(k.listName) + " is empty");
+    c.rule = k.rule;
+    c.index = Mod(k.slots.Index(n), length);
+    c.name = Pick(*k.list, c.index, k.listName);
+    c.floor = k.floor;
+    c.passRotation = k.passRotation && k.slots.Pass(n, length) > 0;
+    c.gradientIndex = c.index;
+    if (k.rule == LevelRule::UnlockAble && n == loop.UnlockLevelStart - 1) c.tutorialObject = 3;
+    if (k.rule == LevelRule::Hard && n + 1 == loop.HardLevelStart) c.tutorialObject = 4;
+    return c;
+  }
+
+  // A normal level: its place among the normal files.
+  const auto& normal = lists.NormalLevelPathString;
+  const int count = static_cast<int>(normal.size());
+  if (count == 0) throw std::out_of_range("NormalLevelPathString is empty");
+  int v = n - static_cast<int>(lists.NormalTutorialLevelPathString.size());
+  for (const Kind& k : kinds) v -= k.slots.Count(n);
+  c.floor = FloorKind::Normal;
+  if (v / count < 1) {
+    c.rule = LevelRule::Normal;
+    c.index = Mod(v, count);
+  } else {
+    c.rule = LevelRule::LoopPhase;
+    int chosen = in.LastLoopScene;
+    if (chosen == 0) {
+      // Files from index 23 on are replayed in random order, never the one just played. A
+      // shorter list draws from all of it; a list of one has no other choice.
+      const int low = count > 24 ? 23 : 0;
+      chosen = low;
+      for (int tries = 0; tries < 1000 && count > 1; ++tries) {
+        chosen = random(low, count);
+        if (chosen != in.LastPlayedLevelIndex) break;
+      }
+      c.storeLastLoopScene = chosen;
+    }
+    c.index = Mod(chosen, count);
+    c.rotateAllBases = true;
+  }
+  c.name = Pick(normal, c.index, "NormalLevelPathString");
+  c.lastPlayedLevelIndex = c.index;
+  c.gradientIndex = c.index;
+  return c;
+}
+
+std::string LevelLabel(bool dailyLevel, int dailyLevelNumber, bool normalLoopSystem, bool isBonusLevel,
+                       int mainLevelNumber, const std::string& prefabName) {
+  const char* kind = "Normal Level ";
+  int number = mainLevelNumber + 1;
+  if (dailyLevel) {
+    kind = "Daily Level ";
+    number = dailyLevelNumber + 1;
+  } else if (!normalLoopSystem && isBonusLevel) {
+    kind = "Bonus Level ";
+  }
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", number);
+  return std::string(kind) + digits + "_" + prefabName;
+}
+
+}  // namespace game
