@@ -74,11 +74,26 @@ ResourceFolder::ResourceFolder(fs::path root) { roots_.push_back(std::move(root)
 
 void ResourceFolder::AddSearchRootFront(fs::path root) { roots_.insert(roots_.begin(), std::move(root)); }
 
+void ResourceFolder::AddFolderFront(std::string_view prefix, fs::path folder) {
+  mounts_.insert(mounts_.begin(), Mount{std::string(prefix), std::move(folder)});
+}
+
+std::vector<fs::path> ResourceFolder::Candidates(std::string_view name) const {
+  std::vector<fs::path> out;
+  for (const Mount& m : mounts_) {
+    if (name.size() > m.prefix.size() + 1 && name.substr(0, m.prefix.size()) == m.prefix &&
+        name[m.prefix.size()] == '/')
+      out.push_back(m.folder / fs::path(name.substr(m.prefix.size() + 1)));
+  }
+  for (const fs::path& root : roots_) out.push_back(root / fs::path(name));
+  return out;
+}
+
 std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const {
   CheckName(name);
-  for (const fs::path& root : roots_) {
+  for (const fs::path& base : Candidates(name)) {
     for (std::string_view ext : kTextExtensions) {
-      fs::path p = root / fs::path(name);
+      fs::path p = base;
       p += std::string(ext);
       if (auto bytes = ReadWhole(p)) return std::string(bytes->begin(), bytes->end());
     }
@@ -88,16 +103,15 @@ std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const
 
 std::optional<std::vector<std::uint8_t>> ResourceFolder::LoadBytes(std::string_view nameWithExtension) const {
   CheckName(nameWithExtension);
-  for (const fs::path& root : roots_) {
-    if (auto bytes = ReadWhole(root / fs::path(nameWithExtension))) return bytes;
+  for (const fs::path& p : Candidates(nameWithExtension)) {
+    if (auto bytes = ReadWhole(p)) return bytes;
   }
   return std::nullopt;
 }
 
 std::optional<fs::path> ResourceFolder::Find(std::string_view nameWithExtension) const {
   CheckName(nameWithExtension);
-  for (const fs::path& root : roots_) {
-    fs::path p = root / fs::path(nameWithExtension);
+  for (const fs::path& p : Candidates(nameWithExtension)) {
     std::error_code ec;
     if (fs::is_regular_file(p, ec)) return p;
   }

@@ -30,6 +30,9 @@ class ResourceFolder {
 
   /// Searches `root` before every root added so far (a level designer's own folder of level files).
   void AddSearchRootFront(std::filesystem::path root);
+  /// Serves names under `prefix` ("LevelJsons") from `folder`, before every root: a designer's folder
+  /// of level files holds "Mine.json" for the name "LevelJsons/Mine".
+  void AddFolderFront(std::string_view prefix, std::filesystem::path folder);
   /// In search order; the constructor's root is last.
   const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 
@@ -48,6 +51,14 @@ class ResourceFolder {
                                                const std::filesystem::path& workingDir);
 
  private:
+  struct Mount {
+    std::string prefix;
+    std::filesystem::path folder;
+  };
+  /// Every file a name could be, in search order.
+  std::vector<std::filesystem::path> Candidates(std::string_view name) const;
+
+  std::vector<Mount> mounts_;
   std::vector<std::filesystem::path> roots_;
 };
 

@@ -64,6 +64,21 @@ TEST(ResourceFolderTest, RootsAddedAtTheFrontAreSearchedFirst) {
   EXPECT_EQ(resources.Find("sounds/pop.wav"), other.Path() / "sounds/pop.wav");
 }
 
+TEST(ResourceFolderTest, AFolderServesTheNamesUnderItsPrefixFirst) {
+  ScratchFolder assets;
+  ScratchFolder designer;
+  assets.Write("LevelJsons/Level1.json", "shipped");
+  assets.Write("LevelJsons/Level2.json", "shipped 2");
+  designer.Write("Level1.json", "designer");
+  designer.Write("LevelJsons/Level2.json", "not under the prefix twice");
+  ResourceFolder resources(assets.Path());
+  resources.AddFolderFront("LevelJsons", designer.Path());
+  EXPECT_EQ(resources.LoadText("LevelJsons/Level1"), "designer");
+  EXPECT_EQ(resources.LoadText("LevelJsons/Level2"), "shipped 2");
+  EXPECT_EQ(resources.LoadText("Level1"), std::nullopt);  // only names under the prefix
+  EXPECT_THROW(resources.LoadText("LevelJsons/../secret"), InvalidResourceName);
+}
+
 TEST(ResourceFolderTest, BinaryAssetsByNameWithExtension) {
   ScratchFolder root;
   const std::string bytes("RIFF\0\xff\x01 data", 12);
