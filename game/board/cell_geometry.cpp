@@ -8,10 +8,7 @@ CellPlacement PlaceCell(int style, GridPos p) {
   switch (style) {
     case 3: {
       const bool pointsUp = (p.x + p.y) % 2 == 0;
-      const float rowTop = -x * kTriangleHeight;
-      // Centroids sit a third of the height from the base.
-      const float z = pointsUp ? rowTop - kTriangleHeight * 2.0f / 3.0f : rowTop - kTriangleHeight / 3.0f;
-      return {{y * kTriangleSide / 2.0f, 0, z}, pointsUp ? 0.0f : 180.0f};
+      return {{y * kTriangleSide / 2.0f, 0, -x * kTriangleHeight}, pointsUp ? 0.0f : 180.0f};
     }
     case 6: {
       const float offset = p.y % 2 != 0 ? -kHexWidth / 2.0f : 0.0f;
@@ -23,7 +20,7 @@ CellPlacement PlaceCell(int style, GridPos p) {
 
 float NeighbourDistance(int style) {
   switch (style) {
-    case 3: return kTriangleHeight * 2.0f / 3.0f;
+    case 3: return kTriangleHeight;
     case 6: return kHexWidth;
     default: return kSquareSide;
   }

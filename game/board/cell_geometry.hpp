@@ -15,23 +15,26 @@ namespace game {
 ///   sit half a cell toward lower x.
 /// Triangles: side kTriangleSide. A strip of fixed x runs along world x with triangles
 ///   alternately pointing toward +z (x + y even: the base, and the third neighbour, lie toward
-///   strip x + 1, further down) and toward -z (x + y odd). The mesh points toward +z at a yaw of
-///   0; a cell pointing the other way has a BlockRotation of 180.
+///   strip x + 1, further down) and toward -z (x + y odd), half a side apart. The mesh points
+///   toward +z at a yaw of 0 and is centred on its bounding box, so both orientations of a strip
+///   share one z; a cell pointing the other way has a BlockRotation of 180.
+/// These match the cell prisms the renderer builds (engine/render/mesh_shapes.hpp).
 inline constexpr float kSquareSide = 1.0f;
 inline constexpr float kHexWidth = 1.0f;
 inline constexpr float kHexRowPitch = 0.8660254f;  // kHexWidth * sqrt(3) / 2
-inline constexpr float kTriangleSide = 1.2f;
-inline constexpr float kTriangleHeight = 1.0392305f;  // kTriangleSide * sqrt(3) / 2
+inline constexpr float kTriangleSide = 1.0f;
+inline constexpr float kTriangleHeight = 0.8660254f;  // kTriangleSide * sqrt(3) / 2
 
-/// The centre (centroid for triangles) of the cell at `p` on a board of `style`, and its yaw.
+/// The centre of the cell at `p` on a board of `style` (of its bounding box for triangles), and its yaw.
 struct CellPlacement {
   engine::Vec3 position;
   float yaw = 0;
 };
 CellPlacement PlaceCell(int style, GridPos p);
 
-/// Centre distance of two neighbours, for checking files: squares and hexagons kSquareSide /
-/// kHexWidth; triangles kTriangleHeight / 3 * 2 (centroid to centroid across an edge).
+/// The farthest apart two neighbours' centres lie, for checking files: squares kSquareSide,
+/// hexagons kHexWidth, triangles kTriangleHeight (across a base; along a strip they are half a
+/// side apart).
 float NeighbourDistance(int style);
 
 }  // namespace game
