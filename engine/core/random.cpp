@@ -66,6 +66,14 @@ float Random::Range(float min, float max) {
   return min + (max - min) * Value();
 }
 
+Vec3 Random::InsideUnitSphere() {
+  // Rejection from the cube keeps the volume uniform; about half the draws are kept.
+  for (;;) {
+    const Vec3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;
+  }
+}
+
 Random& GlobalRandom() {
   static Random r(static_cast<std::uint64_t>(
       std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/math.hpp"
+
 namespace engine {
 
 class Random {
@@ -20,6 +22,8 @@ class Random {
   float Range(float min, float max);
   /// Float in [0, 1], both ends included.
   float Value();
+  /// A point uniform in the volume of the unit ball.
+  Vec3 InsideUnitSphere();
 
  private:
   std::uint32_t s_[4]{};
