@@ -1,0 +1,44 @@
+// Graphic: colour, tint and fade, and the parts of a draw item every graphic shares.
+#include "engine/ui/graphic.hpp"
+
+#include <limits>
+
+#include "engine/core/scene.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/ui_geometry.hpp"
+
+namespace engine::ui {
+
+Color Graphic::DrawColor(float groupAlpha) const {
+  const Color t = tint_.Value();
+  return {color_.r * t.r, color_.g * t.g, color_.b * t.b, color_.a * t.a * fadeAlpha_.Value() * groupAlpha};
+}
+
+void Graphic::Update() {
+  // Interface fades run in real time, like the pointer that starts them; with no clock they snap.
+  const Time* time = services().time;
+  const float dt = time ? time->unscaledDeltaTime() : std::numeric_limits<float>::infinity();
+  tint_.Advance(dt);
+  fadeAlpha_.Advance(dt);
+}
+
+render::UiDrawItem Graphic::MakeItem(const GraphicContext& context, const Rect& local) const {
+  render::UiDrawItem item;
+  item.worldSpace = context.worldSpace;
+  const auto c = Corners(context.world, local);
+  for (int i = 0; i < 4; ++i) item.corners[i] = c[static_cast<std::size_t>(i)];
+  item.color = DrawColor(context.alpha);
+  if (!context.worldSpace) item.clip = context.clip;
+  return item;
+}
+
+bool Graphic::Shows(const render::UiDrawItem& item) {
+  if (!(item.color.a > 0)) return false;
+  if (item.clip) {
+    const std::array<Vec3, 4> c{item.corners[0], item.corners[1], item.corners[2], item.corners[3]};
+    if (!Overlaps(BoundingBox(c), *item.clip)) return false;
+  }
+  return true;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,88 @@
+// InputField: focus, typed text, limits and the label it drives.
+#include "engine/ui/input_field.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/utf8.hpp"
+
+namespace engine::ui {
+
+std::string InputField::Limited(std::string t) const {
+  if (characterLimit_ > 0 && CodePointCount(t) > static_cast<std::size_t>(characterLimit_))
+    return TruncateCodePoints(t, static_cast<std::size_t>(characterLimit_));
+  return t;
+}
+
+void InputField::SetTextWithoutNotify(std::string t) {
+  text_ = Limited(std::move(t));
+  UpdateLabel();
+}
+
+void InputField::SetText(std::string t) {
+  t = Limited(std::move(t));
+  if (t == text_) return;
+  text_ = t;
+  UpdateLabel();
+  onValueChanged.Invoke(t);  // a copy: a listener may set the text again
+}
+
+void InputField::SetCharacterLimit(int limit) {
+  characterLimit_ = limit > 0 ? limit : 0;
+  SetText(text_);
+}
+
+void InputField::SetTextComponent(Text* t) {
+  textComponent_ = t ? t->ref<Text>() : Ref<Text>{};
+  UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* g) {
+  placeholder_ = g ? g->ref<Graphic>() : Ref<Graphic>{};
+  UpdateLabel();
+}
+
+void InputField::UpdateLabel() {
+  if (Text* t = textComponent_.Get()) t->SetText(text_);
+  if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty());
+}
+
+void InputField::ActivateInputField() {
+  if (!isActiveAndEnabled() || !IsInteractable()) return;
+  focused_ = true;
+}
+
+void InputField::DeactivateInputField() {
+  if (!focused_) return;
+  focused_ = false;
+  const std::string value = text_;
+  onEndEdit.Invoke(value);
+}
+
+void InputField::ProcessInput(const Input& input) {
+  if (!focused_) return;
+  const auto self = ref<InputField>();
+  std::string next = Limited(text_ + SanitizeTyped(input.inputString()));
+  if (input.GetKeyDown(Key::Backspace)) PopCodePoint(next);
+  SetText(std::move(next));
+  if (self && input.GetKeyDown(Key::Return)) DeactivateInputField();
+}
+
+void InputField::OnPointerClick() { ActivateInputField(); }
+
+void InputField::OnDeselect() {
+  Selectable::OnDeselect();
+  DeactivateInputField();
+}
+
+void InputField::Awake() {
+  Selectable::Awake();
+  UpdateLabel();
+}
+
+void InputField::OnDisable() {
+  Selectable::OnDisable();
+  focused_ = false;  // quietly: a hidden field ends no edit
+}
+
+}  // namespace engine::ui

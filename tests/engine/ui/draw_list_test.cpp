@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/engine/ui/ui_fixture.hpp"
+
+namespace uitest {
+namespace {
+
+class DrawListTest : public UiTest {
+ protected:
+  std::vector<render::UiDrawItem> Items() { return ui.BuildDrawList(scene, kScreen).items; }
+  /// The items' colours' red channels, which the tests use as labels.
+  std::vector<float> Labels() {
+    std::vector<float> out;
+    for (const auto& i : Items()) out.push_back(i.color.r);
+    return out;
+  }
+  Image& Labelled(float label, Transform& parent) {
+    Image& i = MakeImage("i" + std::to_string(label), parent, {{0, 0}, {100, 100}});
+    i.SetColor({label, 1, 1, 1});
+    return i;
+  }
+};
+
+TEST_F(DrawListTest, BackToFrontByCanvasOrderThenHierarchy) {
+  Canvas& front = MakeCanvas("front", 1);
+  Image& a = Labelled(0.1f, root());
+  Labelled(0.2f, a.transform());
+  Labelled(0.3f, root());
+  Labelled(0.9f, front.transform());
+  Labelled(0.4f, root()).gameObject().SetActive(false);
+  Labelled(0.5f, root()).SetEnabled(false);
+  EXPECT_EQ(Labels(), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.9f}));
+  front.SetSortingOrder(-1);
+  EXPECT_EQ(Labels(), (std::vector<float>{0.9f, 0.1f, 0.2f, 0.3f}));
+  canvas->SetEnabled(false);
+  EXPECT_EQ(Labels(), (std::vector<float>{0.9f}));
+}
+
+TEST_F(DrawListTest, FillValuesReachTheItem) {
+  struct Case {
+    Image::Type type;
+    render::FillMethod method;
+    float amount;
+    int origin;
+    bool clockwise;
+    bool drawn;
+    render::FillMethod expectedMethod;
+    float expectedAmount;
+  } cases[] = {
+      {Image::Type::Simple, render::FillMethod::Horizontal, 0.3f, 0, true, true, render::FillMethod::None, 1},
+      {Image::Type::Filled, render::FillMethod::Horizontal, 0.25f, 1, true, true, render::FillMethod::Horizontal, 0.25f},
+      {Image::Type::Filled, render::FillMethod::Vertical, 1.5f, 0, true, true, render::FillMethod::Vertical, 1},
+      {Image::Type::Filled, render::FillMethod::Radial360, 0.6f, 2, false, true, render::FillMethod::Radial360, 0.6f},
+      {Image::Type::Filled, render::FillMethod::Radial360, -1, 0, true, false, render::FillMethod::None, 0},
+  };
+  for (const auto& c : cases) {
+    Image& img = MakeImage("img", root(), {{0, 0}, {100, 100}});
+    img.SetType(c.type);
+    img.SetFillMethod(c.method);
+    img.SetFillAmount(c.amount);
+    img.SetFillOrigin(c.origin);
+    img.SetFillClockwise(c.clockwise);
+    const auto items = Items();
+    ASSERT_EQ(items.size(), c.drawn ? 1u : 0u) << c.amount;
+    if (c.drawn) {
+      EXPECT_EQ(items[0].fill, c.expectedMethod);
+      EXPECT_FLOAT_EQ(items[0].fillAmount, c.expectedAmount);
+      if (c.type == Image::Type::Filled) {
+        EXPECT_EQ(items[0].fillOrigin, c.origin);
+        EXPECT_EQ(items[0].fillClockwise, c.clockwise);
+      }
+    }
+    scene.DestroyImmediate(img.gameObject());
+  }
+}
+
+TEST_F(DrawListTest, ItemsCarryPlacementColourSpriteAndText) {
+  auto sprite = std::make_shared<Sprite>(Sprite{.name = "Gold", .texture = nullptr, .uv = {0, 0, 0.5f, 1}, .size = {200, 100}});
+  Image& img = MakeImage("img", root(), {{0, 0}, {100, 100}});
+  img.SetSprite(sprite);
+  img.SetPreserveAspect(true);
+  img.SetColor({1, 0.5f, 0, 0.8f});
+  img.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  Text& label = MakeRect("label", root(), {{0, 100}, {200, 60}}).gameObject().AddComponent<Text>();
+  label.SetText("LEVEL 3");
+  label.SetFontSize(40);
+  label.SetBold(true);
+  label.SetAlignment(render::TextAlign::Center);
+  MakeRect("empty", root()).gameObject().AddComponent<Text>();  // no text, no item
+
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  const auto& quad = items[0];
+  EXPECT_EQ(quad.kind, render::UiDrawItem::Kind::Rect);
+  EXPECT_FALSE(quad.worldSpace);
+  EXPECT_EQ(quad.uv, sprite->uv);
+  EXPECT_EQ(quad.color, (Color{1, 0.5f, 0, 0.4f}));
+  // 100 × 100 units kept at 2:1 → 100 × 50 units, centred: 50 × 25 pixels about (270, 480).
+  EXPECT_EQ(quad.corners[0], Vec3(245, 467.5f, 0));
+  EXPECT_EQ(quad.corners[2], Vec3(295, 492.5f, 0));
+  const auto& text = items[1];
+  EXPECT_EQ(text.kind, render::UiDrawItem::Kind::Text);
+  EXPECT_EQ(text.text, "LEVEL 3");
+  EXPECT_FLOAT_EQ(text.fontSize, 20) << "canvas units scaled to pixels";
+  EXPECT_TRUE(text.bold);
+  EXPECT_EQ(text.align, render::TextAlign::Center);
+  img.gameObject().GetComponent<CanvasGroup>()->SetAlpha(0);
+  EXPECT_EQ(Items().size(), 1u) << "fully transparent: not drawn";
+}
+
+TEST_F(DrawListTest, WorldSpaceCanvasGivesWorldCorners) {
+  // The fill image of a clue sits on its cell: a small world canvas under the cell.
+  GameObject& cell = scene.CreateObject("cell");
+  cell.transform().SetPosition({2, 0, 3});
+  Canvas& world = MakeCanvas("clue canvas");
+  world.SetRenderMode(RenderMode::WorldSpace);
+  world.transform().SetParent(&cell.transform(), false);
+  world.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+  world.rectTransform().SetSizeDelta({100, 100});
+  Image& fill = MakeImage("fill", world.transform(), {{0, 0}, {0, 0}, {0, 0}, {1, 1}});
+  fill.SetType(Image::Type::Filled);
+  fill.SetFillAmount(0.5f);
+  Frame();
+  const auto items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_TRUE(items[0].worldSpace);
+  EXPECT_FALSE(items[0].clip.has_value());
+  EXPECT_TRUE(NearlyEqual(items[0].corners[0], {1.5f, -0.5f, 3}));
+  EXPECT_TRUE(NearlyEqual(items[0].corners[2], {2.5f, 0.5f, 3}));
+  EXPECT_FLOAT_EQ(items[0].fillAmount, 0.5f);
+  EXPECT_EQ(ui.Raycast(scene, {270, 480}), nullptr) << "world canvases are not hit";
+}
+
+}  // namespace
+}  // namespace uitest
