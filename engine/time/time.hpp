@@ -24,6 +24,9 @@ class Time {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   bool inFixedStep() const { return inFixedStep_; }
+  /// Frames per second the loop paces itself to; -1 is the platform default.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
   /// Starts a frame: clamps the real delta, scales it, advances game and real time.
   void BeginFrame(double realDeltaSeconds);
@@ -40,6 +43,7 @@ class Time {
   float timeScale_ = 1;
   std::int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  int targetFrameRate_ = -1;
 };
 
 }  // namespace engine

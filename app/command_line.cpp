@@ -1,0 +1,62 @@
+#include "app/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace app {
+
+std::optional<std::pair<std::string, std::string>> SplitPref(const std::string& text) {
+  const auto eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) return std::nullopt;
+  return std::make_pair(text.substr(0, eq), text.substr(eq + 1));
+}
+
+std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, int& exitCode) {
+  CommandLine c;
+  std::vector<std::string> prefs;
+  std::string date;
+  std::uint64_t seed = 0;
+  CLI::App cli{"gridlight: a logic-puzzle game of switched cells and clue numbers"};
+  cli.add_flag("--headless", c.headless, "Run without a window and print a JSON report at the end");
+  cli.add_option("--script", c.script, "Headless play commands, one per line ('-' reads standard input)");
+  cli.add_option("--level", c.level, "Play the named level (a file of LevelJsons) instead of the sequence");
+  cli.add_option("--level-dir", c.levelDirs, "A folder of level files searched before the shipped ones");
+  cli.add_option("--data-dir", c.dataDir, "The folder for saved progress (default: the per-user data folder)");
+  cli.add_option("--pref", prefs, "Preset a saved value before start: KEY=VALUE (repeatable; digits store an integer)");
+  cli.add_option("--date", date, "Fix the local clock: YYYY-MM-DDTHH:MM:SS");
+  auto* seedOpt = cli.add_option("--seed", seed, "Seed the random generator");
+  cli.add_option("--screenshot", c.screenshot, "Render the started level to this PNG and quit");
+  cli.add_option("--width", c.width, "Window width in pixels")->check(CLI::Range(64, 8192));
+  cli.add_option("--height", c.height, "Window height in pixels")->check(CLI::Range(64, 8192));
+  cli.add_flag("--mute", c.mute, "Open no audio device");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    exitCode = cli.exit(e);
+    return std::nullopt;
+  }
+  for (const auto& p : prefs) {
+    auto kv = SplitPref(p);
+    if (!kv) {
+      std::cerr << "--pref expects KEY=VALUE, got '" << p << "'\n";
+      exitCode = 2;
+      return std::nullopt;
+    }
+    c.prefs.push_back(*kv);
+  }
+  if (!date.empty()) {
+    c.date = engine::ParseLocalDateTime(date);
+    if (!c.date) {
+      std::cerr << "--date expects YYYY-MM-DDTHH:MM:SS, got '" << date << "'\n";
+      exitCode = 2;
+      return std::nullopt;
+    }
+  }
+  if (*seedOpt) c.seed = seed;
+  if (!c.script.empty()) c.headless = true;
+  exitCode = 0;
+  return c;
+}
+
+}  // namespace app

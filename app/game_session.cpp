@@ -1,0 +1,130 @@
+#include "app/game_session.hpp"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include "app/play_script.hpp"
+#include "engine/core/log.hpp"
+#include "engine/store/data_folder.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/store/resource_folder.hpp"
+#include "engine/time/local_clock.hpp"
+#include "game/common/my_sound_system.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/scenes/game_scenes.hpp"
+
+namespace app {
+namespace {
+
+engine::RuntimeOptions MakeRuntimeOptions(const CommandLine& o) {
+  engine::RuntimeOptions r;
+  if (!o.screenshot.empty()) {
+    r.display = engine::DisplayMode::Offscreen;
+  } else {
+    r.display = o.headless ? engine::DisplayMode::None : engine::DisplayMode::Window;
+  }
+  r.width = o.width;
+  r.height = o.height;
+  r.dataDir = o.dataDir;
+  r.audioDevice = !o.headless && !o.mute && o.screenshot.empty();
+  r.seed = o.seed;
+  if (o.date) {
+    auto clock = std::make_unique<engine::FixedLocalClock>();
+    clock->Set(*o.date);
+    r.clock = std::move(clock);
+  }
+  return r;
+}
+
+void PresetPref(engine::PrefStore& prefs, const std::string& key, const std::string& value) {
+  int number = 0;
+  const char* end = value.data() + value.size();
+  const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+  if (ec == std::errc() && ptr == end && !value.empty()) {
+    prefs.SetInt(key, number);
+  } else {
+    prefs.SetString(key, value);
+  }
+}
+
+}  // namespace
+
+GameSession::GameSession(const CommandLine& options)
+    : logSink_([this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) record_.errors.emplace_back(line);
+        if (level == engine::LogLevel::Warning) record_.warnings.emplace_back(line);
+      }) {
+  runtime_ = std::make_unique<engine::Runtime>(MakeRuntimeOptions(options));
+  for (const auto& dir : options.levelDirs) runtime_->resources().AddFolderFront("LevelJsons", dir);
+  for (const auto& [key, value] : options.prefs) PresetPref(runtime_->prefs(), key, value);
+  if (!options.level.empty()) runtime_->prefs().SetString("TMPLevelText", options.level);
+
+  outbox_ = std::make_unique<game::OutboxAnalytics>(runtime_->data().PathOf("analytics.jsonl"));
+  analytics_ = std::make_unique<game::RecordingAnalytics>(outbox_.get());
+  game::Analytics::SetSink(analytics_.get());
+  game::MySoundSystem::SetListener([this](const std::string& effect) { record_.sounds.push_back(effect); });
+
+  game::RegisterScenes(runtime_->scene(), runtime_->resources());
+  runtime_->scene().LoadScene(0);
+}
+
+GameSession::~GameSession() {
+  game::MySoundSystem::SetListener(nullptr);
+  game::Analytics::SetSink(nullptr);
+  runtime_.reset();
+}
+
+int RunScriptFile(GameSession& session, const std::string& path) {
+  // Play begins once the level has started: the bootstrap scene loads the game scene, whose
+  // controller builds the level on its first frame.
+  engine::Runtime& rt = session.runtime();
+  for (int i = 0; i < 100 && !(game::M_Level::I && game::M_Level::I->startReported()); ++i)
+    rt.Frame(engine::Time::kFixedDeltaTime);
+  PlayScript script(rt);
+  std::optional<std::string> error;
+  if (path == "-") {
+    error = script.Run(std::cin);
+  } else {
+    std::ifstream in(path);
+    if (!in) {
+      engine::LogError("script " + path + ": cannot be read");
+      return 1;
+    }
+    error = script.Run(in);
+  }
+  if (!error) return 0;
+  engine::LogError("script " + path + ": " + *error);
+  return 1;
+}
+
+std::string GameSession::Report() {
+  RunRecord r = record_;
+  r.reports = analytics_->reports();
+  return BuildHeadlessReport(*runtime_, r);
+}
+
+int RunGame(const CommandLine& options) {
+  GameSession session(options);
+  engine::Runtime& rt = session.runtime();
+  if (!options.screenshot.empty()) {
+    rt.Advance(1.0);
+    const bool ok = rt.Screenshot(options.screenshot);
+    if (options.headless) std::cout << session.Report() << "\n";
+    return ok ? 0 : 1;
+  }
+  if (options.headless) {
+    int status = 0;
+    if (!options.script.empty()) {
+      status = RunScriptFile(session, options.script);
+    } else {
+      rt.Advance(1.0);
+    }
+    std::cout << session.Report() << "\n";
+    return status;
+  }
+  rt.Run();
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+// GameSession: one run of the game as the command line asks for it.
+#pragma once
+
+#include <memory>
+
+#include "app/command_line.hpp"
+#include "app/headless_report.hpp"
+#include "engine/core/log.hpp"
+#include "engine/platform/runtime.hpp"
+#include "game/analytics/analytics.hpp"
+
+namespace app {
+
+/// Owns the runtime with the game's scenes registered, the analytics delivery and the record of
+/// what the run played and logged. The bootstrap scene is loaded; frames have not started.
+class GameSession {
+ public:
+  explicit GameSession(const CommandLine& options);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  engine::Runtime& runtime() { return *runtime_; }
+  const RunRecord& record() const { return record_; }
+  /// The headless report of the game as it stands.
+  std::string Report();
+
+ private:
+  RunRecord record_;
+  engine::LogSinkGuard logSink_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  std::unique_ptr<game::OutboxAnalytics> outbox_;
+  std::unique_ptr<game::RecordingAnalytics> analytics_;
+};
+
+/// Runs the session to its end: a window until it closes, a screenshot, or headless play.
+/// Returns the process exit status.
+int RunGame(const CommandLine& options);
+
+/// Runs a play script from a file ("-": standard input); 0, or 1 when the script stopped on an error.
+int RunScriptFile(GameSession& session, const std::string& path);
+
+}  // namespace app

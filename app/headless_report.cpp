@@ -1,0 +1,89 @@
+#include "app/headless_report.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/pref_store.hpp"
+#include "engine/ui/text.hpp"
+#include "game/board/block.hpp"
+#include "game/board/m_input.hpp"
+#include "game/levels/m_level.hpp"
+
+namespace app {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const char* Kind(const game::Block& b) {
+  if (b.Bomb) return "bomb";
+  if (b.Drawable) return "drawable";
+  if (b.NotDrawable) return "notDrawable";
+  if (b.Number) return "clue";
+  return "none";
+}
+
+std::string State(const game::M_Level* level, const game::M_Input* input) {
+  if (level && level->successShown()) return "success";
+  if (level && level->failStarted()) return "fail";
+  if (input && input->IsGameStart) return "playing";
+  return "menu";
+}
+
+Json Parts(const game::M_Input* input) {
+  Json parts = Json::array();
+  if (!input) return parts;
+  for (const auto& lists : input->blockLists) {
+    Json cells = Json::array();
+    for (const auto& cell : lists.BlockList) {
+      if (!cell) continue;
+      const game::Block* b = cell->GetComponent<game::Block>();
+      if (!b) continue;
+      Json c;
+      c["name"] = cell->name();
+      c["x"] = b->X();
+      c["y"] = b->Y();
+      c["kind"] = Kind(*b);
+      c["active"] = b->ActiveBool;
+      c["number"] = b->ConnectionNumber;
+      c["current"] = b->CurrentConnectionNumber;
+      c["flipped"] = b->Flipped;
+      cells.push_back(std::move(c));
+    }
+    Json part;
+    part["cells"] = std::move(cells);
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& record) {
+  const game::M_Level* level = game::M_Level::I.Get();
+  const game::M_Input* input = game::M_Input::I.Get();
+  Json j;
+  j["level"] = level ? level->PrefabName : "";
+  j["label"] = level ? level->Label() : "";
+  j["state"] = State(level, input);
+  j["failReason"] = level && level->FailInfoText ? level->FailInfoText->text() : "";
+  j["currentPart"] = input ? input->CurrentPart : 0;
+  if (input && input->hardLevel.HardLevel) {
+    j["movesLeft"] = input->hardLevel.HardLevelMoveNumber;
+  } else {
+    j["movesLeft"] = nullptr;
+  }
+  j["parts"] = Parts(input);
+  j["sounds"] = record.sounds;
+  Json reports = Json::array();
+  for (const auto& r : record.reports) reports.push_back(Json::parse(r.ToJson()));
+  j["reports"] = std::move(reports);
+  Json prefs = Json::object();
+  for (const auto& e : runtime.prefs().All()) {
+    std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
+  }
+  j["prefs"] = std::move(prefs);
+  j["errors"] = record.errors;
+  j["warnings"] = record.warnings;
+  return j.dump(2);
+}
+
+}  // namespace app

@@ -1,0 +1,113 @@
+#include "app/play_script.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/render/camera.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/board/block.hpp"
+#include "game/board/m_input.hpp"
+
+namespace app {
+namespace {
+
+int ParseInt(std::istringstream& words, const char* what) {
+  long long v = 0;
+  if (!(words >> v) || v < -1000000 || v > 1000000) throw std::runtime_error(std::string("expected ") + what);
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+void PlayScript::Step() { runtime_.Frame(engine::Time::kFixedDeltaTime); }
+
+engine::Vec2 PlayScript::ScreenPointOfCell(int part, int x, int y) const {
+  const game::M_Input* input = game::M_Input::I.Get();
+  if (!input) throw std::runtime_error("there is no board");
+  const game::Block* cell = input->CellAt(part, x, y);
+  if (!cell) {
+    throw std::runtime_error("no cell (" + std::to_string(x) + ", " + std::to_string(y) + ") in part " +
+                             std::to_string(part));
+  }
+  const engine::render::Camera* cam = engine::render::Camera::Main(runtime_.scene());
+  if (!cam) throw std::runtime_error("there is no main camera");
+  // Aim at the visible mesh: the body moves up and down, the cell root does not.
+  const engine::Vec3 target = cell->RealMesh ? cell->RealMesh->transform().position() : cell->transform().position();
+  const engine::Vec3 s = cam->WorldToScreenPoint(target);
+  return {s.x, s.y};
+}
+
+void PlayScript::RunLine(const std::string& raw) {
+  std::string line = raw.substr(0, raw.find('#'));
+  std::istringstream words(line);
+  std::string cmd;
+  if (!(words >> cmd)) return;
+  engine::Input& input = runtime_.input();
+  if (cmd == "tap" || cmd == "press") {
+    const int p = ParseInt(words, "a part number");
+    const int x = ParseInt(words, "a cell x");
+    const int y = ParseInt(words, "a cell y");
+    pointer_ = ScreenPointOfCell(p, x, y);
+    if (pressed_) {
+      input.FeedPointerMove(pointer_);
+    } else {
+      input.FeedPointerDown(pointer_);
+      pressed_ = true;
+    }
+    Step();
+    if (cmd == "tap") {
+      input.FeedPointerUp(pointer_);
+      pressed_ = false;
+      Step();
+    }
+  } else if (cmd == "release") {
+    input.FeedPointerUp(pointer_);
+    pressed_ = false;
+    Step();
+  } else if (cmd == "wait") {
+    double seconds = 0;
+    if (!(words >> seconds) || seconds < 0 || seconds > 3600) throw std::runtime_error("expected seconds (0 to 3600)");
+    runtime_.Advance(seconds);
+  } else if (cmd == "key") {
+    std::string key;
+    words >> key;
+    if (key != "W" && key != "w") throw std::runtime_error("unknown key '" + key + "' (only W)");
+    input.FeedKeyDown(engine::Key::W);
+    Step();
+    input.FeedKeyUp(engine::Key::W);
+  } else if (cmd == "click") {
+    std::string name;
+    words >> name;
+    engine::GameObject* target = runtime_.scene().Find(name);
+    if (!target) throw std::runtime_error("no active object named '" + name + "'");
+    const auto centre = runtime_.ui().ScreenCenterOf(*target);
+    if (!centre) throw std::runtime_error("'" + name + "' is not on the screen");
+    input.FeedPointerDown(*centre);
+    Step();
+    input.FeedPointerUp(*centre);
+    Step();
+  } else if (cmd == "screenshot") {
+    std::string file;
+    words >> file;
+    if (file.empty()) throw std::runtime_error("expected a file name");
+    if (!runtime_.Screenshot(file)) throw std::runtime_error("could not write " + file);
+  } else {
+    throw std::runtime_error("unknown command '" + cmd + "'");
+  }
+  std::string extra;
+  if (words >> extra) throw std::runtime_error("unexpected '" + extra + "'");
+}
+
+std::optional<std::string> PlayScript::Run(std::istream& in) {
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    try {
+      RunLine(line);
+    } catch (const std::exception& e) {
+      return "line " + std::to_string(n) + ": " + e.what() + " (" + line + ")";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

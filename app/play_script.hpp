@@ -1,0 +1,39 @@
+// PlayScript: headless play commands, one per line, driven through the real pointer and camera.
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+
+#include "engine/platform/runtime.hpp"
+
+namespace app {
+
+/// Commands:
+///   tap P X Y      press on cell (X, Y) of part P, hold one fixed step, release, one more step
+///   press P X Y    press, or slide while pressed, onto that cell and hold one fixed step
+///   release        release the pointer and run one fixed step
+///   wait S         advance S seconds of game time
+///   key W          the W key goes down (for one frame)
+///   click NAME     click the interface button whose object is named NAME
+///   screenshot F   write the current frame to F
+/// '#' starts a comment; blank lines are skipped. Each frame is one fixed step (0.02 s).
+class PlayScript {
+ public:
+  explicit PlayScript(engine::Runtime& runtime) : runtime_(runtime) {}
+
+  /// Runs every line; stops at the first bad one. Returns the error ("line 3: ...") or none.
+  std::optional<std::string> Run(std::istream& in);
+  /// One line; throws std::runtime_error with the reason when it cannot be done.
+  void RunLine(const std::string& line);
+
+ private:
+  engine::Vec2 ScreenPointOfCell(int part, int x, int y) const;
+  void Step();
+
+  engine::Runtime& runtime_;
+  bool pressed_ = false;
+  engine::Vec2 pointer_{0, 0};
+};
+
+}  // namespace app

@@ -1,0 +1,145 @@
+#include "engine/platform/runtime.hpp"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio_player.hpp"
+#include "engine/core/active_scene.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/gl_renderer.hpp"
+#include "engine/render/null_renderer.hpp"
+#include "engine/store/data_folder.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/store/resource_folder.hpp"
+#include "engine/time/local_clock.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+  if (options_.seed) GlobalRandom().Seed(*options_.seed);
+
+  if (options_.display != DisplayMode::None) {
+    platform::WindowOptions w;
+    w.width = options_.width;
+    w.height = options_.height;
+    w.title = options_.title;
+    w.offscreen = options_.display == DisplayMode::Offscreen;
+    try {
+      window_ = std::make_unique<platform::Window>(w);
+    } catch (const std::exception& e) {
+      LogWarning(std::string("no window, drawing nothing: ") + e.what());
+    }
+  }
+
+  resources_ = std::make_unique<ResourceFolder>(options_.assetsRoot.empty() ? ResourceFolder::DefaultRoot()
+                                                                             : options_.assetsRoot);
+  for (auto it = options_.extraResourceRoots.rbegin(); it != options_.extraResourceRoots.rend(); ++it)
+    resources_->AddSearchRootFront(*it);
+  data_ = std::make_unique<DataFolder>(options_.dataDir.empty() ? DataFolder::FromEnvironment()
+                                                                : DataFolder(options_.dataDir));
+  prefs_ = PrefStore::Open(data_->Path());
+  clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SystemLocalClock>();
+
+  if (window_) {
+    renderer_ = std::make_unique<render::GlRenderer>(*window_, *resources_);
+  } else {
+    renderer_ = std::make_unique<render::NullRenderer>(Vec2(static_cast<float>(options_.width),
+                                                            static_cast<float>(options_.height)));
+  }
+  input_.SetScreenSize(renderer_->drawableSize());
+  audio_ = audio::CreateAudioPlayer(options_.audioDevice);
+
+  tasks_ = std::make_unique<TaskScheduler>(&time_);
+  taskScope_ = std::make_unique<TaskScheduler::CurrentScope>(*tasks_);
+  routines_ = std::make_unique<RoutineScheduler>(time_);
+  tweens_ = std::make_unique<TweenManager>();
+  physics_ = std::make_unique<physics::PhysicsWorld>();
+  ui_ = std::make_unique<ui::UiSystem>();
+
+  services_ = Services{.time = &time_,
+                       .routines = routines_.get(),
+                       .tasks = tasks_.get(),
+                       .tweens = tweens_.get(),
+                       .input = &input_,
+                       .physics = physics_.get(),
+                       .renderer = renderer_.get(),
+                       .audio = audio_.get(),
+                       .ui = ui_.get(),
+                       .prefs = prefs_.get(),
+                       .resources = resources_.get(),
+                       .data = data_.get(),
+                       .clock = clock_.get()};
+  scene_ = std::make_unique<Scene>(services_);
+  SetActiveScene(scene_.get());
+}
+
+Runtime::~Runtime() {
+  // Routines and tweens may hold handles into the scene: stop them while it still exists.
+  routines_.reset();
+  scene_.reset();
+  SetActiveScene(nullptr);
+  taskScope_.reset();
+  tasks_.reset();
+}
+
+void Runtime::Frame(double realDeltaSeconds) {
+  SetActiveScene(scene_.get());
+  time_.BeginFrame(realDeltaSeconds);
+  scene_->ApplyPendingLoad();
+  input_.SetScreenSize(renderer_->drawableSize());
+  input_.BeginFrame();
+  scene_->RunPendingStarts();
+  while (time_.NextFixedStep()) {
+    scene_->RunFixedUpdate();
+    physics_->Step();
+    routines_->ResumeFixedWaits();
+  }
+  time_.EndFixedSteps();
+  ui_->Update(*scene_, input_);
+  scene_->RunUpdate();
+  routines_->ResumeFrameWaits();
+  tasks_->Pump();
+  tweens_->Advance(time_.deltaTime());
+  scene_->RunLateUpdate();
+  scene_->FlushDestroys();
+  if (window_) window_->SetTextInputActive(ui_->wantsTextInput());
+  const auto list = ui_->BuildDrawList(*scene_, renderer_->drawableSize());
+  renderer_->Render(*scene_, list);
+  rendered_ = true;
+}
+
+void Runtime::Advance(double gameSeconds, double frameDelta) {
+  // Whole frames only; a fraction of a frame rounds to the nearest frame.
+  const auto frames = static_cast<long long>(gameSeconds / frameDelta + 0.5);
+  for (long long i = 0; i < frames && !quit_; ++i) Frame(frameDelta);
+}
+
+void Runtime::Run() {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  while (!quit_) {
+    if (window_ && !window_->PollEvents(input_)) break;
+    const auto now = Clock::now();
+    const double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    Frame(dt);
+    if (window_) window_->Swap();
+    if (const int fps = time_.targetFrameRate(); fps > 0) {
+      const auto frameEnd =
+          now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      std::this_thread::sleep_until(frameEnd);
+    }
+  }
+}
+
+bool Runtime::Screenshot(const std::filesystem::path& png) {
+  if (!rendered_) Frame(0);
+  return renderer_->Screenshot(png);
+}
+
+}  // namespace engine

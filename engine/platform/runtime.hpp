@@ -1,0 +1,119 @@
+// Runtime: owns the platform services and runs frames in the engine's fixed order.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/time/routine.hpp"
+#include "engine/time/task.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+class TweenManager;
+class PrefStore;
+class ResourceFolder;
+class DataFolder;
+class LocalClock;
+namespace physics { class PhysicsWorld; }
+namespace render { class Renderer; }
+namespace audio { class AudioPlayer; }
+namespace ui { class UiSystem; }
+namespace platform { class Window; }
+
+enum class DisplayMode {
+  Window,     // a real window (x11/wayland, or whatever SDL picks)
+  Offscreen,  // a GL context with no visible window (screenshots, rendering tests)
+  None,       // no GL at all: the null renderer
+};
+
+struct RuntimeOptions {
+  DisplayMode display = DisplayMode::None;
+  int width = 540;
+  int height = 960;
+  std::string title = "gridlight";
+  /// Resource root; empty: ResourceFolder::DefaultRoot().
+  std::filesystem::path assetsRoot;
+  /// Extra folders searched before the resource root.
+  std::vector<std::filesystem::path> extraResourceRoots;
+  /// Persistent data folder; empty: GRIDLIGHT_DATA_DIR or SDL's per-user path.
+  std::filesystem::path dataDir;
+  bool audioDevice = true;
+  std::optional<std::uint64_t> seed;
+  /// The local clock; null: the system clock.
+  std::unique_ptr<LocalClock> clock;
+};
+
+/// The composition root. Services are created in dependency order and destroyed in reverse;
+/// the scene goes first so that every OnDestroy still sees its services.
+///
+/// Frame(dt):
+///   time += min(dt, 1/3); apply a pending scene load; latch input; run pending Starts;
+///   each due fixed step: FixedUpdate, physics step, fixed-step routine waits;
+///   interface routing; Update; routine waits; task queue; tweens; LateUpdate;
+///   deferred destroys; render.
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options = {});
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Scene& scene() { return *scene_; }
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  RoutineScheduler& routines() { return *routines_; }
+  TaskScheduler& tasks() { return *tasks_; }
+  TweenManager& tweens() { return *tweens_; }
+  physics::PhysicsWorld& physics() { return *physics_; }
+  render::Renderer& renderer() { return *renderer_; }
+  audio::AudioPlayer& audio() { return *audio_; }
+  ui::UiSystem& ui() { return *ui_; }
+  PrefStore& prefs() { return *prefs_; }
+  ResourceFolder& resources() { return *resources_; }
+  DataFolder& data() { return *data_; }
+  LocalClock& clock() { return *clock_; }
+  platform::Window* window() { return window_.get(); }
+  const Services& services() const { return services_; }
+
+  /// One frame, `realDeltaSeconds` of real time after the previous one.
+  void Frame(double realDeltaSeconds);
+  /// Frames at a fixed delta until `gameSeconds` of game time have passed (headless play).
+  void Advance(double gameSeconds, double frameDelta = Time::kFixedDeltaTime);
+  /// The windowed loop: pumps events, paces frames, returns when the window closes.
+  void Run();
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+
+  bool Screenshot(const std::filesystem::path& png);
+
+ private:
+  RuntimeOptions options_;
+  Time time_;
+  Input input_;
+  std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<ResourceFolder> resources_;
+  std::unique_ptr<DataFolder> data_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<LocalClock> clock_;
+  std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<audio::AudioPlayer> audio_;
+  std::unique_ptr<TaskScheduler> tasks_;
+  std::unique_ptr<TaskScheduler::CurrentScope> taskScope_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<physics::PhysicsWorld> physics_;
+  std::unique_ptr<ui::UiSystem> ui_;
+  Services services_;
+  std::unique_ptr<Scene> scene_;
+  bool quit_ = false;
+  bool rendered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,338 @@
+#include "game/board/block.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/scene.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/image.hpp"
+#include "game/board/m_input.hpp"
+#include "game/common/m_haptic.hpp"
+#include "game/common/my_sound_system.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/levels/material_holder.hpp"
+#include "game/ui/shake.hpp"
+
+namespace game {
+
+using engine::Color;
+using engine::Vec3;
+
+namespace {
+
+engine::TweenTarget MaterialTarget(const std::shared_ptr<engine::render::Material>& m) {
+  std::weak_ptr<engine::render::Material> w = m;
+  return {m.get(), [w] { return !w.expired(); }};
+}
+
+/// A colour tween on a material this cell keeps alive.
+engine::TweenHandle TweenColor(engine::TweenManager& tweens, const std::shared_ptr<engine::render::Material>& m,
+                               const Color& end, float duration) {
+  engine::render::Material* raw = m.get();
+  return tweens.To(
+      MaterialTarget(m), [raw] { return raw->color; }, [raw](Color c) { raw->color = c; }, end, duration);
+}
+
+}  // namespace
+
+engine::Transform* Block::Body() const {
+  const engine::Transform& t = transform();
+  return t.childCount() > kBodyChild ? &t.GetChild(kBodyChild) : nullptr;
+}
+
+bool Block::SolutionMarked() const {
+  return transform().GetChild(kSolutionMarkChild).gameObject().activeSelf();
+}
+
+BlockLists* Block::OwnLists() const {
+  M_Input* input = M_Input::I.Get();
+  if (!input || blockListsNumber < 0 || blockListsNumber >= static_cast<int>(input->blockLists.size())) return nullptr;
+  return &input->blockLists[static_cast<std::size_t>(blockListsNumber)];
+}
+
+Block* Block::CellAt(int x, int y) const {
+  const BlockLists* lists = OwnLists();
+  return lists ? lists->At(x, y) : nullptr;
+}
+
+MaterialHolder* Block::OwnHolder() const {
+  // The cell sits under its board parent, under its level base.
+  const engine::Transform* boardParent = transform().parent();
+  const engine::Transform* base = boardParent ? boardParent->parent() : nullptr;
+  return base ? base->gameObject().GetComponent<MaterialHolder>() : nullptr;
+}
+
+void Block::StartFunc() {
+  engine::Transform& t = transform();
+  M_Input* input = M_Input::I.Get();
+  M_Level* level = M_Level::I.Get();
+  const bool stackLevel = input && input->StackControlPart;
+
+  // 1-2: the parts the cell is made of.
+  FakeMesh = t.GetChild(0).gameObject().ref();
+  FakeMesh->SetActive(false);
+  engine::Transform& body = t.GetChild(kBodyChild);
+  RealMesh = body.GetChild(0).gameObject().ref();
+  engine::Transform& clueLayer = t.GetChild(kClueLayerChild);
+  EffectImage = clueLayer.GetChild(1).gameObject().GetComponentRef<engine::ui::Image>();
+  BombObject = clueLayer.GetChild(2).gameObject().ref();
+
+  // 3-4: the cell's own material, so recolouring it touches no other cell.
+  auto* renderer = RealMesh->GetComponent<engine::render::MeshRenderer>();
+  if (!renderer || !renderer->sharedMaterial()) throw std::logic_error("cell mesh without a material");
+  newMat = renderer->sharedMaterial()->Clone();
+  renderer->SetMaterial(newMat);
+  NormalColor = newMat->color;
+  if (Drawable) {
+    NormalColor = DrawableColor;
+    newMat->color = DrawableColor;
+  }
+
+  // 5: the back panel moves with the body from here on.
+  backPanel = t.GetChild(kBackPanelChild).gameObject().ref();
+  backPanel->transform().SetParent(&body, true);
+
+  // 6: clue cells show their number and the clue layer.
+  if (Drawable || NotDrawable || stackLevel) {
+    if (NumberText) NumberText->gameObject().SetActive(false);
+  } else if (Number) {
+    clueLayer.gameObject().SetActive(true);
+    if (NumberText) NumberText->gameObject().SetActive(true);
+    effectObject = clueLayer.GetChild(0).gameObject().ref();
+    if (auto* fx = effectObject->GetComponent<engine::render::MeshRenderer>(); fx && fx->sharedMaterial()) {
+      newMatEffect = fx->sharedMaterial()->Clone();
+      fx->SetMaterial(newMatEffect);
+    }
+    if (EffectImage) EffectImage->gameObject().SetActive(true);
+    if (input && input->NumberFrontBlockColored) newMat->color = ManuelActiveColor;
+  }
+
+  // 7-8.
+  body.gameObject().SetActive(true);
+  if (level) ActiveColor = level->CurrentLevelColor.Evaluate(posVector.y * 0.05882353f);
+  if (input && input->FrontBlockColored) ActiveColor = ManuelActiveColor;
+
+  // 9: the number lies flat, turned with the view.
+  const MaterialHolder* holder = OwnHolder();
+  const float r = holder ? holder->RotationLevel : 0.0f;
+  const float theta = t.localEulerAngles().y;
+  if (NumberText) {
+    NumberText->transform().SetLocalEulerAngles({90, r != 0 ? r + theta : theta, 0});
+  }
+  if (r != 0 && body.childCount() > 4) {
+    engine::Transform& panelChild = body.GetChild(4);
+    if (panelChild.childCount() > 0) {
+      engine::Transform& c0 = panelChild.GetChild(0);
+      const Vec3 e = c0.localEulerAngles();
+      c0.SetLocalEulerAngles({e.x, r, e.z});
+    }
+  }
+
+  // 10.
+  if (!(input && input->UnlockAbleLevel)) isGameStart = true;
+
+  // 11-12: on the first bomb level every bomb pulses as a warning and wears a marker.
+  engine::TweenManager& tweens = engine::Tweens(*this);
+  if (Bomb && level && level->levelLoopInfo.BombLevelStart == level->LevelNumber + 1) {
+    BombColorAnim = true;
+    if (level->BombPrefab) {
+      engine::GameObject& marker = scene().Instantiate(level->BombPrefab, t.position(), engine::Identity());
+      marker.transform().SetParent(&t, true);
+      marker.transform().SetLocalPosition({0, 0.3f, 0});
+      if (marker.transform().childCount() > 0)
+        if (auto* mr = marker.transform().GetChild(0).gameObject().GetComponent<engine::render::MeshRenderer>();
+            mr && mr->sharedMaterial())
+          TweenColor(tweens, mr->sharedMaterial(), BombWarningColor(), 1)
+              .SetLoops(-1, engine::LoopType::Yoyo)
+              .SetEase(engine::EaseType::Linear);
+    }
+  }
+  if (BombColorAnim)
+    TweenColor(tweens, newMat, BombWarningColor(), 1).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::EaseType::Linear);
+
+  // 13-14.
+  if (holder) BlockStyle = holder->LevelStyle;
+  if (NumberText) {
+    NumberTextStartScale = NumberText->transform().localScale();
+    NumberTextToScale = NumberTextStartScale * 1.3f;
+  }
+}
+
+void Block::SetNeededConnectionNumber() {
+  if (!Number) return;
+  ConnectionNumber = NeighbourNumber = BombNumber = CurrentConnectionNumber = 0;
+  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()})) SetNeededConnectionNumberShort(n.x, n.y);
+  if (NumberText) NumberText->text = std::to_string(ConnectionNumber);
+  if (BombNumber > 0) {
+    if (BombNumber == NeighbourNumber) {
+      if (NumberText) NumberText->gameObject().SetActive(false);
+      if (engine::Transform* body = Body(); body && body->childCount() > kAllBombsSignChild) {
+        engine::Transform& sign = body->GetChild(kAllBombsSignChild);
+        sign.gameObject().SetActive(true);
+        if (sign.childCount() > 0) sign.GetChild(0).gameObject().SetActive(true);
+      }
+    }
+    M_Level* level = M_Level::I.Get();
+    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->LevelNumber == 14)
+      level->BombInfo->SetActive(true);
+  }
+}
+
+void Block::SetNeededConnectionNumberShort(int x, int y) {
+  if (x < 0 || y < 0) return;
+  Block* n = CellAt(x, y);
+  if (!n) return;
+  if (n->Drawable && !n->Bomb) {
+    if (n->SolutionMarked()) ++ConnectionNumber;
+  } else if (n->Drawable && n->Bomb) {
+    ++BombNumber;
+  }
+  if (n->Drawable || n->Number) ++NeighbourNumber;
+}
+
+bool Block::CheckSituation() {
+  if (!Number) {
+    const M_Input* input = M_Input::I.Get();
+    if (input && input->StackControlPart && Drawable) return ActiveBool;
+    return true;
+  }
+  CurrentConnectionNumber = 0;
+  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()})) CheckSituationShort(n.x, n.y);
+  return CurrentConnectionNumber == ConnectionNumber;
+}
+
+void Block::CheckSituationShort(int x, int y) {
+  if (x < 0 || y < 0) return;
+  if (Block* n = CellAt(x, y); n && n->ActiveBool) ++CurrentConnectionNumber;
+}
+
+void Block::ChangeSituation() {
+  if (Drawable) {
+    engine::TweenManager& tweens = engine::Tweens(*this);
+    const char* effect = nullptr;
+    if (ActiveBool) {
+      ActiveBool = false;
+      if (!BombColorAnim) TweenColor(tweens, newMat, NormalColor, 0.3f);
+      effect = "Close";
+    } else {
+      ActiveBool = true;
+      if (!BombColorAnim) TweenColor(tweens, newMat, ActiveColor, 0.3f);
+      effect = "Open";
+    }
+    if (M_Haptic* h = M_Haptic::I()) h->SoftImpact();
+    const M_Input* input = M_Input::I.Get();
+    if (!(input && input->Melodili)) MySoundSystem::PlaySound(effect);
+  }
+  if (isGameStart && Drawable && Bomb) {
+    isGameStart = false;
+    BombFunc();
+  }
+}
+
+void Block::BombFunc() {
+  engine::Ref<Block> self = ref<Block>();
+  engine::StartRoutine(*this, [](engine::Ref<Block> b) -> engine::Routine {
+    co_await engine::WaitSeconds{0.8f};
+    if (b) b->BombEffectToConnections();
+  }(self));
+  engine::Transform& clueLayer = transform().GetChild(kClueLayerChild);
+  clueLayer.gameObject().SetActive(true);
+  if (BombObject) BombObject->SetActive(true);
+  if (engine::Transform* body = Body())
+    engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
+  if (M_Level* level = M_Level::I.Get()) engine::StartRoutine(*this, level->ShowFailScreen());
+}
+
+void Block::BombEffectToConnections() {
+  for (const GridPos n : BlastNeighbours(BlockStyle, {X(), Y()})) BombEffectToConnectionsShort(n.x, n.y);
+  MySoundSystem::PlaySound("Bomb");
+}
+
+void Block::BombEffectToConnectionsShort(int x, int y) {
+  if (x < 0 || y < 0) return;
+  if (Block* n = CellAt(x, y)) n->BombEffect(transform().position());
+}
+
+void Block::BombEffect(const Vec3& center) {
+  if (auto* cam = engine::render::Camera::Main(scene()))
+    if (auto* shake = cam->gameObject().GetComponent<Shake>()) shake->start = true;
+  if (RealMesh)
+    if (auto* c = RealMesh->GetComponent<engine::physics::Collider>()) c->SetEnabled(false);
+  if (auto* box = gameObject().GetComponent<engine::physics::BoxCollider>()) box->SetEnabled(true);
+  auto* body = gameObject().GetComponent<engine::physics::Rigidbody>();
+  if (!body) return;
+  body->SetKinematic(false);
+  body->SetUseGravity(true);
+  const Vec3 d = transform().position() - center;
+  body->AddForce(150.0f * d + 150.0f * Vec3(0, 1, 0));
+  body->AddTorque(35.0f * d);
+}
+
+void Block::Update() {
+  if (!isGameStart) return;
+  const M_Input* input = M_Input::I.Get();
+  const bool stackLevel = input && input->StackControlPart;
+  const float dt = services().time ? services().time->deltaTime() : 0.0f;
+
+  if (Drawable) posTarget = ActiveBool && !stackLevel ? Vec3(0, 0, 0) : Vec3(0, -0.5f, 0);
+  if (Number && NumberText) {
+    engine::ui::Image* image = EffectImage.Get();
+    if (CurrentConnectionNumber == ConnectionNumber) {
+      if (!(NumberText->color == SatisfiedColor())) {
+        NumberText->color = SatisfiedColor();
+        StartShineAndPulse();
+      }
+      if (image) {
+        image->SetFillAmount(engine::MoveTowards(image->fillAmount(), 1.0f, 4.5f * dt));
+        if (image->fillAmount() == 1.0f)
+          image->SetColor(engine::Lerp(image->color(), Color{1, 1, 1, 0}, std::min(1.0f, 10 * dt)));
+      }
+    } else {
+      NumberText->color = CurrentConnectionNumber > ConnectionNumber ? OverFullColor() : NeededColor();
+      if (image) {
+        image->SetFillAmount(0);
+        image->SetColor(Color::White());
+      }
+    }
+  }
+  if (!engine::NearlyEqual(posTarget, posTargetLast)) {
+    posTargetLast = posTarget;
+    if (engine::Transform* body = Body())
+      engine::Tweens(*this).LocalMove(*body, posTarget, 0.3f).SetEase(engine::EaseType::OutBounce);
+  }
+  if (NumberText) NumberText->text = std::to_string(ConnectionNumber - CurrentConnectionNumber);
+}
+
+void Block::StartShineAndPulse() {
+  engine::TweenManager& tweens = engine::Tweens(*this);
+  if (newMatEffect) {
+    const float from = BlockStyle == 6 ? 0.4f : 1.0f;
+    newMatEffect->SetMainTextureOffset({from, 0});
+    engine::render::Material* fx = newMatEffect.get();
+    tweens
+        .To(
+            MaterialTarget(newMatEffect), [fx] { return fx->mainTextureOffset(); },
+            [fx](engine::Vec2 v) { fx->SetMainTextureOffset(v); }, engine::Vec2(from + 1, 0), 0.45f)
+        .OnComplete([fx, from] { fx->SetMainTextureOffset({from, 0}); });
+  }
+  if (NumberText) {
+    engine::Transform& nt = NumberText->transform();
+    nt.SetLocalScale(NumberTextStartScale);
+    const Vec3 start = NumberTextStartScale;
+    engine::Ref<engine::Transform> ntRef = nt.ref();
+    engine::TweenManager* tw = &tweens;
+    tweens.Scale(nt, NumberTextToScale, 0.15f).OnComplete([tw, ntRef, start] {
+      if (ntRef) tw->Scale(*ntRef, start, 0.07f);
+    });
+  }
+}
+
+}  // namespace game

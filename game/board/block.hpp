@@ -1,0 +1,111 @@
+// Block: one cell of a board — its kind, coordinates, clue counts, switching, bombs and display.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine::render {
+class Material;
+class TextMesh;
+}  // namespace engine::render
+namespace engine::ui {
+class Image;
+}
+
+namespace game {
+
+struct BlockLists;
+class MaterialHolder;
+
+/// Children of a cell, by index: 0 placeholder mesh, 1 cell body (0 the visible mesh with its
+/// collider, 1 the number text, 3 the all-bombs sign; the back panel joins it as its last child at
+/// set-up), 2 solution mark, 3 clue layer (0 shine effect, 1 fill image, 2 bomb), 4 back panel.
+class Block : public engine::Component {
+ public:
+  static constexpr int kBodyChild = 1;
+  static constexpr int kSolutionMarkChild = 2;
+  static constexpr int kClueLayerChild = 3;
+  static constexpr int kBackPanelChild = 4;
+  static constexpr int kAllBombsSignChild = 3;  // of the body
+
+  // Clue counts.
+  int ConnectionNumber = 0;
+  int NeighbourNumber = 0;
+  int BombNumber = 0;
+  int CurrentConnectionNumber = 0;
+
+  engine::Ref<engine::GameObject> FakeMesh;
+  engine::Ref<engine::GameObject> RealMesh;
+  engine::Ref<engine::render::TextMesh> NumberText;  // authored on the template
+  engine::Vec2 posVector{0, 0};
+  engine::Color DrawableColor = engine::Color::White();  // authored
+  engine::Color ActiveColor;
+  engine::Color NormalColor;
+  std::shared_ptr<engine::render::Material> newMat;
+  bool ActiveBool = false;
+  engine::Vec3 posTarget{0, 0, 0};
+  engine::Vec3 posTargetLast{10, 10, 10};
+  std::shared_ptr<engine::render::Material> newMatEffect;
+  engine::Ref<engine::GameObject> effectObject;
+  engine::Ref<engine::ui::Image> EffectImage;
+  engine::Ref<engine::GameObject> BombObject;
+  engine::Color ManuelActiveColor = engine::Color::White();  // authored, or from the level file
+  bool Drawable = false;
+  bool NotDrawable = false;
+  bool Number = false;
+  bool Bomb = false;
+  bool isGameStart = false;
+  bool BombColorAnim = false;
+  int BlockStyle = 0;
+  engine::Vec3 NumberTextStartScale{1, 1, 1};
+  engine::Vec3 NumberTextToScale{1.3f, 1.3f, 1.3f};
+  int blockListsNumber = 0;
+  bool Flipped = false;
+  engine::Ref<engine::GameObject> fakeFlipObject;
+  engine::Ref<engine::GameObject> backPanel;
+
+  /// Cell set-up, once per cell by the board set-up, before any clue is computed.
+  void StartFunc();
+  /// Clue cells: derives the clue number from the neighbours' solution marks.
+  void SetNeededConnectionNumber();
+  void SetNeededConnectionNumberShort(int x, int y);
+  /// Recounts a clue's active neighbours; whether the cell is satisfied.
+  bool CheckSituation();
+  void CheckSituationShort(int x, int y);
+  /// Switches a drawable cell (colour tween, sound, haptics); sets a live bomb off.
+  void ChangeSituation();
+  void BombFunc();
+  void BombEffectToConnections();
+  void BombEffectToConnectionsShort(int x, int y);
+  void BombEffect(const engine::Vec3& center);
+
+  /// Grid coordinates as integers (posVector truncated).
+  int X() const { return static_cast<int>(posVector.x); }
+  int Y() const { return static_cast<int>(posVector.y); }
+  /// The solution mark (child 2) is shown.
+  bool SolutionMarked() const;
+  engine::Transform* Body() const;
+
+  // Display colours (out of 255).
+  static engine::Color SatisfiedColor() { return engine::Color{3 / 255.0f, 192 / 255.0f, 0, 1}; }
+  static engine::Color OverFullColor() { return engine::Color{1, 34 / 255.0f, 0, 1}; }
+  static engine::Color NeededColor() { return engine::Color::White(); }
+  static engine::Color BombWarningColor() { return engine::Color{214 / 255.0f, 63 / 255.0f, 63 / 255.0f, 1}; }
+
+ protected:
+  void Update() override;
+
+ private:
+  /// The grid of this cell's own part; none when the board controller has no such part.
+  BlockLists* OwnLists() const;
+  Block* CellAt(int x, int y) const;
+  MaterialHolder* OwnHolder() const;
+  void StartShineAndPulse();
+};
+
+}  // namespace game

@@ -1,0 +1,319 @@
+#include "game/board/m_input.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/text.hpp"
+#include "game/board/block.hpp"
+#include "game/common/sound_seq.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/levels/json_level_manager.hpp"
+#include "game/levels/material_holder.hpp"
+
+namespace game {
+
+engine::Ref<M_Input> M_Input::I;
+
+Block* BlockLists::At(int x, int y) const {
+  if (!InGrid({x, y})) return nullptr;
+  return GridBlockList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].Get();
+}
+
+void M_Input::Awake() {
+  if (!I) I = ref<M_Input>();
+}
+
+void M_Input::OnDestroy() {
+  if (I.Get() == this) I.Reset();
+}
+
+Block* M_Input::CellAt(int part, int x, int y) const {
+  if (part < 0 || part >= static_cast<int>(blockLists.size())) return nullptr;
+  return blockLists[static_cast<std::size_t>(part)].At(x, y);
+}
+
+void M_Input::StartFunc() {
+  // 1: the board parents in part order: child 0 of each level base under the builder.
+  BlockParentObject.clear();
+  JsonLevelManager* builder = JsonLevelManager::I.Get();
+  if (builder) {
+    for (engine::Transform* base : builder->transform().children())
+      if (base->childCount() > 0 && base->GetChild(0).gameObject().CompareTag("BlockParent"))
+        BlockParentObject.push_back(base->GetChild(0).gameObject().ref());
+  }
+
+  // 2-3: one grid per part.
+  blockLists.clear();
+  for (std::size_t p = 0; p < BlockParentObject.size(); ++p) {
+    blockLists.emplace_back();
+    BlockLists& lists = blockLists.back();
+    engine::Transform& parent = BlockParentObject[p]->transform();
+    for (engine::Transform* child : parent.children()) {
+      lists.BlockList.push_back(child->gameObject().ref());
+      if (Block* b = child->gameObject().GetComponent<Block>()) b->blockListsNumber = static_cast<int>(p);
+    }
+    for (auto& cell : lists.BlockList) {
+      Block* b = cell->GetComponent<Block>();
+      if (!b) continue;
+      const auto pos = ParseBlockName(cell->name());
+      // A name that does not parse, or lies outside the grid, cannot be registered; the cell
+      // stays on the board but no clue counts it.
+      if (!pos || !InGrid(*pos)) {
+        engine::LogError("cell \"" + cell->name() + "\" of part " + std::to_string(p) +
+                         ": the name is not x,y inside the 20 x 30 grid; the cell is not registered");
+        continue;
+      }
+      lists.GridBlockList[static_cast<std::size_t>(pos->x)][static_cast<std::size_t>(pos->y)] = b->ref<Block>();
+      b->posVector = {static_cast<float>(pos->x), static_cast<float>(pos->y)};
+    }
+    for (auto& cell : lists.BlockList)
+      if (Block* b = cell->GetComponent<Block>()) b->StartFunc();
+    for (auto& cell : lists.BlockList)
+      if (Block* b = cell->GetComponent<Block>()) b->SetNeededConnectionNumber();
+    for (auto& cell : lists.BlockList)
+      if (Block* b = cell->GetComponent<Block>(); b && b->Drawable)
+        cell->transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(false);
+  }
+
+  // 4: every level base may turn the view once.
+  if (builder)
+    for (engine::Transform* base : builder->transform().children())
+      if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->LevelRotateBool = true;
+
+  // 5.
+  if (blockLists.size() > 1) MultiLevel = true;
+
+  // 6: an unlockable level opens part 0 only.
+  if (UnlockAbleLevel && !blockLists.empty())
+    for (auto& cell : blockLists[0].BlockList)
+      if (Block* b = cell->GetComponent<Block>()) b->isGameStart = true;
+
+  // 7.
+  if (hardLevel.HardLevel) ShowHardLevelBar();
+}
+
+void M_Input::ShowHardLevelBar() {
+  if (hardLevel.HardLevelBar) hardLevel.HardLevelBar->SetActive(true);
+  if (hardLevel.MoveText) hardLevel.MoveText->SetText(std::to_string(hardLevel.HardLevelMoveNumber));
+  engine::GameObject* mover = hardLevel.HardLevelBarMoveObject.Get();
+  if (!mover) return;
+  mover->transform().SetLocalPosition({0, -550, 0});
+  engine::TweenManager& tweens = engine::Tweens(*this);
+  engine::Ref<engine::Transform> t = mover->transform().ref();
+  tweens.PunchScale(mover->transform(), {0.4f, 0.4f, 0.4f}, 0.5f, 1, 0)
+      .SetEase(engine::EaseType::Linear)
+      .OnComplete([&tweens, t] {
+        if (!t) return;
+        t->SetLocalScale({1, 1, 1});
+        tweens.LocalMove(*t, {0, 0, 0}, 0.75f).SetEase(engine::EaseType::InQuint);
+      });
+}
+
+bool M_Input::VisionCheck(int x) const {
+  const engine::render::Camera* cam = engine::render::Camera::Main(scene());
+  if (!cam || x < 0 || x >= static_cast<int>(blockLists.size())) return true;
+  for (const auto& cell : blockLists[static_cast<std::size_t>(x)].BlockList) {
+    if (!cell) continue;
+    const float vx = cam->WorldToViewportPoint(cell->transform().position()).x;
+    if (vx < 0 || vx > 1) return false;
+  }
+  return true;
+}
+
+bool M_Input::VisionCheck() const {
+  for (int p = 0; p < static_cast<int>(blockLists.size()); ++p)
+    if (!VisionCheck(p)) return false;
+  return true;
+}
+
+namespace {
+
+engine::Vec3 MeanPosition(const std::vector<const BlockLists*>& parts) {
+  engine::Vec3 sum{0, 0, 0};
+  int n = 0;
+  for (const BlockLists* l : parts)
+    for (const auto& cell : l->BlockList)
+      if (cell) {
+        sum += cell->transform().position();
+        ++n;
+      }
+  return n ? sum / static_cast<float>(n) : sum;
+}
+
+}  // namespace
+
+void M_Input::CameraPosSetter() {
+  engine::render::Camera* cam = engine::render::Camera::Main(scene());
+  if (!cam) return;
+  engine::Transform& ct = cam->transform();
+  // A perspective camera stepping back brings every cell toward the centre, so this ends; the
+  // bound only guards a camera that cannot see the board at all.
+  constexpr int kMaxSteps = 1000;
+  auto stepBackUntil = [&](auto&& inView) {
+    for (int i = 0; i < kMaxSteps && !inView(); ++i) ct.SetPosition(ct.position() - ct.forward());
+  };
+  if (!UnlockAbleLevel) {
+    CameraPoses.clear();
+    for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) {
+      ct.SetPosition(MeanPosition({&blockLists[static_cast<std::size_t>(p)]}));
+      if (!VisionCheck(p)) {
+        stepBackUntil([&] { return VisionCheck(p); });
+        if (hardLevel.HardLevel) {
+          ct.SetPosition(ct.position() - ct.forward() * 8.0f + engine::Vec3(0, 0, 3));
+        } else {
+          ct.SetPosition(ct.position() - ct.forward() * 6.0f);
+        }
+      }
+      CameraPoses.push_back(ct.position());
+    }
+    if (!CameraPoses.empty()) ct.SetPosition(CameraPoses[0]);
+    return;
+  }
+  std::vector<const BlockLists*> all;
+  for (const auto& l : blockLists) all.push_back(&l);
+  ct.SetPosition(MeanPosition(all));
+  if (!VisionCheck()) {
+    stepBackUntil([&] { return VisionCheck(); });
+    ct.SetPosition(ct.position() - ct.forward() * 12.0f + engine::Vec3(0, 0, 1));
+  }
+}
+
+}  // namespace game
+
+namespace game {
+
+void M_Input::FixedUpdate() {
+  if (GatesOpen() && !StackControlPart) TapStep();
+  MoveHand();
+}
+
+void M_Input::TapStep() {
+  const engine::Input* pointer = services().input;
+  if (!pointer) return;
+  if (pointer->GetMouseButton(0)) {
+    GameCheck = false;
+    const engine::render::Camera* cam = engine::render::Camera::Main(scene());
+    engine::physics::PhysicsWorld* physics = services().physics;
+    if (!cam || !physics) return;
+    const auto hit = physics->Raycast(cam->ScreenPointToRay(pointer->mousePosition()), 100.0f, BlockLayer);
+    if (!hit) {
+      TouchedBlock.Reset();
+      return;
+    }
+    if (engine::GameObject* o = hit->gameObject.Get()) TouchCell(*o);
+    return;
+  }
+  if (GameCheck) {
+    TouchedBlock.Reset();
+    return;
+  }
+  GameCheck = true;
+  CheckGame();
+  TouchedBlock.Reset();
+}
+
+void M_Input::TouchCell(engine::GameObject& o) {
+  // o is a cell's visible mesh, under the cell body, under the cell.
+  engine::Transform* body = o.transform().parent();
+  engine::Transform* cellT = body ? body->parent() : nullptr;
+  Block* cell = cellT ? cellT->gameObject().GetComponent<Block>() : nullptr;
+  if (TouchedBlock.Get() == &o || !cell || cell->Flipped) return;
+  TouchedBlock = o.ref();
+  cell->ChangeSituation();
+  if (!hardLevel.HardLevel || !cell->Drawable) return;
+  --hardLevel.HardLevelMoveNumber;
+  if (hardLevel.MoveText) hardLevel.MoveText->SetText(std::to_string(hardLevel.HardLevelMoveNumber));
+  if (hardLevel.HardLevelMoveNumber > 0) return;
+  IsGameEnded = true;
+  if (M_Level* level = M_Level::I.Get()) {
+    if (level->FailInfoText) level->FailInfoText->SetText("No More Moves");
+    engine::StartRoutine(*this, level->ShowFailScreen());
+  }
+  if (hardLevel.MoveText) hardLevel.MoveText->SetText("0");
+}
+
+void M_Input::CheckGame() {
+  int count = 0;
+  bool all = true;
+  for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) {
+    for (auto& cell : blockLists[static_cast<std::size_t>(p)].BlockList) {
+      Block* b = cell ? cell->GetComponent<Block>() : nullptr;
+      if (!b) continue;
+      const bool r = b->CheckSituation();
+      if (b->Number && b->CurrentConnectionNumber > b->ConnectionNumber) ++count;
+      all = all && r;
+    }
+    if (MultiLevel && !UnlockAbleLevel && all && p == CurrentPart) {
+      CurrentPart = p + 1;
+      if (p + 1 < static_cast<int>(CameraPoses.size())) OnPartSolved(p + 1);
+    }
+    if (UnlockAbleLevel && all && p == CurrentPart) {
+      CurrentPart = p + 1;
+      OnUnlockablePartSolved(p);
+    }
+  }
+  if (engine::GameObject* touched = TouchedBlock.Get()) {
+    engine::Transform* body = touched->transform().parent();
+    engine::Transform* cellT = body ? body->parent() : nullptr;
+    const Block* b = cellT ? cellT->gameObject().GetComponent<Block>() : nullptr;
+    if (b && b->Drawable)
+      if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(count <= FalseBlockNumber);
+  }
+  FalseBlockNumber = count;
+  if (all && !UnlockAbleLevel)
+    if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
+}
+
+engine::Routine M_Input::CameraMovementPart(int x) {
+  CameraAnimPart = true;
+  co_await engine::WaitSeconds{0.3f};
+  engine::render::Camera* cam = engine::render::Camera::Main(scene());
+  if (cam && x >= 0 && x < static_cast<int>(CameraPoses.size())) {
+    engine::Ref<M_Input> self = ref<M_Input>();
+    JsonLevelManager* builder = JsonLevelManager::I.Get();
+    engine::Ref<engine::GameObject> solved;
+    if (builder && x - 1 >= 0 && x - 1 < builder->transform().childCount())
+      solved = builder->transform().GetChild(x - 1).gameObject().ref();
+    engine::Tweens(*this)
+        .Jump(cam->transform(), CameraPoses[static_cast<std::size_t>(x)], 10, 1, 1.5f)
+        .OnComplete([self, solved] {
+          if (self) self->CameraAnimPart = false;
+          if (solved) solved->SetActive(false);
+        });
+  } else {
+    CameraAnimPart = false;
+  }
+}
+
+engine::Routine M_Input::UnlockAblePartChange(int x) {
+  IsAnimWait = true;
+  co_await engine::WaitSeconds{0.3f};
+  if (x >= static_cast<int>(blockLists.size()) - 1) {
+    if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
+    IsAnimWait = false;
+    co_return;
+  }
+  for (auto& cell : blockLists[static_cast<std::size_t>(x + 1)].BlockList) {
+    if (Block* b = cell ? cell->GetComponent<Block>() : nullptr) b->isGameStart = true;
+    co_await engine::WaitSeconds{0.02f};
+  }
+  IsAnimWait = false;
+}
+
+void M_Input::MoveHand() {
+  if (!HandInput || !HandImage) return;
+  const engine::Input* pointer = services().input;
+  if (!pointer) return;
+  if (!HandImage->activeSelf()) HandImage->SetActive(true);
+  HandImage->transform().SetPosition(pointer->mousePosition());
+  engine::TweenManager& tweens = engine::Tweens(*this);
+  if (pointer->GetMouseButtonDown(0)) tweens.Scale(HandImage->transform(), {0.9f, 0.9f, 0.9f}, 0.1f);
+  if (pointer->GetMouseButtonUp(0)) tweens.Scale(HandImage->transform(), {1, 1, 1}, 0.1f);
+}
+
+}  // namespace game

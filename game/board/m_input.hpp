@@ -1,0 +1,118 @@
+// M_Input: the board controller — the parts' grids, the board set-up, input and part state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/time/routine.hpp"
+#include "game/board/grid_rules.hpp"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+class Block;
+
+/// One part's cells: in board-parent child order (the level file's order), and by coordinates.
+struct BlockLists {
+  std::vector<engine::Ref<engine::GameObject>> BlockList;
+  /// [x][y]; empty where no cell has those coordinates. A later cell with the same coordinates
+  /// replaces an earlier one here (both stay in BlockList).
+  std::array<std::array<engine::Ref<Block>, kGridHeight>, kGridWidth> GridBlockList{};
+
+  /// The cell at (x, y), or nullptr outside the grid or where there is none.
+  Block* At(int x, int y) const;
+};
+
+/// Move-limit settings and display of a hard level.
+struct HardLevelClass {
+  bool HardLevel = false;
+  int HardLevelMoveNumber = 0;
+  engine::Ref<engine::GameObject> HardLevelBar;
+  engine::Ref<engine::GameObject> HardLevelBarMoveObject;
+  engine::Ref<engine::ui::Text> MoveText;
+};
+
+class M_Input : public engine::Component {
+ public:
+  /// The board controller of the scene.
+  static engine::Ref<M_Input> I;
+
+  bool IsGameStart = false;
+  bool IsGameEnded = false;
+  bool IsAnimWait = false;
+  std::uint32_t BlockLayer = 0;  // authored: layers hit by the tap ray
+  std::vector<engine::Ref<engine::GameObject>> BlockParentObject;
+  HardLevelClass hardLevel;
+  engine::Ref<engine::GameObject> TouchedBlock;
+  bool GameCheck = true;
+  int FalseBlockNumber = 0;
+  bool MultiLevel = false;
+  bool UnlockAbleLevel = false;
+  std::vector<engine::Vec3> CameraPoses;
+  int CurrentPart = 0;
+  bool CameraAnimPart = false;
+  bool FrontBlockColored = false;        // authored
+  bool NumberFrontBlockColored = false;  // authored
+  bool Melodili = false;                 // authored
+  std::vector<BlockLists> blockLists;
+  std::vector<engine::Ref<engine::GameObject>> StackObjects;
+  bool StackControlPart = false;
+  std::uint32_t StackLayer = 0;  // authored
+  std::uint32_t PlaneLayer = 0;  // authored
+  engine::Ref<engine::GameObject> TouchedStackObject;
+  engine::Ref<engine::GameObject> TouchedMoveBlock;
+  bool StackDragPart = false;
+  engine::Vec3 lastInputPos{0, 0, 0};
+  std::vector<int> DirectionAngles;  // authored
+  bool HandInput = false;            // authored
+  engine::Ref<engine::GameObject> HandImage;
+
+  /// The board set-up: registers every cell in its part's grid, sets the cells up, computes the
+  /// clues and prepares hard, unlockable and stack levels.
+  void StartFunc();
+  /// Frames the board with the main camera and fills CameraPoses.
+  void CameraPosSetter();
+  /// Every cell of part x lies horizontally inside the main camera's view.
+  bool VisionCheck(int x) const;
+  /// Every cell of every part does.
+  bool VisionCheck() const;
+
+  /// The cell at (x, y) of part p, or nullptr.
+  Block* CellAt(int part, int x, int y) const;
+
+  /// The board check: recounts every clue, advances solved parts, requests the tap note and
+  /// reports a solved level.
+  void CheckGame();
+  /// Pointer input is handled: play is open and no end, camera move or part change runs.
+  bool GatesOpen() const { return IsGameStart && !IsGameEnded && !CameraAnimPart && !IsAnimWait; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  void FixedUpdate() override;
+
+ private:
+  /// The move-limit bar slides in.
+  void ShowHardLevelBar();
+  /// One fixed step of tap play while the gates are open.
+  void TapStep();
+  /// Switches the cell under the pointer if it is a new one; counts the move of a hard level.
+  void TouchCell(engine::GameObject& hit);
+  void MoveHand();
+  /// A multi-part level's part X - 1 is solved: the camera moves on to part X.
+  engine::Routine CameraMovementPart(int x);
+  /// An unlockable level's part X is solved: open part X + 1, or end the level.
+  engine::Routine UnlockAblePartChange(int x);
+  void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
+  void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }
+};
+
+}  // namespace game

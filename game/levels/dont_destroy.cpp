@@ -1,0 +1,18 @@
+#include "game/levels/dont_destroy.hpp"
+
+#include "engine/core/scene.hpp"
+#include "engine/core/services.hpp"
+#include "engine/time/time.hpp"
+
+namespace game {
+
+engine::Ref<DontDestroy> DontDestroy::I;
+
+void DontDestroy::Awake() {
+  if (services().time) services().time->SetTargetFrameRate(kTargetFrameRate);
+  I = ref<DontDestroy>();
+  scene().DontDestroyOnLoad(gameObject());
+  scene().LoadScene(kGameScene);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+// DontDestroy: the bootstrap object of scene 0; it outlives every level and loads the game scene.
+#pragma once
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+
+namespace game {
+
+class DontDestroy : public engine::Component {
+ public:
+  static engine::Ref<DontDestroy> I;
+  /// True for the first game scene of an app run.
+  bool firstOpen = true;
+
+  static constexpr int kTargetFrameRate = 120;
+  static constexpr int kGameScene = 1;
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// JsonLevelManager: turns a level name into level bases, cells and stack pieces under itself.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/scene.hpp"
+#include "game/levels/level_type.hpp"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace game {
+
+/// Builds under its own object: level base p per part (child 0 of each is the board parent,
+/// tagged "BlockParent", holding the cells in file order), then a stack level's pieces under
+/// level base 0. A fault in a file (no such level, a short list) throws where it is found: the
+/// build stops there and what was built stays, as the caller logs it.
+class JsonLevelManager : public engine::Component {
+ public:
+  static engine::Ref<JsonLevelManager> I;
+
+  engine::Template LevelBase;
+  engine::Template BlockPrefab;
+  engine::Template StackObjectPrefab;
+  std::array<engine::Template, 3> BlockPrefabs;      // triangle, square, hexagon
+  std::array<engine::Template, 3> FlipBlockPrefabs;  // the same order
+  engine::Ref<engine::ui::Text> RealLevelNameText;
+  bool HardLevel = false;
+
+  /// Reads "LevelJsons/" + name from the resource folder. Throws std::runtime_error naming the
+  /// level when there is no such file, and engine::JsonRecordError naming the member at fault.
+  LevelType Json_Load(const std::string& levelName) const;
+  /// Builds the whole level and returns the builder's own object.
+  engine::GameObject& Makelevel(const std::string& levelName);
+
+ protected:
+  void Awake() override;
+
+ private:
+  /// One level base with its cells, as part `part` of `levelName`.
+  void MakeLevelPart(const LevelType& levelInfo, int part, const LevelType& container);
+  void MakeStackPieces(const LevelType& container);
+};
+
+}  // namespace game

@@ -1,0 +1,281 @@
+#include "game/levels/m_level.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/text.hpp"
+#include "game/analytics/analytics.hpp"
+#include "game/board/m_input.hpp"
+#include "game/levels/dont_destroy.hpp"
+#include "game/levels/json_level_manager.hpp"
+#include "game/levels/material_holder.hpp"
+
+namespace game {
+
+engine::Ref<M_Level> M_Level::I;
+
+std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const {
+  switch (kind) {
+    case FloorKind::Normal: return PlaneNormalMat;
+    case FloorKind::TriangleSquare: return PlaneTriangleSquareMat;
+    case FloorKind::Daily: return PlaneDailyMat;
+    case FloorKind::Bomb: return PlaneBombMat;
+    case FloorKind::Multi: return PlaneMultiMat;
+    case FloorKind::UnlockAble: return PlaneUnlockAbleMat;
+    case FloorKind::Hard: return PlaneHardMat;
+    case FloorKind::Bonus: return PlaneBonusMat;
+    case FloorKind::Keep: return nullptr;
+  }
+  return nullptr;
+}
+
+void M_Level::Awake() {
+  I = ref<M_Level>();
+  engine::PrefStore* prefs = services().prefs;
+  if (prefs) {
+    const std::string test = prefs->GetString("TMPLevelText");
+    if (!test.empty()) {
+      // A test level is played once.
+      LevelTestName = test;
+      prefs->SetString("TMPLevelText", "");
+    }
+  }
+}
+
+void M_Level::OnDestroy() {
+  if (I.Get() == this) I.Reset();
+}
+
+void M_Level::Start() { StartFuncLevel(); }
+
+void M_Level::Show(const engine::Ref<engine::GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
+  if (t) t->SetText(s);
+}
+
+void M_Level::StartFuncLevel() {
+  Show(MenuCanvas, true);
+  Show(Plane, true);
+  engine::PrefStore& prefs = *services().prefs;
+  MainLevelNumber = prefs.GetInt("MainLevelNumber");
+  LevelNumber = prefs.GetInt("LevelNumber");
+  BonusLevelNumber = prefs.GetInt("BonusLevelNumber");
+  SetText(LevelText, "LEVEL " + std::to_string(MainLevelNumber + 1));
+  DailyLevelNumber = prefs.GetInt("DailyLevelNumber", 999);
+
+  try {
+    LoadLevelObject();
+  } catch (const std::exception& e) {
+    // The board stays as far as it was built; the menu and its buttons still work.
+    engine::LogError(std::string("the level could not be built: ") + e.what());
+  }
+
+  // The menu stays open on the first scene of a run past the menu level, and on the menu level.
+  bool menuKept = false;
+  DontDestroy* boot = DontDestroy::I.Get();
+  const int menuLevel = levelLoopInfo.ToGoMainMenuLevelNumber;
+  if (boot && boot->firstOpen && LevelNumber >= menuLevel) {
+    boot->firstOpen = false;
+    menuKept = true;
+  } else if (LevelNumber != menuLevel) {
+    GameStartButton();
+    if (MainLevelNumber > 3) Show(HomeButton, true);
+  }
+  if (LevelNumber == menuLevel) Show(HomeButton, true);
+
+  if (DailyLevel) {
+    M_Input* input = M_Input::I.Get();
+    if (!(input && input->IsGameStart) && !menuKept) GameStartButton();
+    Show(HomeButton, true);
+  }
+
+  Analytics::LevelStart(Label());
+  startReported_ = true;
+
+  M_Input* input = M_Input::I.Get();
+  if (input) {
+    try {
+      input->StartFunc();
+    } catch (const std::exception& e) {
+      engine::LogError(std::string("the board could not be set up: ") + e.what());
+    }
+  }
+
+  engine::render::Camera* cam = engine::render::Camera::Main(scene());
+  if (!cam) return;
+  engine::Transform& ct = cam->transform();
+  if (LevelNumber < levelLoopInfo.NormalLevelTutorialAmount && LevelTestName.empty() && !isBonusLevel) {
+    if (LevelNumber == 0) {
+      ct.SetPosition({8.66f, 15.77f, -14.6f});
+      ct.SetEulerAngles({70, 0, 0});
+    } else if (LevelNumber == 1) {
+      ct.SetPosition({7.74f, 13.6f, -14.4f});
+      ct.SetEulerAngles({70, 0, 0});
+    } else {
+      ct.SetPosition({0, 0, 0});
+      ct.SetRotation(engine::Identity());
+    }
+    return;
+  }
+  if (BonusLevelNumber == 0) {
+    ct.SetPosition({8.34f, 18.75f, -18.9f});
+    ct.SetEulerAngles({65, 0, 0});
+  }
+  if (input) {
+    if (input->StackControlPart) ct.SetEulerAngles({65, 0, 0});
+    if (input->MultiLevel) ct.SetEulerAngles({70, 0, 0});
+    if (input->UnlockAbleLevel) ct.SetEulerAngles({75, 0, 0});
+    input->CameraPosSetter();
+  }
+}
+
+void M_Level::ApplyFloor(FloorKind kind) {
+  if (kind == FloorKind::Keep || !Plane) return;
+  auto material = planeColors.For(kind);
+  if (!material) return;
+  if (auto* r = Plane->GetComponent<engine::render::MeshRenderer>()) r->SetSharedMaterial(material);
+}
+
+void M_Level::LoadLevelObject() {
+  engine::PrefStore& prefs = *services().prefs;
+  LevelChoiceInput in;
+  in.LevelNumber = LevelNumber;
+  in.BonusLevelNumber = BonusLevelNumber;
+  in.DailyLevelNumber = DailyLevelNumber;
+  in.LastPlayedLevelIndex = prefs.GetInt("lastPlayedLevelIndex");
+  in.LastLoopScene = prefs.GetInt("lastLoopScene");
+  in.LevelTestName = LevelTestName;
+  const LevelChoice c =
+      ChooseLevel(in, levelLoopInfo, lists, [](int lo, int hi) { return engine::GlobalRandom().Range(lo, hi); });
+
+  PrefabName = c.name;
+  isBonusLevel = c.isBonusLevel;
+  if (c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) LastPlayedLevelIndex = c.lastPlayedLevelIndex;
+  if (c.storeLastLoopScene >= 0) prefs.SetInt("lastLoopScene", c.storeLastLoopScene);
+
+  // The gradient the cells sample.
+  if (c.tutorialGradient) {
+    if (c.gradientIndex >= static_cast<int>(TutorialLevelColor.size()))
+      throw std::out_of_range("TutorialLevelColor has no gradient " + std::to_string(c.gradientIndex));
+    CurrentLevelColor = TutorialLevelColor[static_cast<std::size_t>(c.gradientIndex)];
+  } else if (!NormalLevelColor.empty()) {
+    const int n = static_cast<int>(NormalLevelColor.size());
+    CurrentLevelColor = NormalLevelColor[static_cast<std::size_t>(((c.gradientIndex % n) + n) % n)];
+  }
+
+  if (c.dailyLevel) {
+    SetText(LevelText, "DAILY LEVEL");
+    DailyLevel = true;
+    if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(true);
+  }
+  if (c.tutorialObject >= 0 && c.tutorialObject < static_cast<int>(TutorialObjects.size()) &&
+      TutorialObjects[static_cast<std::size_t>(c.tutorialObject)])
+    TutorialObject = scene().Instantiate(TutorialObjects[static_cast<std::size_t>(c.tutorialObject)]).ref();
+
+  if (!JLM) throw std::logic_error("no level builder");
+  LevelObject = JLM->Makelevel(c.name).ref();
+
+  engine::Transform& builder = JLM->transform();
+  if (c.dailyLevel && builder.childCount() > 0)
+    if (auto* holder = builder.GetChild(0).gameObject().GetComponent<MaterialHolder>())
+      timeForDaily = holder->dailyLevelTime;
+  if (c.passRotation && builder.childCount() > 0)
+    if (auto* holder = builder.GetChild(0).gameObject().GetComponent<MaterialHolder>()) holder->RotationLevel = 180;
+  if (c.rotateAllBases)
+    for (engine::Transform* base : builder.children())
+      if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->RotationLevel = 180;
+
+  FloorKind floor = c.floor;
+  if ((c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) && JLM->HardLevel) floor = FloorKind::Hard;
+  ApplyFloor(floor);
+}
+
+std::string M_Level::Label() const {
+  return LevelLabel(DailyLevel, DailyLevelNumber, NormalLoopSystem, isBonusLevel, MainLevelNumber, PrefabName);
+}
+
+void M_Level::GameStartButton() {
+  engine::PrefStore& prefs = *services().prefs;
+  if (DailyLevel && DailyLevelStarted) {
+    // Leaving a started daily level through the menu returns to the sequence.
+    prefs.SetInt("DailyLevelNumber", 999);
+    prefs.SetInt("LastDailyLevel", 999);
+    scene().LoadScene(1);
+    return;
+  }
+  if (M_Input* input = M_Input::I.Get()) input->IsGameStart = true;
+  Show(MenuCanvas, false);
+  if (DailyLevel) DailyLevelStarted = true;
+}
+
+void M_Level::HomeButtonFunc() {
+  engine::Log("Click Home");
+  Show(MenuCanvas, true);
+  if (M_Input* input = M_Input::I.Get()) input->IsGameStart = false;
+  if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(false);
+}
+
+void M_Level::nextButton() {
+  engine::PrefStore& prefs = *services().prefs;
+  if (DailyLevel) {
+    Analytics::LevelEnd(true, 1000, Label());
+    prefs.SetInt("DailyLevelNumber", 999);
+    prefs.SetInt("lastPlayedLevelIndex", LastPlayedLevelIndex);
+  } else {
+    Analytics::LevelEnd(true, 1000, Label());
+    // With the loop system off a bonus level is an extra: it does not move the sequence on.
+    if (NormalLoopSystem || !isBonusLevel) prefs.SetInt("LevelNumber", LevelNumber + 1);
+    prefs.SetInt("MainLevelNumber", MainLevelNumber + 1);
+    prefs.SetInt("BonusLevelNumber", BonusLevelNumber + 1);
+    prefs.SetInt("lastLoopScene", 0);
+  }
+  scene().LoadScene(1);
+}
+
+void M_Level::restartButton() {
+  Analytics::LevelEnd(false, 1000, Label());
+  scene().LoadScene(1);
+}
+
+void M_Level::TMPInputFieldTest() {
+  const std::string name = InputFieldLevelText ? InputFieldLevelText->text() : std::string();
+  services().prefs->SetString("TMPLevelText", name);
+  scene().LoadScene(1);
+}
+
+void M_Level::ShowSuccessScreen() {
+  if (IsEnd) return;
+  IsEnd = true;
+  successShown_ = true;
+  if (M_Input* input = M_Input::I.Get()) {
+    input->IsGameEnded = true;
+    Show(input->hardLevel.HardLevelBar, false);
+  }
+  if (LevelText) LevelText->gameObject().SetActive(false);
+  if (SuccessInfoText && !SuccessRandomInfoTexts.empty()) {
+    const int n = static_cast<int>(SuccessRandomInfoTexts.size());
+    SuccessInfoText->SetText(SuccessRandomInfoTexts[static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))]);
+    SuccessInfoText->gameObject().SetActive(true);
+  }
+  Show(TutorialObject, false);
+  Show(SuccessScreen, true);
+}
+
+engine::Routine M_Level::ShowFailScreen() {
+  if (IsEnd) co_return;
+  IsEnd = true;
+  failStarted_ = true;
+  if (M_Input* input = M_Input::I.Get()) input->IsGameEnded = true;
+  co_await engine::WaitSeconds{2};
+  if (M_Input* input = M_Input::I.Get()) Show(input->hardLevel.HardLevelBar, false);
+  if (LevelText) LevelText->gameObject().SetActive(false);
+  Show(FailScreen, true);
+}
+
+}  // namespace game

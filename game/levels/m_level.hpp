@@ -1,0 +1,119 @@
+// M_Level: the level controller — which level to play, its start, and the end of a level.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/time/routine.hpp"
+#include "engine/tween/gradient.hpp"
+#include "game/levels/level_choice.hpp"
+#include "game/levels/level_loop_info.hpp"
+
+namespace engine::render {
+class Material;
+}
+namespace engine::ui {
+class Text;
+class InputField;
+}  // namespace engine::ui
+
+namespace game {
+
+class JsonLevelManager;
+
+/// The eight floor materials that tell the level kind.
+struct PlaneColors {
+  std::shared_ptr<engine::render::Material> PlaneNormalMat, PlaneTriangleSquareMat, PlaneDailyMat, PlaneBombMat,
+      PlaneMultiMat, PlaneUnlockAbleMat, PlaneHardMat, PlaneBonusMat;
+  std::shared_ptr<engine::render::Material> For(FloorKind kind) const;
+};
+
+class M_Level : public engine::Component {
+ public:
+  static engine::Ref<M_Level> I;
+
+  LevelLoopInfo levelLoopInfo{};
+  int MainLevelNumber = 0;
+  int LevelNumber = 0;
+  int BonusLevelNumber = 0;
+  bool NormalLoopSystem = true;  // authored
+  std::string PrefabName;
+  bool isBonusLevel = false;
+  int DailyLevelNumber = 999;
+  bool DailyLevelStarted = false;
+  engine::Ref<JsonLevelManager> JLM;
+  engine::Ref<engine::ui::Text> LevelText;
+  int LastPlayedLevelIndex = 0;
+  engine::Ref<engine::ui::InputField> InputFieldLevelText;
+  engine::Ref<engine::GameObject> BetterThanUi;
+  engine::Ref<engine::GameObject> BetterThanCursor;
+  engine::Ref<engine::ui::Text> BetterThanPercentText;
+  bool BetterThanAnimActive = false;
+  float endFloat = 0;
+  bool DailyLevel = false;
+  float timeCounterForDaily = 0;  // seconds
+  float timeForDaily = 5;         // minutes
+  engine::Ref<engine::ui::Text> TimeTextForDaily;
+  std::string LevelTestName;
+  LevelLists lists;  // the file-name lists of every kind (authored)
+  std::vector<engine::Gradient> TutorialLevelColor;
+  std::vector<engine::Gradient> NormalLevelColor;
+  engine::Gradient CurrentLevelColor;
+  std::vector<engine::Template> TutorialObjects;
+  engine::Ref<engine::GameObject> TutorialObject;
+  engine::Ref<engine::GameObject> LevelObject;
+  engine::Ref<engine::GameObject> MenuCanvas;
+  engine::Ref<engine::GameObject> SuccessScreen;
+  engine::Ref<engine::GameObject> FailScreen;
+  engine::Ref<engine::ui::Text> FailInfoText;
+  engine::Ref<engine::ui::Text> SuccessInfoText;
+  std::vector<std::string> SuccessRandomInfoTexts;
+  engine::Ref<engine::GameObject> BombInfo;
+  engine::Template BombPrefab;
+  engine::Ref<engine::GameObject> Plane;
+  engine::Ref<engine::GameObject> HomeButton;
+  bool IsEnd = false;
+  PlaneColors planeColors;
+
+  /// Runs on the first frame of the game scene.
+  void StartFuncLevel();
+  /// Chooses and builds the level.
+  void LoadLevelObject();
+  /// The analytics label of the level being played.
+  std::string Label() const;
+
+  // Buttons and screens.
+  void GameStartButton();
+  void HomeButtonFunc();
+  void nextButton();
+  void restartButton();
+  void TMPInputFieldTest();
+  void ShowSuccessScreen();
+  engine::Routine ShowFailScreen();
+
+  /// Whether the level-start report has gone, the success screen ran, a fail screen started.
+  bool startReported() const { return startReported_; }
+  bool successShown() const { return successShown_; }
+  bool failStarted() const { return failStarted_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void ApplyFloor(FloorKind kind);
+  void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
+  static void Show(const engine::Ref<engine::GameObject>& o, bool on);
+
+  bool startReported_ = false;
+  bool successShown_ = false;
+  bool failStarted_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,193 @@
+#include "game/scenes/cell_templates.hpp"
+
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/convex_collider.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/mesh_shapes.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/tween/tween_animation.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/sprite.hpp"
+#include "game/board/block.hpp"
+#include "game/levels/material_holder.hpp"
+#include "game/scenes/layers.hpp"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec3;
+namespace render = engine::render;
+
+constexpr float kCellHeight = 0.5f;
+constexpr float kTop = kCellHeight / 2;
+
+render::CellShape ShapeOf(int style) {
+  switch (style) {
+    case 3: return render::CellShape::Triangle;
+    case 6: return render::CellShape::Hexagon;
+    default: return render::CellShape::Square;
+  }
+}
+
+GameObject& Child(Scene& s, GameObject& parent, const char* name) { return s.CreateObject(name, &parent.transform()); }
+
+void AddMesh(GameObject& o, std::shared_ptr<const render::Mesh> mesh, std::shared_ptr<render::Material> material) {
+  o.AddComponent<render::MeshFilter>(std::move(mesh));
+  o.AddComponent<render::MeshRenderer>(std::move(material));
+}
+
+/// The footprint scaled about its centre, for panels and covers.
+std::vector<engine::Vec2> Scaled(std::vector<engine::Vec2> pts, float k) {
+  for (auto& p : pts) p *= k;
+  return pts;
+}
+
+std::shared_ptr<const render::Mesh> SlabOf(render::CellShape shape, float scale, float thickness) {
+  return render::RoundedSlabMesh(Scaled(render::CellFootprint(shape), scale), thickness, 0.08f * scale, 0.03f);
+}
+
+std::vector<Vec3> PrismPoints(render::CellShape shape) {
+  std::vector<Vec3> pts;
+  for (const auto& p : render::CellFootprint(shape)) {
+    pts.push_back({p.x * 0.97f, -kTop, p.y * 0.97f});
+    pts.push_back({p.x * 0.97f, kTop, p.y * 0.97f});
+  }
+  return pts;
+}
+
+}  // namespace
+
+engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content) {
+  const render::CellShape shape = ShapeOf(style);
+  // Built once per template and shared by every cell made from it.
+  auto prism = render::SharedCellPrism(shape);
+  auto panel = SlabOf(shape, 1.06f, 0.12f);
+  auto sign = SlabOf(render::CellShape::Hexagon, 0.42f, 0.08f);
+  auto spark = SlabOf(render::CellShape::Hexagon, 0.16f, 0.1f);
+  auto bomb = render::CubeMesh();
+  auto quad = render::SharedQuad();
+  auto points = PrismPoints(shape);
+  return [=](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("Cell");
+    Block& block = root.AddComponent<Block>();
+    block.DrawableColor = content->look.DrawableColor;
+    block.ManuelActiveColor = content->look.ManuelActiveColor;
+    auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, kCellHeight, 0.9f});
+    thrown.SetEnabled(false);
+    auto& body = root.AddComponent<engine::physics::Rigidbody>();
+    body.SetKinematic(true);
+    auto& lift = root.AddComponent<engine::TweenAnimation>();
+    lift.kind = engine::TweenAnimationKind::LocalMove;
+    lift.ease = engine::EaseType::OutQuad;
+    lift.autoPlay = false;
+
+    // 0: placeholder mesh.
+    GameObject& fake = Child(s, root, "FakeMesh");
+    AddMesh(fake, prism, content->placeholderMaterial);
+
+    // 1: body.
+    GameObject& cellBody = Child(s, root, "Body");
+    GameObject& real = Child(s, cellBody, "RealMesh");
+    // The template colour is what clues and inert cells show; drawable cells take DrawableColor.
+    AddMesh(real, prism, content->clueMaterial);
+    real.SetLayer(kBlockLayer);
+    real.AddComponent<engine::physics::ConvexCollider>(points);
+    GameObject& number = Child(s, cellBody, "NumberText");
+    number.transform().SetLocalPosition({0, kTop + 0.015f, 0});
+    auto& text = number.AddComponent<render::TextMesh>("0");
+    text.fontSize = 72;
+    text.characterSize = style == 3 ? 0.62f : 0.8f;
+    text.bold = true;
+    block.NumberText = text.ref<render::TextMesh>();
+    Child(s, cellBody, "Detail");
+    GameObject& allBombs = Child(s, cellBody, "AllBombsSign");
+    allBombs.transform().SetLocalPosition({0, kTop + 0.04f, 0});
+    AddMesh(allBombs, sign, content->bombMaterial);
+    GameObject& sparkObj = Child(s, allBombs, "Spark");
+    sparkObj.transform().SetLocalPosition({0, 0.05f, 0});
+    AddMesh(sparkObj, spark, content->markerMaterial);
+    sparkObj.SetActive(false);
+    allBombs.SetActive(false);
+
+    // 2: solution mark (data only: read by the clue count, then hidden).
+    GameObject& mark = Child(s, root, "SolutionMark");
+    mark.SetActive(false);
+
+    // 3: clue layer.
+    GameObject& clue = Child(s, root, "ClueLayer");
+    GameObject& shine = Child(s, clue, "Shine");
+    shine.transform().SetLocalPosition({0, kTop + 0.01f, 0});
+    shine.transform().SetLocalEulerAngles({90, 0, 0});
+    shine.transform().SetLocalScale({0.92f, 0.92f, 1});
+    AddMesh(shine, quad, content->shineMaterial);
+    GameObject& fill = Child(s, clue, "Fill");
+    fill.transform().SetLocalPosition({0, kTop + 0.005f, 0});
+    fill.transform().SetLocalEulerAngles({90, 0, 0});
+    auto& canvas = fill.AddComponent<engine::ui::Canvas>();
+    canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    auto& rect = fill.AddComponent<engine::ui::RectTransform>();
+    rect.SetSizeDelta({0.86f, 0.86f});
+    auto& image = fill.AddComponent<engine::ui::Image>();
+    if (content->fillRing) {
+      auto sprite = std::make_shared<engine::ui::Sprite>();
+      sprite->texture = content->fillRing;
+      sprite->size = {256, 256};
+      image.SetSprite(sprite);
+    }
+    image.SetType(engine::ui::Image::Type::Filled);
+    image.SetFillMethod(render::FillMethod::Radial360);
+    image.SetFillOrigin(2);
+    image.SetFillAmount(0);
+    image.SetRaycastTarget(false);
+    GameObject& bombObj = Child(s, clue, "Bomb");
+    bombObj.transform().SetLocalPosition({0, 0.35f, 0});
+    bombObj.transform().SetLocalScale({0.42f, 0.42f, 0.42f});
+    AddMesh(bombObj, bomb, content->bombMaterial);
+    bombObj.SetActive(false);
+    clue.SetActive(false);
+
+    // 4: back panel, coloured from the level file.
+    GameObject& back = Child(s, root, "BackPanel");
+    back.transform().SetLocalPosition({0, -kTop + 0.02f, 0});
+    AddMesh(back, panel, content->backPanelMaterial);
+    return root;
+  };
+}
+
+engine::Template FlipCoverTemplate(int style, std::shared_ptr<const GameContent> content) {
+  auto slab = SlabOf(ShapeOf(style), 0.94f, 0.2f);
+  return [=](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("BackCover");
+    AddMesh(root, slab, content->coverMaterial);
+    return root;
+  };
+}
+
+engine::Template LevelBaseTemplate() {
+  return [](Scene& s) -> GameObject& {
+    GameObject& base = s.CreateObject("LevelBase");
+    base.AddComponent<MaterialHolder>();
+    GameObject& board = s.CreateObject("BoardParent", &base.transform());
+    board.SetTag("BlockParent");
+    return base;
+  };
+}
+
+engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content) {
+  auto mesh = SlabOf(render::CellShape::Hexagon, 0.3f, 0.12f);
+  return [=](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("BombMarker");
+    GameObject& visual = Child(s, root, "Visual");
+    AddMesh(visual, mesh, content->markerMaterial);
+    return root;
+  };
+}
+
+}  // namespace game

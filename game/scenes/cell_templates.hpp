@@ -1,0 +1,21 @@
+// The authored templates of the board: cells of the three styles, back covers, level base, bomb marker.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/scene.hpp"
+#include "game/scenes/game_content.hpp"
+
+namespace game {
+
+/// A cell of style 3, 4 or 6, laid out by child index as Block expects (placeholder mesh, body,
+/// solution mark, clue layer, back panel); it sits with its top face at y = 0.25.
+engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content);
+/// The back cover shown in place of a cell of a locked part.
+engine::Template FlipCoverTemplate(int style, std::shared_ptr<const GameContent> content);
+/// A level base: a MaterialHolder with the board parent (tagged "BlockParent") as child 0.
+engine::Template LevelBaseTemplate();
+/// The marker that floats over a bomb on the first bomb level: child 0 carries its renderer.
+engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content);
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/scenes/game_scenes.hpp"
+
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/mesh_shapes.hpp"
+#include "engine/render/particle_system.hpp"
+#include "game/board/m_input.hpp"
+#include "game/common/m_haptic.hpp"
+#include "game/common/my_sound_system.hpp"
+#include "game/common/sound_seq.hpp"
+#include "game/levels/dont_destroy.hpp"
+#include "game/levels/json_level_manager.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/scenes/cell_templates.hpp"
+#include "game/scenes/game_interface.hpp"
+#include "game/scenes/layers.hpp"
+#include "game/ui/shake.hpp"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Scene;
+
+void RegisterScenes(Scene& scene, const engine::ResourceFolder& resources) {
+  std::shared_ptr<const GameContent> content = LoadGameContent(resources);
+  scene.RegisterScene(kBootstrapScene, [content](Scene& s) { BuildBootstrapScene(s, content); });
+  scene.RegisterScene(kGameScene, [content](Scene& s) { BuildGameScene(s, content); });
+}
+
+void BuildBootstrapScene(Scene& s, std::shared_ptr<const GameContent> content) {
+  GameObject& sound = s.CreateObject("MySoundSystem");
+  auto& player = sound.AddComponent<MySoundSystem>();
+  // Copies: the packs remember their last pick for the whole run.
+  player.soundPackSO = std::make_shared<SoundPackSO>(*content->soundPack);
+  player.soundPackSeq = std::make_shared<SoundPackSO>(*content->soundPackSeq);
+  GameObject& boot = s.CreateObject("DontDestroy");
+  boot.AddComponent<DontDestroy>();
+}
+
+namespace {
+
+void BuildCamera(Scene& s, const GameContent& c) {
+  GameObject& cam = s.CreateObject("Main Camera");
+  cam.SetTag("MainCamera");
+  cam.transform().SetPosition({8.34f, 18.75f, -18.9f});
+  cam.transform().SetEulerAngles({65, 0, 0});
+  auto& camera = cam.AddComponent<engine::render::Camera>();
+  camera.fieldOfView = 60;
+  camera.backgroundColor = c.look.BackgroundColor;
+  auto& shake = cam.AddComponent<Shake>();
+  shake.curve = engine::AnimationCurve({{0, 0.35f, 0, 0}, {1, 0, 0, 0}});
+  shake.duration = 0.4f;
+  // Child 0: the celebration that the success screen restarts by switching it off and on.
+  GameObject& confetti = s.CreateObject("Confetti", &cam.transform());
+  confetti.transform().SetLocalPosition({0, -2, 8});
+  confetti.transform().SetLocalEulerAngles({-90, 0, 0});
+  auto& ps = confetti.AddComponent<engine::render::ParticleSystem>();
+  ps.loop = false;
+  ps.duration = 1.5f;
+  ps.rateOverTime = 0;
+  ps.bursts = {{0.0f, 120}};
+  ps.startLifetime = {1.4f, 2.2f};
+  ps.startSpeed = {5, 9};
+  ps.startSize = {0.12f, 0.22f};
+  ps.startColor = engine::ColorFromHex("#FFD166");
+  ps.startColor2 = engine::ColorFromHex("#EF476F");
+  ps.gravityModifier = 0.6f;
+  ps.coneAngle = 35;
+  confetti.SetActive(false);
+}
+
+void BuildWorld(Scene& s, const GameContent& c) {
+  GameObject& light = s.CreateObject("Directional Light");
+  light.SetTag("DirectionalLight");
+  light.transform().SetEulerAngles({55, -35, 0});
+  auto& l = light.AddComponent<engine::render::Light>();
+  l.intensity = 1.05f;
+
+  GameObject& plane = s.CreateObject("Plane");
+  plane.transform().SetPosition({9, -0.9f, -12});
+  plane.AddComponent<engine::render::MeshFilter>(engine::render::PlaneMesh(400));
+  plane.AddComponent<engine::render::MeshRenderer>(c.floorMaterials.at(0));
+}
+
+void AssignFloors(M_Level& level, const GameContent& c) {
+  const auto& f = c.floorMaterials;
+  level.planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
+  const GameContent& c = *content;
+  BuildCamera(s, c);
+  BuildWorld(s, c);
+
+  s.CreateObject("M_Haptic").AddComponent<M_Haptic>();
+  s.CreateObject("SoundSeq").AddComponent<SoundSeq>();
+
+  GameObject& board = s.CreateObject("M_Input");
+  auto& input = board.AddComponent<M_Input>();
+  input.BlockLayer = MaskOf(kBlockLayer);
+  input.StackLayer = MaskOf(kStackLayer);
+  input.PlaneLayer = MaskOf(kPlaneLayer);
+  input.DirectionAngles = {0, 60, 120, 180, 240, 300, 360};
+
+  GameObject& builderObj = s.CreateObject("JsonLevelManager");
+  auto& builder = builderObj.AddComponent<JsonLevelManager>();
+  builder.LevelBase = LevelBaseTemplate();
+  builder.BlockPrefabs = {CellTemplate(3, content), CellTemplate(4, content), CellTemplate(6, content)};
+  builder.BlockPrefab = builder.BlockPrefabs[1];
+  builder.FlipBlockPrefabs = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content),
+                              FlipCoverTemplate(6, content)};
+
+  GameObject& levelObj = s.CreateObject("M_Level");
+  auto& level = levelObj.AddComponent<M_Level>();
+  level.levelLoopInfo = c.loop;
+  level.lists = c.lists;
+  level.NormalLoopSystem = c.look.NormalLoopSystem;
+  level.TutorialLevelColor = c.look.TutorialLevelColor;
+  level.NormalLevelColor = c.look.NormalLevelColor;
+  level.SuccessRandomInfoTexts = c.look.SuccessRandomInfoTexts;
+  level.JLM = builder.ref<JsonLevelManager>();
+  level.BombPrefab = BombMarkerTemplate(content);
+  level.Plane = s.Find("Plane")->ref();
+  AssignFloors(level, c);
+
+  BuildGameInterface(s, c, level, input);
+}
+
+}  // namespace game

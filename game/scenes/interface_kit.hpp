@@ -1,0 +1,41 @@
+// Small builders for interface objects: panels, labels and buttons on a canvas.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene.hpp"
+#include "engine/render/ui_draw_list.hpp"
+
+namespace engine::ui {
+class Button;
+class Image;
+struct Sprite;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+/// Where a rectangle sits in its parent: anchors (0..1), pivot, position and size in canvas units.
+struct Placement {
+  engine::Vec2 anchorMin{0.5f, 0.5f};
+  engine::Vec2 anchorMax{0.5f, 0.5f};
+  engine::Vec2 pivot{0.5f, 0.5f};
+  engine::Vec2 position{0, 0};
+  engine::Vec2 size{100, 100};
+  static Placement Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+};
+
+engine::GameObject& UiNode(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p);
+engine::ui::Image& UiPanel(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                           const engine::Color& color, std::shared_ptr<const engine::ui::Sprite> sprite = nullptr);
+engine::ui::Text& UiLabel(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                          const std::string& text, float fontSize, const engine::Color& color,
+                          engine::render::TextAlign align = engine::render::TextAlign::Center, bool bold = false);
+/// A rounded button with a centred caption; the object is named `name` (what a script clicks).
+engine::ui::Button& UiButton(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                             const std::string& caption, const engine::Color& color,
+                             std::shared_ptr<const engine::ui::Sprite> sprite, std::function<void()> onClick);
+
+}  // namespace game
