@@ -84,6 +84,13 @@ class Block : public engine::Component {
   void BombEffectToConnectionsShort(int x, int y);
   void BombEffect(const engine::Vec3& center);
 
+  /// Turns the cell over (end of level, part change); a flipped cell ignores taps.
+  void EndGameFlip();
+  /// Lifts the cell through its configurable animation.
+  void EndGameMovement();
+  /// Hides the cell behind a back cover (false) or reveals it and makes it live (true).
+  engine::Routine ReadyToUnlockLevel(bool ready);
+
   /// Grid coordinates as integers (posVector truncated).
   int X() const { return static_cast<int>(posVector.x); }
   int Y() const { return static_cast<int>(posVector.y); }

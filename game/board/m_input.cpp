@@ -88,10 +88,14 @@ void M_Input::StartFunc() {
   // 5.
   if (blockLists.size() > 1) MultiLevel = true;
 
-  // 6: an unlockable level opens part 0 only.
-  if (UnlockAbleLevel && !blockLists.empty())
+  // 6: an unlockable level opens part 0 only; the others wait behind back covers.
+  if (UnlockAbleLevel && !blockLists.empty()) {
     for (auto& cell : blockLists[0].BlockList)
       if (Block* b = cell->GetComponent<Block>()) b->isGameStart = true;
+    for (std::size_t p = 1; p < blockLists.size(); ++p)
+      for (auto& cell : blockLists[p].BlockList)
+        if (Block* b = cell->GetComponent<Block>()) engine::StartRoutine(*b, b->ReadyToUnlockLevel(false));
+  }
 
   // 7.
   if (hardLevel.HardLevel) ShowHardLevelBar();
@@ -267,42 +271,6 @@ void M_Input::CheckGame() {
   FalseBlockNumber = count;
   if (all && !UnlockAbleLevel)
     if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
-}
-
-engine::Routine M_Input::CameraMovementPart(int x) {
-  CameraAnimPart = true;
-  co_await engine::WaitSeconds{0.3f};
-  engine::render::Camera* cam = engine::render::Camera::Main(scene());
-  if (cam && x >= 0 && x < static_cast<int>(CameraPoses.size())) {
-    engine::Ref<M_Input> self = ref<M_Input>();
-    JsonLevelManager* builder = JsonLevelManager::I.Get();
-    engine::Ref<engine::GameObject> solved;
-    if (builder && x - 1 >= 0 && x - 1 < builder->transform().childCount())
-      solved = builder->transform().GetChild(x - 1).gameObject().ref();
-    engine::Tweens(*this)
-        .Jump(cam->transform(), CameraPoses[static_cast<std::size_t>(x)], 10, 1, 1.5f)
-        .OnComplete([self, solved] {
-          if (self) self->CameraAnimPart = false;
-          if (solved) solved->SetActive(false);
-        });
-  } else {
-    CameraAnimPart = false;
-  }
-}
-
-engine::Routine M_Input::UnlockAblePartChange(int x) {
-  IsAnimWait = true;
-  co_await engine::WaitSeconds{0.3f};
-  if (x >= static_cast<int>(blockLists.size()) - 1) {
-    if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
-    IsAnimWait = false;
-    co_return;
-  }
-  for (auto& cell : blockLists[static_cast<std::size_t>(x + 1)].BlockList) {
-    if (Block* b = cell ? cell->GetComponent<Block>() : nullptr) b->isGameStart = true;
-    co_await engine::WaitSeconds{0.02f};
-  }
-  IsAnimWait = false;
 }
 
 void M_Input::MoveHand() {

@@ -85,6 +85,15 @@ class M_Input : public engine::Component {
   /// Every cell of every part does.
   bool VisionCheck() const;
 
+  /// A multi-part level's part X - 1 is solved: it turns over and lifts, the camera jumps to part X.
+  engine::Routine CameraMovementPart(int x);
+  /// An unlockable level's part X is solved: it turns over and part X + 1 opens, or the level ends.
+  engine::Routine UnlockAblePartChange(int x);
+  /// The end-of-level animation: the cells turn over column by column, lift, the camera moves off.
+  engine::Routine EndGameAllFlip();
+  engine::Routine EndGameAllMovement();
+  void CameraMovementEnd();
+
   /// The cell at (x, y) of part p, or nullptr.
   Block* CellAt(int part, int x, int y) const;
 
@@ -107,10 +116,6 @@ class M_Input : public engine::Component {
   /// Switches the cell under the pointer if it is a new one; counts the move of a hard level.
   void TouchCell(engine::GameObject& hit);
   void MoveHand();
-  /// A multi-part level's part X - 1 is solved: the camera moves on to part X.
-  engine::Routine CameraMovementPart(int x);
-  /// An unlockable level's part X is solved: open part X + 1, or end the level.
-  engine::Routine UnlockAblePartChange(int x);
   void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
   void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }
 };

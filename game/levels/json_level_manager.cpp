@@ -46,10 +46,10 @@ engine::GameObject& JsonLevelManager::Makelevel(const std::string& levelName) {
   if (RealLevelNameText) RealLevelNameText->SetText(levelName);
   const LevelType level = Json_Load(levelName);
   if (level.MultiLevel != 1) {
-    MakeLevelPart(level, 0, level);
+    MakeLevelPart(level, levelName, 0, level);
   } else {
     for (std::size_t i = 0; i < level.LevelNames.size(); ++i)
-      MakeLevelPart(Json_Load(level.LevelNames[i]), static_cast<int>(i), level);
+      MakeLevelPart(Json_Load(level.LevelNames[i]), level.LevelNames[i], static_cast<int>(i), level);
   }
   if (level.UnlockAblelevel == 1) {
     engine::Transform& self = transform();
@@ -68,8 +68,9 @@ engine::GameObject& JsonLevelManager::Makelevel(const std::string& levelName) {
   return gameObject();
 }
 
-void JsonLevelManager::MakeLevelPart(const LevelType& info, int part, [[maybe_unused]] const LevelType& container) {
-  const std::string& name = info.LevelName;
+void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& fileName, int part,
+                                     [[maybe_unused]] const LevelType& container) {
+  const std::string& name = fileName;  // errors name the file
   switch (info.LevelStyleNumber) {
     case 3: BlockPrefab = BlockPrefabs[0]; break;
     case 4: BlockPrefab = BlockPrefabs[1]; break;
@@ -80,7 +81,7 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, int part, [[maybe_un
   engine::Scene& s = scene();
   engine::GameObject& base = s.Instantiate(LevelBase);
   base.transform().SetParent(&transform(), true);
-  base.SetName(name);
+  base.SetName(info.LevelName);
   if (auto* holder = base.GetComponent<MaterialHolder>()) {
     holder->LevelNunber = info.LevelNumber;
     holder->RotationLevel = info.RotationLevel;

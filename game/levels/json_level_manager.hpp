@@ -42,7 +42,7 @@ class JsonLevelManager : public engine::Component {
 
  private:
   /// One level base with its cells, as part `part` of `levelName`.
-  void MakeLevelPart(const LevelType& levelInfo, int part, const LevelType& container);
+  void MakeLevelPart(const LevelType& levelInfo, const std::string& fileName, int part, const LevelType& container);
   void MakeStackPieces(const LevelType& container);
 };
 

@@ -95,6 +95,8 @@ class M_Level : public engine::Component {
   void TMPInputFieldTest();
   void ShowSuccessScreen();
   engine::Routine ShowFailScreen();
+  /// Started by the end-of-level animation: shows the success screen a second later.
+  engine::Routine ScreenActive();
 
   /// Whether the level-start report has gone, the success screen ran, a fail screen started.
   bool startReported() const { return startReported_; }

@@ -1,0 +1,146 @@
+// The board as built from level files: clue numbers, bombs, duplicates, bad files, camera poses.
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/store/json_record.hpp"
+#include "game/levels/level_type.hpp"
+#include "engine/store/pref_store.hpp"
+#include "tests/play/play_harness.hpp"
+
+namespace play {
+namespace {
+
+constexpr int D = 1, N = 2, C = 3, B = 4;
+
+TEST(BoardSetup, ClueNumbersCountSolutionNeighboursOfEachStyle) {
+  struct Case {
+    const char* what;
+    TestLevel level;
+    int x, y, expected;
+  } cases[] = {
+      {"square: two of four marked",
+       {"Sq", 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {5, 6, D, true}, {5, 4, D}}},
+       5, 5, 2},
+      {"triangle (2,4): (3,4), (2,3), (2,5)",
+       {"Tri", 3, {{2, 4, C}, {3, 4, D, true}, {1, 4, D, true}, {2, 3, D, true}, {2, 5, D}}},
+       2, 4, 2},
+      {"triangle (2,5): (1,5), (2,4), (2,6)",
+       {"Tri2", 3, {{2, 5, C}, {1, 5, D, true}, {3, 5, D, true}, {2, 4, D, true}, {2, 6, D}}},
+       2, 5, 2},
+      {"hexagon odd row (3,5)",
+       {"HexOdd", 6,
+        {{3, 5, C}, {2, 5, D, true}, {4, 5, D}, {2, 4, D, true}, {3, 4, D}, {2, 6, D, true}, {3, 6, D},
+         {4, 4, D, true}}},
+       3, 5, 3},
+      {"hexagon even row (3,4)",
+       {"HexEven", 6,
+        {{3, 4, C}, {2, 4, D}, {4, 4, D, true}, {3, 3, D, true}, {4, 3, D}, {3, 5, D}, {4, 5, D, true},
+         {2, 3, D, true}}},
+       3, 4, 3},
+      {"a bomb never counts, even marked",
+       {"Bombs", 4, {{5, 5, C}, {6, 5, B, true}, {4, 5, D, true}}},
+       5, 5, 1},
+      {"edge of the grid: missing neighbours skipped",
+       {"Edge", 4, {{0, 0, C}, {1, 0, D, true}, {0, 1, D, true}}},
+       0, 0, 2},
+  };
+  for (const auto& c : cases) {
+    auto h = PlayHarness::Playing(c.level);
+    EXPECT_EQ(h->Cell(0, c.x, c.y).ConnectionNumber, c.expected) << c.what;
+    EXPECT_TRUE(h->log().errors().empty()) << c.what << ": " << h->log().errors().front();
+  }
+}
+
+TEST(BoardSetup, BombsAndTheAllBombsSign) {
+  auto h = PlayHarness::Playing({"AllBombs", 4, {{5, 5, C}, {6, 5, B}, {4, 5, B}, {7, 5, C}, {8, 5, D}}});
+  game::Block& only = h->Cell(0, 5, 5);  // only bombs around: no number, the sign instead
+  EXPECT_EQ(only.BombNumber, 2);
+  EXPECT_EQ(only.NeighbourNumber, 2);
+  EXPECT_FALSE(only.NumberText->gameObject().activeSelf());
+  EXPECT_TRUE(only.Body()->GetChild(game::Block::kAllBombsSignChild).gameObject().activeSelf());
+  game::Block& mixed = h->Cell(0, 7, 5);  // a bomb and a drawable: the number stays
+  EXPECT_EQ(mixed.BombNumber, 1);
+  EXPECT_TRUE(mixed.NumberText->gameObject().activeSelf());
+}
+
+TEST(BoardSetup, DuplicateCoordinatesKeepTheLaterCellInTheGrid) {
+  auto h = PlayHarness::Playing({"Dup", 4, {{5, 5, C}, {6, 5, D, true}, {6, 5, D, false}}});
+  EXPECT_EQ(h->input().blockLists.at(0).BlockList.size(), 3u);
+  EXPECT_EQ(h->Cell(0, 5, 5).ConnectionNumber, 0);  // the later, unmarked one is the neighbour
+}
+
+TEST(BoardSetup, ReportListsEveryCellOfEveryPart) {
+  auto h = PlayHarness::Playing({"Rep", 6, {{3, 5, C}, {2, 5, D, true}, {4, 5, N}}});
+  const auto report = h->Report();
+  EXPECT_EQ(report["level"], "Rep");
+  EXPECT_EQ(report["state"], "playing");
+  const auto& cells = report["parts"][0]["cells"];
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0]["kind"], "clue");
+  EXPECT_EQ(cells[0]["number"], 1);
+  EXPECT_EQ(cells[2]["kind"], "notDrawable");
+  EXPECT_EQ(report["reports"][0]["event"], "start");
+}
+
+TEST(BoardSetup, BrokenLevelFilesAreReportedAndTheMenuStillWorks) {
+  game::LevelType shortList{};
+  shortList.LevelStyleNumber = 4;
+  shortList.LevelName = "Short";
+  shortList.BlockNumber = 2;
+  shortList.BlockName = {"0,0", "1,0"};
+  shortList.BlockX = {0, 1};
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string json;
+    std::string expected;
+  } cases[] = {
+      {"no such file", "", "", "no file LevelJsons/Missing"},
+      {"not JSON", "Missing", "{\"BlockNumber\": [", "Missing"},
+      {"a list shorter than BlockNumber", "Missing", engine::WriteRecord(shortList), "\"BlockY\"[0]"},
+      {"a member of the wrong type", "Missing", "{\"BlockNumber\":\"two\"}", "BlockNumber"},
+  };
+  for (const auto& c : cases) {
+    PlayOptions o;
+    if (!c.file.empty()) o.files = {{c.file, c.json}};
+    o.level = "Missing";
+    PlayHarness h(o);
+    EXPECT_TRUE(h.log().HasError(c.expected)) << c.what << ": "
+                                              << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
+    // The scene is alive and its menu works.
+    h.level().HomeButtonFunc();
+    h.Run("wait 0.1\nclick PlayButton");
+    EXPECT_TRUE(h.input().IsGameStart) << c.what;
+  }
+}
+
+TEST(BoardSetup, ALevelNameCannotLeaveTheResourceFolder) {
+  PlayOptions o;
+  o.level = "../../etc/passwd";
+  PlayHarness h(o);
+  EXPECT_TRUE(h.log().HasError("invalid resource name"));
+  EXPECT_TRUE(h.input().blockLists.empty());
+}
+
+TEST(BoardSetup, TutorialAndFramingCameraPoses) {
+  {
+    // The first level of a fresh install uses the tutorial pose.
+    PlayHarness tutorial(PlayOptions{});
+    auto* cam = engine::render::Camera::Main(tutorial.runtime().scene());
+    ASSERT_NE(cam, nullptr);
+    EXPECT_TRUE(engine::NearlyEqual(cam->transform().position(), {8.66f, 15.77f, -14.6f}));
+    EXPECT_NEAR(cam->transform().eulerAngles().x, 70, 1e-3);
+  }
+
+  // A test level is framed: every cell inside the view horizontally, the pose stored.
+  auto framed = PlayHarness::Playing({"Wide", 4, {{0, 5, C}, {19, 5, D}, {10, 5, D}}});
+  game::M_Input& input = framed->input();
+  ASSERT_EQ(input.CameraPoses.size(), 1u);
+  EXPECT_TRUE(input.VisionCheck(0));
+  auto* cam2 = engine::render::Camera::Main(framed->runtime().scene());
+  EXPECT_TRUE(engine::NearlyEqual(cam2->transform().position(), input.CameraPoses[0]));
+}
+
+}  // namespace
+}  // namespace play
