@@ -1,0 +1,98 @@
+// Board benchmarks: building the largest board from its file, the board check, a fixed step of play.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_session.hpp"
+#include "engine/store/json_record.hpp"
+#include "engine/store/pref_store.hpp"
+#include "game/board/cell_geometry.hpp"
+#include "game/board/m_input.hpp"
+#include "game/levels/level_type.hpp"
+#include "game/levels/m_level.hpp"
+
+namespace {
+
+/// A full 20 x 30 board: clues on a checkerboard, the rest drawable, half of them in the solution.
+std::string BigBoard(int style) {
+  game::LevelType t{};
+  t.LevelStyleNumber = style;
+  t.LevelName = "Big";
+  for (int x = 0; x < game::kGridWidth; ++x)
+    for (int y = 0; y < game::kGridHeight; ++y) {
+      const auto place = game::PlaceCell(style, {x, y});
+      t.BlockName.push_back(std::to_string(x) + "," + std::to_string(y));
+      t.BlockX.push_back(place.position.x);
+      t.BlockY.push_back(0);
+      t.BlockZ.push_back(place.position.z);
+      t.BlockRotation.push_back(place.yaw);
+      t.BlockType.push_back((x + y) % 2 == 0 ? 3 : 1);
+      t.BlockSelectedOpenClose.push_back((x * 7 + y * 3) % 2);
+      t.BlockR.push_back(0.5f);
+      t.BlockG.push_back(0.5f);
+      t.BlockB.push_back(0.5f);
+    }
+  t.BlockNumber = static_cast<int>(t.BlockName.size());
+  return engine::WriteRecord(t);
+}
+
+struct BigBoardGame {
+  std::filesystem::path dir;
+  std::unique_ptr<app::GameSession> session;
+  explicit BigBoardGame(int style) {
+    dir = std::filesystem::temp_directory_path() / ("gridlight-bench-" + std::to_string(style));
+    std::filesystem::create_directories(dir / "levels");
+    std::ofstream(dir / "levels" / "Big.json") << BigBoard(style);
+    app::CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = (dir / "data").string();
+    cl.levelDirs = {(dir / "levels").string()};
+    cl.level = "Big";
+    session = std::make_unique<app::GameSession>(cl);
+    StartLevel();
+  }
+  ~BigBoardGame() {
+    session.reset();
+    std::filesystem::remove_all(dir);
+  }
+  /// Frames until the level has started; returns how many.
+  int StartLevel() {
+    int frames = 0;
+    while (!(game::M_Level::I && game::M_Level::I->startReported()) && frames < 100) {
+      session->runtime().Frame(engine::Time::kFixedDeltaTime);
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+void BM_BuildLargestBoard(benchmark::State& state) {
+  BigBoardGame game(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    // A reload builds the level afresh from its file, as every level start does.
+    game.session->runtime().prefs().SetString("TMPLevelText", "Big");
+    game.session->runtime().scene().LoadScene(1);
+    game.session->runtime().Frame(engine::Time::kFixedDeltaTime);
+    benchmark::DoNotOptimize(game::M_Input::I->blockLists.size());
+  }
+  state.SetLabel("600 cells, style " + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_BuildLargestBoard)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+void BM_CheckGame600(benchmark::State& state) {
+  BigBoardGame game(4);
+  for (auto _ : state) game::M_Input::I->CheckGame();
+}
+BENCHMARK(BM_CheckGame600)->Unit(benchmark::kMicrosecond);
+
+void BM_FixedStepOfPlay600(benchmark::State& state) {
+  BigBoardGame game(4);
+  engine::Input& input = game.session->runtime().input();
+  input.FeedPointerDown({270, 480});
+  for (auto _ : state) game.session->runtime().Frame(engine::Time::kFixedDeltaTime);
+  state.SetLabel("one frame with one fixed step, pointer held over the board");
+}
+BENCHMARK(BM_FixedStepOfPlay600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
