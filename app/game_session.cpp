@@ -107,12 +107,6 @@ std::string GameSession::Report() {
 int RunGame(const CommandLine& options) {
   GameSession session(options);
   engine::Runtime& rt = session.runtime();
-  if (!options.screenshot.empty()) {
-    rt.Advance(1.0);
-    const bool ok = rt.Screenshot(options.screenshot);
-    if (options.headless) std::cout << session.Report() << "\n";
-    return ok ? 0 : 1;
-  }
   if (options.headless) {
     int status = 0;
     if (!options.script.empty()) {
@@ -120,8 +114,13 @@ int RunGame(const CommandLine& options) {
     } else {
       rt.Advance(1.0);
     }
+    if (!options.screenshot.empty() && !rt.Screenshot(options.screenshot)) status = 1;
     std::cout << session.Report() << "\n";
     return status;
+  }
+  if (!options.screenshot.empty()) {
+    rt.Advance(1.0);
+    return rt.Screenshot(options.screenshot) ? 0 : 1;
   }
   rt.Run();
   return 0;
