@@ -20,6 +20,7 @@ struct LookFile {
   std::vector<std::vector<std::string>> TutorialLevelColor;
   std::vector<std::vector<std::string>> NormalLevelColor;
   std::vector<std::string> SuccessRandomInfoTexts;
+  std::vector<std::string> TutorialHints;
   std::string DrawableColor, NotDrawableColor, NumberColor, ManuelActiveColor, BackgroundColor;
   std::vector<std::string> FloorColors;
   static constexpr auto kFields = std::make_tuple(
@@ -27,6 +28,7 @@ struct LookFile {
       engine::JsonField("TutorialLevelColor", &LookFile::TutorialLevelColor),
       engine::JsonField("NormalLevelColor", &LookFile::NormalLevelColor),
       engine::JsonField("SuccessRandomInfoTexts", &LookFile::SuccessRandomInfoTexts),
+      engine::JsonField("TutorialHints", &LookFile::TutorialHints),
       engine::JsonField("DrawableColor", &LookFile::DrawableColor),
       engine::JsonField("NotDrawableColor", &LookFile::NotDrawableColor),
       engine::JsonField("NumberColor", &LookFile::NumberColor),
@@ -126,6 +128,7 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
   c->look.TutorialLevelColor = Gradients(look.TutorialLevelColor, "TutorialLevelColor");
   c->look.NormalLevelColor = Gradients(look.NormalLevelColor, "NormalLevelColor");
   c->look.SuccessRandomInfoTexts = look.SuccessRandomInfoTexts;
+  c->look.TutorialHints = look.TutorialHints;
   c->look.DrawableColor = Hex(look.DrawableColor, "DrawableColor");
   c->look.NotDrawableColor = Hex(look.NotDrawableColor, "NotDrawableColor");
   c->look.NumberColor = Hex(look.NumberColor, "NumberColor");

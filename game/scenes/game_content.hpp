@@ -30,6 +30,8 @@ struct LevelLook {
   std::vector<engine::Gradient> TutorialLevelColor;
   std::vector<engine::Gradient> NormalLevelColor;
   std::vector<std::string> SuccessRandomInfoTexts;
+  /// The hint of each tutorial object, by TutorialObjects index.
+  std::vector<std::string> TutorialHints;
   engine::Color DrawableColor;
   engine::Color NotDrawableColor;
   engine::Color NumberColor;

@@ -15,7 +15,11 @@
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/cell_templates.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/scenes/game_interface.hpp"
+#include "game/scenes/interface_kit.hpp"
 #include "game/scenes/layers.hpp"
 #include "game/ui/shake.hpp"
 
@@ -85,6 +89,21 @@ void BuildWorld(Scene& s, const GameContent& c) {
   plane.AddComponent<engine::render::MeshRenderer>(c.floorMaterials.at(0));
 }
 
+/// A tutorial object: its own screen canvas with a hint card near the bottom.
+engine::Template TutorialHint(std::string hint, std::shared_ptr<const GameContent> content) {
+  return [hint, content](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("Tutorial");
+    root.AddComponent<engine::ui::RectTransform>();
+    root.AddComponent<engine::ui::Canvas>().SetSortingOrder(-1);
+    auto& card = UiPanel(s, root.transform(), "HintCard", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {940, 210}},
+                         engine::Color{0.14f, 0.16f, 0.25f, 0.9f}, content->roundedSprite);
+    card.SetRaycastTarget(false);
+    UiLabel(s, card.transform(), "Hint", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -30}}, hint, 46,
+            engine::Color::White(), engine::render::TextAlign::Center, false);
+    return root;
+  };
+}
+
 void AssignFloors(M_Level& level, const GameContent& c) {
   const auto& f = c.floorMaterials;
   level.planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
@@ -125,6 +144,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   level.SuccessRandomInfoTexts = c.look.SuccessRandomInfoTexts;
   level.JLM = builder.ref<JsonLevelManager>();
   level.BombPrefab = BombMarkerTemplate(content);
+  for (const auto& hint : c.look.TutorialHints) level.TutorialObjects.push_back(TutorialHint(hint, content));
   level.Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
 
