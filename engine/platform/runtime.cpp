@@ -121,7 +121,9 @@ void Runtime::Advance(double gameSeconds, double frameDelta) {
 
 void Runtime::Run() {
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  const auto begin = Clock::now();
+  const std::int64_t firstFrame = time_.frameCount();
+  auto last = begin;
   while (!quit_) {
     if (window_ && !window_->PollEvents(input_)) break;
     const auto now = Clock::now();
@@ -135,6 +137,11 @@ void Runtime::Run() {
       std::this_thread::sleep_until(frameEnd);
     }
   }
+  const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+  const auto frames = time_.frameCount() - firstFrame;
+  if (seconds > 0)
+    Log("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s: " +
+        std::to_string(static_cast<double>(frames) / seconds) + " frames per second");
 }
 
 bool Runtime::Screenshot(const std::filesystem::path& png) {
