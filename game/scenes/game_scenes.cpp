@@ -104,6 +104,20 @@ engine::Template TutorialHint(std::string hint, std::shared_ptr<const GameConten
   };
 }
 
+/// The hand that follows the pointer when the board controller's HandInput is on (for recording
+/// play videos); it sits on a canvas of its own, above everything.
+void BuildHand(Scene& s, const GameContent& c, M_Input& input) {
+  GameObject& root = s.CreateObject("HandCanvas");
+  root.AddComponent<engine::ui::RectTransform>();
+  root.AddComponent<engine::ui::Canvas>().SetSortingOrder(100);
+  auto& hand = UiPanel(s, root.transform(), "HandImage", {{0, 0}, {0, 0}, {0.3f, 0.9f}, {0, 0}, {150, 150}},
+                       engine::Color::White(), c.handSprite);
+  hand.SetRaycastTarget(false);
+  hand.gameObject().SetActive(false);
+  input.HandImage = hand.gameObject().ref();
+  input.HandInput = false;
+}
+
 void AssignFloors(M_Level& level, const GameContent& c) {
   const auto& f = c.floorMaterials;
   level.planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
@@ -149,6 +163,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   AssignFloors(level, c);
 
   BuildGameInterface(s, c, level, input);
+  BuildHand(s, c, input);
 }
 
 }  // namespace game
