@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/board/block.hpp"
@@ -31,10 +32,25 @@ engine::Vec2 PlayScript::ScreenPointOfCell(int part, int x, int y) const {
   }
   const engine::render::Camera* cam = engine::render::Camera::Main(runtime_.scene());
   if (!cam) throw std::runtime_error("there is no main camera");
-  // Aim at the visible mesh: the body moves up and down, the cell root does not.
-  const engine::Vec3 target = cell->RealMesh ? cell->RealMesh->transform().position() : cell->transform().position();
-  const engine::Vec3 s = cam->WorldToScreenPoint(target);
-  return {s.x, s.y};
+  const engine::GameObject* mesh = cell->RealMesh.Get();
+  if (!mesh) throw std::runtime_error("the cell has no mesh");
+  // Touch the part of the cell a player sees: its top face, and when a raised neighbour hides
+  // the middle of it, a point nearer its far edge.
+  const engine::Transform& t = mesh->transform();
+  const engine::Vec3 offsets[] = {{0, 0.25f, 0}, {0, 0.25f, 0.3f}, {0.25f, 0.25f, 0.25f}, {-0.25f, 0.25f, 0.25f},
+                                  {0, 0.25f, -0.3f}, {0.3f, 0.25f, 0}, {-0.3f, 0.25f, 0}, {0, 0, 0}};
+  engine::physics::PhysicsWorld* physics = runtime_.services().physics;
+  std::optional<engine::Vec2> first;
+  for (const engine::Vec3& o : offsets) {
+    const engine::Vec3 world = t.position() + engine::Vec3(0, o.y, 0) + engine::Vec3(o.x, 0, o.z);
+    const engine::Vec3 sp = cam->WorldToScreenPoint(world);
+    const engine::Vec2 screen{sp.x, sp.y};
+    if (!first) first = screen;
+    if (!physics) break;
+    const auto hit = physics->Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0}), 100.0f, input->BlockLayer);
+    if (hit && hit->gameObject.Get() == mesh) return screen;
+  }
+  return *first;
 }
 
 void PlayScript::RunLine(const std::string& raw) {
