@@ -1,0 +1,33 @@
+// GlProgram: a linked vertex + fragment shader pair, written once for GLSL ES 3.00 and GLSL 3.30.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine::render {
+
+/// The sources are shader bodies without a #version line; the right header (with default
+/// precision for ES) is put in front of both.
+class GlProgram {
+ public:
+  /// Throws std::runtime_error with the compiler's log when a stage fails to compile or link.
+  GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  GLuint id() const { return id_; }
+  /// -1 when the program has no such uniform (the driver may drop unused ones).
+  GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+
+ private:
+  GLuint id_ = 0;
+};
+
+/// Points the bound vertex array's attribute `location` at floats of the bound array buffer:
+/// `components` floats, `offsetBytes` into each `stride`-byte record; divisor 1 steps per instance.
+void FloatAttribute(GLuint location, int components, GLsizei stride, std::size_t offsetBytes, GLuint divisor = 0);
+
+}  // namespace engine::render

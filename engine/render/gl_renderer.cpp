@@ -1,0 +1,187 @@
+// GlRenderer: the frame — cameras, passes and presentation.
+#include "engine/render/gl_renderer.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <exception>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_collector.hpp"
+#include "engine/render/frame_target.hpp"
+#include "engine/render/gpu_cache.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_pass.hpp"
+#include "engine/render/scene_gather.hpp"
+#include "engine/render/text_cache.hpp"
+#include "engine/render/text_rasterizer.hpp"
+#include "engine/render/ui_collector.hpp"
+#include "engine/render/ui_pass.hpp"
+#include "engine/store/resource_folder.hpp"
+
+namespace engine::render {
+
+namespace {
+
+std::unique_ptr<TextRasterizer> LoadFonts(const ResourceFolder& resources) {
+  try {
+    return TextRasterizer::FromResources(resources);
+  } catch (const std::exception& e) {
+    LogError(std::string("text will not be drawn: ") + e.what());
+    return nullptr;
+  }
+}
+
+Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  Impl(GlSurface& s, const ResourceFolder& resources, const GlRendererOptions& options)
+      : surface(s),
+        target(options.samples),
+        fonts(LoadFonts(resources)),
+        text(fonts.get()),
+        meshPass(s.isGles()),
+        uiPass(s.isGles()),
+        draws(cache, text),
+        ui(cache, text) {}
+
+  void Render(Scene& scene, const UiDrawList& list, const RenderSettings& settings);
+  void DrawCamera(const Camera& cam, Vec2 size, const UiDrawList* worldUi, const RenderSettings& settings);
+
+  GlSurface& surface;
+  GpuCache cache;
+  FrameTarget target;
+  std::unique_ptr<TextRasterizer> fonts;
+  TextCache text;
+  MeshPass meshPass;
+  UiPass uiPass;
+  DrawCollector draws;
+  UiCollector ui;
+  SceneGather gather;
+  std::vector<MeshDraw> opaque, transparent;
+  UiBatchList uiBatches;
+  RenderStats stats;
+  std::string lastError;  // logged once until another comes
+};
+
+void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const RenderSettings& settings) {
+  surface.MakeCurrent();
+  stats = {};
+  const Vec2 size = surface.drawableSize();
+  if (size.x < 1 || size.y < 1) return;  // minimised
+  cache.Purge();
+  target.Resize(glm::ivec2(size));
+  target.BindForDrawing();
+  glViewport(0, 0, target.size().x, target.size().y);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  gather.Collect(scene);
+  const Camera* main = Camera::Main(scene);
+  for (const Camera* cam : gather.cameras) DrawCamera(*cam, size, cam == main ? &list : nullptr, settings);
+
+  glViewport(0, 0, target.size().x, target.size().y);
+  ui.CollectScreen(list, uiBatches);
+  uiPass.Draw(uiBatches, glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), false, stats);
+
+  target.Present();
+  text.EndFrame();
+}
+
+void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList* worldUi,
+                                  const RenderSettings& settings) {
+  const Vec4 r = cam.PixelRect(size);
+  const GLint x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+  const GLsizei w = static_cast<GLsizei>(std::lround(r.z)), h = static_cast<GLsizei>(std::lround(r.w));
+  if (w <= 0 || h <= 0) return;
+  ++stats.cameras;
+  glViewport(x, y, w, h);
+  if (cam.clearFlags != CameraClear::Nothing) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    const Color& bg = cam.backgroundColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(cam.clearFlags == CameraClear::SolidColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                                      : GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  const Transform& t = cam.transform();
+  const CameraView view{t.position(), t.rotation(), cam.cullingMask};
+  MeshFrame frame;
+  frame.viewProjection = cam.ProjectionMatrix(size) * cam.ViewMatrix();
+  frame.cameraPosition = view.position;
+  frame.ambientSky = Rgb(settings.ambientSky);
+  frame.ambientGround = Rgb(settings.ambientGround);
+  frame.multisampled = target.samples() > 0;
+  if (gather.light) {
+    frame.toLight = -glm::normalize(gather.light->transform().forward());
+    frame.lightColor = Rgb(gather.light->color) * gather.light->intensity;
+  }
+
+  draws.Collect(gather, view, opaque, transparent);
+  SortOpaque(opaque);
+  meshPass.Draw(opaque, frame, stats);
+  SortTransparent(transparent);
+  meshPass.Draw(transparent, frame, stats);
+
+  if (worldUi) {
+    const UiWorldView uiView{view.position, view.rotation * Vec3(0, 0, 1),
+                             static_cast<float>(h) / (2 * std::tan(cam.fieldOfView * kDeg2Rad / 2))};
+    ui.CollectWorld(*worldUi, uiView, uiBatches);
+    uiPass.Draw(uiBatches, frame.viewProjection, true, stats);
+  }
+}
+
+GlRenderer::GlRenderer(GlSurface& surface, const ResourceFolder& resources, const GlRendererOptions& options) {
+  surface.MakeCurrent();
+  impl_ = std::make_unique<Impl>(surface, resources, options);
+}
+
+GlRenderer::~GlRenderer() {
+  // GL objects go with the context current.
+  impl_->surface.MakeCurrent();
+}
+
+void GlRenderer::Render(Scene& scene, const UiDrawList& ui) {
+  // A frame that cannot be drawn (say, no framebuffer at a new size) is skipped; the game goes on.
+  try {
+    impl_->Render(scene, ui, settings());
+  } catch (const std::exception& e) {
+    const std::string what = e.what();
+    if (what != impl_->lastError) LogError("frame not drawn: " + what);
+    impl_->lastError = what;
+  }
+}
+
+Vec2 GlRenderer::drawableSize() const { return impl_->surface.drawableSize(); }
+
+RenderStats GlRenderer::stats() const { return impl_->stats; }
+
+int GlRenderer::samples() const { return impl_->target.samples(); }
+
+std::shared_ptr<Texture> GlRenderer::ReadBack() {
+  impl_->surface.MakeCurrent();
+  return impl_->target.ReadBack();
+}
+
+bool GlRenderer::Screenshot(const std::filesystem::path& png) {
+  const auto frame = ReadBack();
+  if (!frame) {
+    LogWarning("no screenshot written to " + png.string() + ": nothing has been rendered yet");
+    return false;
+  }
+  return frame->SavePng(png);
+}
+
+}  // namespace engine::render

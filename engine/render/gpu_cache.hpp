@@ -1,0 +1,69 @@
+// GpuCache: the GPU copies of meshes and textures, uploaded on first use and dropped when their source is gone.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/mesh.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine::render {
+
+struct GpuMesh {
+  GLuint vao = 0;
+  GLuint vbo = 0;
+  GLuint ibo = 0;
+  GLsizei indexCount = 0;
+};
+
+/// Keyed by the source object and checked against its version, so an edit re-uploads and a
+/// new object at a freed address never meets a stale entry. Needs the GL context current in
+/// every call, the destructor included.
+class GpuCache {
+ public:
+  GpuCache();
+  ~GpuCache();
+  GpuCache(const GpuCache&) = delete;
+  GpuCache& operator=(const GpuCache&) = delete;
+
+  /// nullptr for an empty mesh.
+  const GpuMesh* Mesh(const std::shared_ptr<const render::Mesh>& mesh);
+  /// A 1 x 1 white texture when `texture` is none, or (with an error logged once) when it is
+  /// larger than the driver takes.
+  GLuint Texture(const std::shared_ptr<const render::Texture>& texture);
+  GLuint White() const { return white_; }
+  /// Frees the copies of sources that no longer exist; once per frame.
+  void Purge();
+
+  std::size_t meshCount() const { return meshes_.size(); }
+  std::size_t textureCount() const { return textures_.size(); }
+
+ private:
+  struct MeshEntry {
+    std::weak_ptr<const render::Mesh> source;
+    std::uint64_t version = 0;
+    GpuMesh gpu;
+  };
+  struct TextureEntry {
+    std::weak_ptr<const render::Texture> source;
+    std::uint64_t version = 0;
+    GLuint id = 0;
+    TextureWrap wrap = TextureWrap::Repeat;
+    TextureFilter filter = TextureFilter::Linear;
+    bool mipmaps = false;
+  };
+
+  static void Upload(const render::Mesh& m, GpuMesh& gpu);
+  static void Upload(const render::Texture& t, GLuint id);
+  static void Free(GpuMesh& gpu);
+
+  std::unordered_map<const render::Mesh*, MeshEntry> meshes_;
+  std::unordered_map<const render::Texture*, TextureEntry> textures_;
+  GLuint white_ = 0;
+  GLint maxSize_ = 0;
+};
+
+}  // namespace engine::render

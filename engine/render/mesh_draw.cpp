@@ -1,0 +1,61 @@
+// MeshDraw: the pass orders.
+#include "engine/render/mesh_draw.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine::render {
+
+namespace {
+
+auto Tie(const MeshKey& k) {
+  return std::make_tuple(static_cast<int>(k.mode), k.mesh, k.texture, static_cast<int>(k.shading), k.twoSided,
+                         k.mirrored, k.specular);
+}
+
+}  // namespace
+
+void SortOpaque(std::vector<MeshDraw>& draws) {
+  // Equal keys together, nearest first within each; then the runs nearest first (opaque before
+  // cutouts), so that what is hidden behind the board fails the depth test before it is shaded.
+  std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    const auto ka = Tie(a.key), kb = Tie(b.key);
+    return ka != kb ? ka < kb : a.depth < b.depth;
+  });
+  struct Run {
+    std::size_t first, end;
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < draws.size(); ++i)
+    if (i == 0 || !(draws[i].key == draws[i - 1].key))
+      runs.push_back({i, i + 1});
+    else
+      runs.back().end = i + 1;
+  std::stable_sort(runs.begin(), runs.end(), [&](const Run& a, const Run& b) {
+    const MeshDraw &da = draws[a.first], &db = draws[b.first];
+    if (da.key.mode != db.key.mode) return da.key.mode < db.key.mode;
+    return da.depth < db.depth;
+  });
+  std::vector<MeshDraw> ordered;
+  ordered.reserve(draws.size());
+  for (const Run& r : runs)
+    ordered.insert(ordered.end(), std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(r.first)),
+                   std::make_move_iterator(draws.begin() + static_cast<std::ptrdiff_t>(r.end)));
+  draws = std::move(ordered);
+}
+
+void SortTransparent(std::vector<MeshDraw>& draws) {
+  std::stable_sort(draws.begin(), draws.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  });
+}
+
+int CountBatches(const std::vector<MeshDraw>& draws) {
+  int n = 0;
+  for (std::size_t i = 0; i < draws.size(); ++i)
+    if (i == 0 || !(draws[i].key == draws[i - 1].key)) ++n;
+  return n;
+}
+
+}  // namespace engine::render

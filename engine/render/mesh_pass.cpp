@@ -1,0 +1,203 @@
+// MeshPass: the mesh shader, per-instance attributes and the GL state of each kind of batch.
+#include "engine/render/mesh_pass.hpp"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace engine::render {
+
+namespace {
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iUvTransform;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+  vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+  vColor = iColor;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// Textures are premultiplied. Modes: 0 opaque, 1 cutout, 2 transparent, 3 additive (premultiplied
+// with zero alpha adds under the one blend function).
+constexpr const char* kFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform int uMode;
+uniform int uCoverage;
+uniform float uSpecular;
+uniform vec3 uCamera;
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec4 oColor;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  vec3 albedo = (t.a > 0.0 ? t.rgb / t.a : vec3(0.0)) * vColor.rgb;
+  float alpha = t.a * vColor.a;
+  vec3 c = albedo;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = dot(n, uToLight);
+    // Part wrapped diffuse: the side away from the light still shows its shape.
+    float diffuse = mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vec3 h = normalize(uToLight + normalize(uCamera - vWorld));
+    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
+    c = albedo * (ambient + uLight * diffuse) + uLight * spec;
+  }
+  if (uMode == 0) {
+    oColor = vec4(c, 1.0);
+  } else if (uMode == 1) {
+    if (uCoverage == 1) {
+      // Alpha to coverage, sharpened so the edge spans about one pixel.
+      float edge = clamp((alpha - 0.5) / max(fwidth(alpha), 1e-4) + 0.5, 0.0, 1.0);
+      if (edge <= 0.0) discard;
+      oColor = vec4(c, edge);
+    } else {
+      if (alpha < 0.5) discard;
+      oColor = vec4(c, 1.0);
+    }
+  } else if (uMode == 2) {
+    oColor = vec4(c * alpha, alpha);
+  } else {
+    oColor = vec4(c * alpha, 0.0);
+  }
+}
+)";
+
+constexpr int kFloatsPerInstance = 16 + 9 + 4 + 4;
+
+}  // namespace
+
+MeshPass::MeshPass(bool gles) : program_(gles, kVertex, kFragment) {
+  glGenBuffers(1, &instances_);
+  const GLuint p = program_.id();
+  uViewProj_ = glGetUniformLocation(p, "uViewProj");
+  uCamera_ = glGetUniformLocation(p, "uCamera");
+  uToLight_ = glGetUniformLocation(p, "uToLight");
+  uLight_ = glGetUniformLocation(p, "uLight");
+  uSky_ = glGetUniformLocation(p, "uSky");
+  uGround_ = glGetUniformLocation(p, "uGround");
+  uLit_ = glGetUniformLocation(p, "uLit");
+  uMode_ = glGetUniformLocation(p, "uMode");
+  uCoverage_ = glGetUniformLocation(p, "uCoverage");
+  uSpecular_ = glGetUniformLocation(p, "uSpecular");
+  uTexture_ = glGetUniformLocation(p, "uTexture");
+}
+
+MeshPass::~MeshPass() { glDeleteBuffers(1, &instances_); }
+
+void MeshPass::Apply(const MeshKey& key, const MeshFrame& frame) {
+  glUniform1i(uLit_, key.shading == Shading::Lit ? 1 : 0);
+  glUniform1i(uMode_, static_cast<int>(key.mode));
+  glUniform1f(uSpecular_, key.specular);
+  glBindTexture(GL_TEXTURE_2D, key.texture);
+  if (key.twoSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes are wound clockwise seen from the front; a mirroring scale turns that round.
+    glFrontFace(key.mirrored ? GL_CCW : GL_CW);
+  }
+  const bool blended = key.mode == RenderMode::Transparent || key.mode == RenderMode::Additive;
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glDepthMask(blended ? GL_FALSE : GL_TRUE);
+  const bool coverage = key.mode == RenderMode::Cutout && frame.multisampled;
+  glUniform1i(uCoverage_, coverage ? 1 : 0);
+  if (coverage)
+    glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+  else
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+}
+
+void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, RenderStats& stats) {
+  if (draws.empty()) return;
+  staging_.clear();
+  staging_.reserve(draws.size() * kFloatsPerInstance);
+  for (const MeshDraw& d : draws) {
+    const glm::mat3 m3(d.model);
+    // A collapsed scale has no inverse; its normals hardly matter, only that they stay finite.
+    const float det = glm::determinant(m3);
+    const glm::mat3 n = std::abs(det) > 1e-12f ? glm::inverseTranspose(m3) : glm::mat3(1);
+    const float* mp = glm::value_ptr(d.model);
+    const float* np = glm::value_ptr(n);
+    staging_.insert(staging_.end(), mp, mp + 16);
+    staging_.insert(staging_.end(), np, np + 9);
+    staging_.insert(staging_.end(), {d.color.r, d.color.g, d.color.b, d.color.a});
+    staging_.insert(staging_.end(), {d.uvTransform.x, d.uvTransform.y, d.uvTransform.z, d.uvTransform.w});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
+               GL_STREAM_DRAW);
+
+  glUseProgram(program_.id());
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(uCamera_, 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(uToLight_, 1, glm::value_ptr(frame.toLight));
+  glUniform3fv(uLight_, 1, glm::value_ptr(frame.lightColor));
+  glUniform3fv(uSky_, 1, glm::value_ptr(frame.ambientSky));
+  glUniform3fv(uGround_, 1, glm::value_ptr(frame.ambientGround));
+  glUniform1i(uTexture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  constexpr GLsizei stride = kFloatsPerInstance * sizeof(float);
+  std::size_t first = 0;
+  while (first < draws.size()) {
+    std::size_t end = first + 1;
+    while (end < draws.size() && draws[end].key == draws[first].key) ++end;
+    const MeshKey& key = draws[first].key;
+    Apply(key, frame);
+    glBindVertexArray(key.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    const std::size_t base = first * stride;
+    // (location, components, float offset within the instance)
+    const int layout[][3] = {{3, 4, 0},  {4, 4, 4},  {5, 4, 8},   {6, 4, 12}, {7, 3, 16},
+                             {8, 3, 19}, {9, 3, 22}, {10, 4, 25}, {11, 4, 29}};
+    for (const auto& a : layout)
+      FloatAttribute(static_cast<GLuint>(a[0]), a[1], stride, base + static_cast<std::size_t>(a[2]) * sizeof(float), 1);
+    glDrawElementsInstanced(GL_TRIANGLES, key.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(end - first));
+    ++stats.drawCalls;
+    ++stats.meshBatches;
+    stats.meshInstances += static_cast<int>(end - first);
+    first = end;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine::render

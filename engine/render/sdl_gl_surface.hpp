@@ -1,0 +1,51 @@
+// SdlGlSurface: an SDL window with an OpenGL ES 3.0 context (or desktop GL 3.3 core where ES is missing).
+#pragma once
+
+#include <string>
+
+#include "engine/render/gl_surface.hpp"
+
+struct SDL_Window;
+
+namespace engine::render {
+
+struct SurfaceOptions {
+  int width = 540;  // window size in points
+  int height = 960;
+  std::string title = "gridlight";
+  bool hidden = false;  // no visible window (screenshots, tests)
+  bool resizable = true;
+  bool vsync = true;  // where the driver offers it
+  /// Prefer SDL's offscreen video driver (EGL without a display) unless SDL_VIDEODRIVER names one.
+  bool offscreenDriver = false;
+};
+
+/// Owns one reference on SDL's video subsystem, the window and the context.
+class SdlGlSurface : public GlSurface {
+ public:
+  /// Throws std::runtime_error when no window or no GL 3 context can be made.
+  explicit SdlGlSurface(const SurfaceOptions& options);
+  ~SdlGlSurface() override;
+  SdlGlSurface(const SdlGlSurface&) = delete;
+  SdlGlSurface& operator=(const SdlGlSurface&) = delete;
+
+  Vec2 drawableSize() const override;
+  void MakeCurrent() override;
+  bool isGles() const override { return gles_; }
+
+  /// Window size in points (SDL's event coordinates).
+  Vec2 windowSize() const;
+  void Swap();
+  SDL_Window* window() const { return window_; }
+  /// GL_VERSION and GL_RENDERER, for logs.
+  std::string description() const;
+
+ private:
+  bool TryContext(const SurfaceOptions& options, bool gles);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool gles_ = true;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,96 @@
+// TextRasterizer: SDL2_ttf font handling and rendering.
+#include "engine/render/text_rasterizer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/surface_texture.hpp"
+#include "engine/store/resource_folder.hpp"
+
+namespace engine::render {
+
+namespace {
+
+constexpr int kMinPixelSize = 1;
+constexpr int kMaxPixelSize = 1024;
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read font " + file.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.empty()) throw std::runtime_error("font file is empty: " + file.string());
+  return bytes;
+}
+
+int WrapAlign(HorizontalAlign a) {
+  switch (a) {
+    case HorizontalAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case HorizontalAlign::Center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case HorizontalAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextRasterizer::TextRasterizer(const std::filesystem::path& regular, const std::filesystem::path& bold)
+    : regular_(ReadFile(regular)), bold_(ReadFile(bold)) {
+  if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TextRasterizer::~TextRasterizer() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+std::unique_ptr<TextRasterizer> TextRasterizer::FromResources(const ResourceFolder& resources) {
+  const auto regular = resources.Find("fonts/DejaVuSans.ttf");
+  const auto bold = resources.Find("fonts/DejaVuSans-Bold.ttf");
+  if (!regular || !bold)
+    throw std::runtime_error("the fonts are missing from the resource folder (fonts/DejaVuSans*.ttf)");
+  return std::make_unique<TextRasterizer>(*regular, *bold);
+}
+
+TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
+  const int px = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+  const auto key = std::make_pair(px, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const auto& bytes = bold ? bold_ : regular_;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
+  if (!f) throw std::runtime_error(std::string("cannot open font: ") + TTF_GetError());
+  fonts_.emplace(key, f);
+  return f;
+}
+
+std::shared_ptr<Texture> TextRasterizer::Render(std::string_view utf8, const TextStyle& style) {
+  const std::string text(utf8.substr(0, utf8.find('\0')));
+  if (text.empty()) return nullptr;
+  TTF_Font* f = Font(style.pixelSize, style.bold);
+  TTF_SetFontWrappedAlign(f, WrapAlign(style.align));
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                  static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+  if (!s) return nullptr;  // nothing to draw (only spaces, say)
+  auto t = TextureFromSurface(s, "text");
+  t->wrap = TextureWrap::Clamp;
+  return t;
+}
+
+Vec2 TextRasterizer::Measure(std::string_view utf8, const TextStyle& style) {
+  // Measuring through the renderer keeps wrapping and line spacing exactly as drawn.
+  const auto t = Render(utf8, style);
+  return t ? Vec2(static_cast<float>(t->width()), static_cast<float>(t->height())) : Vec2(0, 0);
+}
+
+int TextRasterizer::LineSkip(const TextStyle& style) { return TTF_FontLineSkip(Font(style.pixelSize, style.bold)); }
+
+}  // namespace engine::render

@@ -1,0 +1,55 @@
+// UiPass: draws interface triangles (screen or world space) in order, one draw per run of texture and clip.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/gl_program.hpp"
+#include "engine/render/render_stats.hpp"
+#include "engine/render/ui_geometry.hpp"
+
+namespace engine::render {
+
+struct UiBatch {
+  GLuint texture = 0;
+  std::optional<Vec4> clip;  // screen pixels: x, y, width, height
+  std::size_t first = 0;     // vertices
+  std::size_t count = 0;
+};
+
+/// Collects triangles item by item; a new batch starts whenever the texture or the clip changes.
+class UiBatchList {
+ public:
+  void Clear() {
+    vertices.clear();
+    batches.clear();
+  }
+  /// Call before appending an item's vertices.
+  void Begin(GLuint texture, const std::optional<Vec4>& clip);
+  /// Call after appending them.
+  void End();
+
+  std::vector<UiVertex> vertices;
+  std::vector<UiBatch> batches;
+};
+
+class UiPass {
+ public:
+  explicit UiPass(bool gles);
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  /// depthTest: world-space items against the scene's depth (never writing it).
+  void Draw(const UiBatchList& list, const Mat4& mvp, bool depthTest, RenderStats& stats);
+
+ private:
+  GlProgram program_;
+  GLuint vao_ = 0, vbo_ = 0;
+  GLint uMvp_, uTexture_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,315 @@
+// The GL renderer drawn offscreen and read back: colours, interface, batching, visibility, cameras, screenshots.
+#include "engine/render/gl_renderer.hpp"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/mesh_shapes.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_mesh.hpp"
+#include "engine/render/ui_geometry.hpp"
+#include "tests/engine/render/gl_test_support.hpp"
+#include "tests/support/log_capture.hpp"
+
+using namespace engine;
+using namespace engine::render;
+using rendertest::ColorNear;
+
+namespace {
+
+constexpr Vec2 kCentre{270, 480};
+constexpr float kByte = 1.0f / 255;
+
+UiDrawItem ScreenRect(Vec2 lo, Vec2 hi, Color c) { return ScreenRectItem(lo, hi, c); }
+
+class GlRendererTest : public rendertest::GlRenderTest {};
+
+TEST_F(GlRendererTest, UnlitPrismShowsItsExactColourAtItsProjectedCentre) {
+  Camera& cam = AddCamera({0, 0, -10}, Color::Rgb(0.6f, 0.2f, 0.2f));
+  for (CellShape shape : {CellShape::Triangle, CellShape::Square, CellShape::Hexagon}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const Color c = Color::Rgb(0.2f, 0.4f, 0.6f);
+    // Turned so its top face (+y) looks at the camera.
+    GameObject& cell = AddMesh(SharedCellPrism(shape), Material::Make(c, Shading::Unlit), {0, 0, 0}, {-90, 0, 0});
+    const Vec3 centre = cam.WorldToScreenPoint(cell.transform().TransformPoint({0, 0.25f, 0}));
+    EXPECT_NEAR(centre.x, kCentre.x, 0.01f);
+    EXPECT_NEAR(centre.y, kCentre.y, 0.01f);
+    const auto frame = Frame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->width(), 540);
+    EXPECT_EQ(frame->height(), 960);
+    EXPECT_TRUE(ColorNear(At(*frame, kCentre), c, 0));
+    EXPECT_TRUE(ColorNear(At(*frame, {20, 20}), Color::Rgb(0.6f, 0.2f, 0.2f), 0));
+    scene->DestroyImmediate(cell);
+  }
+}
+
+TEST_F(GlRendererTest, LitPrismKeepsItsHueAndTheLightBrightensIt) {
+  AddCamera({0, 0, -10});
+  const Color c = Color::Rgb(0.8f, 0.3f, 0.2f);
+  AddMesh(SharedCellPrism(CellShape::Square), Material::Make(c), {0, 0, 0}, {-90, 0, 0});
+  const Color ambientOnly = At(*Frame(), kCentre);
+
+  GameObject& light = scene->CreateObject("light");
+  light.transform().SetEulerAngles({0, 30, 0});  // shining mostly along +z, onto the face
+  light.AddComponent<Light>();
+  const Color lit = At(*Frame(), kCentre);
+
+  EXPECT_NEAR(rendertest::Hue(lit), rendertest::Hue(c), 8);
+  EXPECT_NEAR(rendertest::Hue(ambientOnly), rendertest::Hue(c), 8);
+  EXPECT_GT(lit.r, ambientOnly.r + 0.2f);
+  EXPECT_NEAR(lit.r, c.r, 0.25f);
+}
+
+TEST_F(GlRendererTest, ScreenshotWritesTheLastFrameAsAPng) {
+  testsupport::TempDir dir;
+  const std::filesystem::path png = std::filesystem::path(dir.path()) / "shot.png";
+  {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(renderer->Screenshot(png));  // nothing rendered yet
+    EXPECT_TRUE(log.HasWarning("nothing has been rendered"));
+  }
+  AddCamera({0, 0, -10}, Color::Rgb(0.0f, 0.2f, 0.4f));
+  AddMesh(SharedCellPrism(CellShape::Hexagon), Material::Make(Color::Rgb(1, 0.8f, 0), Shading::Unlit), {0, 0, 0},
+          {-90, 0, 0});
+  renderer->Render(*scene, {});
+  ASSERT_TRUE(renderer->Screenshot(png));
+  const auto loaded = Texture::FromFile(png);
+  EXPECT_EQ(loaded->width(), 540);
+  EXPECT_EQ(loaded->height(), 960);
+  EXPECT_TRUE(ColorNear(At(*loaded, kCentre), Color::Rgb(1, 0.8f, 0), 0));
+  EXPECT_TRUE(ColorNear(At(*loaded, {5, 950}), Color::Rgb(0.0f, 0.2f, 0.4f), 0));
+}
+
+TEST_F(GlRendererTest, ScreenRectsDrawTheirColourFillAndClipInPlace) {
+  AddCamera({0, 0, -10}, Color::Black());
+  const Color orange = Color::Rgb(1, 0.5f, 0);
+  struct Case {
+    const char* name;
+    UiDrawItem item;
+    Vec2 inside;
+    Vec2 outside;  // within the rect's corners, but cut away
+  };
+  UiDrawItem half = ScreenRect({100, 200}, {300, 260}, orange);
+  half.fill = FillMethod::Horizontal;
+  half.fillAmount = 0.5f;
+  UiDrawItem top = ScreenRect({100, 200}, {300, 260}, orange);
+  top.fill = FillMethod::Vertical;
+  top.fillOrigin = 1;
+  top.fillAmount = 0.5f;
+  UiDrawItem radial = ScreenRect({100, 200}, {300, 400}, orange);
+  radial.fill = FillMethod::Radial360;
+  radial.fillAmount = 0.25f;  // clockwise from the bottom: the bottom-left quarter
+  UiDrawItem clipped = ScreenRect({100, 200}, {300, 260}, orange);
+  clipped.clip = Vec4(100, 200, 50, 60);
+  const Case cases[] = {
+      {"plain", ScreenRect({100, 200}, {300, 260}, orange), {110, 210}, {400, 210}},
+      {"horizontal fill", half, {110, 230}, {290, 230}},
+      {"vertical fill from the top", top, {200, 250}, {200, 210}},
+      {"radial fill", radial, {120, 220}, {280, 380}},
+      {"clip", clipped, {120, 230}, {200, 230}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiDrawList list;
+    list.items.push_back(c.item);
+    const auto frame = Frame(list);
+    EXPECT_TRUE(ColorNear(At(*frame, c.inside), orange, kByte));
+    EXPECT_TRUE(ColorNear(At(*frame, c.outside), Color::Black(), 0));
+  }
+}
+
+TEST_F(GlRendererTest, ScreenItemsBlendInListOrderOverTheScene) {
+  AddCamera({0, 0, -10}, Color::Black());
+  AddMesh(SharedCellPrism(CellShape::Square), Material::Make(Color::Rgb(0, 0, 1), Shading::Unlit), {0, 0, 0},
+          {-90, 0, 0});
+  UiDrawList list;
+  list.items.push_back(ScreenRect({0, 0}, {540, 960}, {1, 1, 1, 0.5f}));
+  list.items.push_back(ScreenRect({0, 0}, {100, 100}, Color::Rgb(1, 0, 0)));
+  const auto frame = Frame(list);
+  EXPECT_TRUE(ColorNear(At(*frame, kCentre), Color::Rgb(0.5f, 0.5f, 1), 2 * kByte));
+  EXPECT_TRUE(ColorNear(At(*frame, {300, 900}), Color::Rgb(0.5f, 0.5f, 0.5f), 2 * kByte));
+  EXPECT_TRUE(ColorNear(At(*frame, {50, 50}), Color::Rgb(1, 0, 0), 0));
+}
+
+TEST_F(GlRendererTest, ScreenTextDrawsInsideItsRectOnly) {
+  AddCamera({0, 0, -10}, Color::Black());
+  UiDrawItem text = ScreenRect({100, 400}, {440, 560}, Color::Rgb(0, 1, 0));
+  text.kind = UiDrawItem::Kind::Text;
+  text.text = "8888";
+  text.fontSize = 80;
+  UiDrawList list;
+  list.items.push_back(text);
+  const auto frame = Frame(list);
+  int inside = 0, outside = 0;
+  for (int y = 0; y < frame->height(); y += 2)
+    for (int x = 0; x < frame->width(); x += 2) {
+      const Color c = frame->GetPixel(x, frame->height() - 1 - y);
+      if (c.g < 0.5f) continue;
+      (x >= 100 && x < 440 && y >= 400 && y < 560 ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(GlRendererTest, ManyCellsWithTheirOwnColoursShareOneInstancedDraw) {
+  AddCamera({9.5f, 40, 14.5f}, Color::Black()).transform().SetEulerAngles({90, 0, 0});  // straight down
+  const auto shared = Material::Make(Color::White(), Shading::Unlit);
+  GameObject* first = nullptr;
+  GameObject* last = nullptr;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 20; ++x) {
+      GameObject& cell = AddMesh(SharedCellPrism(CellShape::Square), shared, {x, 0, y});
+      auto& r = *cell.GetComponent<MeshRenderer>();
+      r.material()->color = Color::Rgb(static_cast<float>(x) / 19, static_cast<float>(y) / 29, 0.5f);
+      if (!first) first = &cell;
+      last = &cell;
+    }
+  const auto frame = Frame();
+  const RenderStats s = renderer->stats();
+  EXPECT_EQ(s.meshBatches, 1);
+  EXPECT_EQ(s.meshInstances, 600);
+  Camera& cam = *Camera::Main(*scene);
+  const Vec3 a = cam.WorldToScreenPoint(first->transform().position() + Vec3(0, 0.25f, 0));
+  const Vec3 b = cam.WorldToScreenPoint(last->transform().position() + Vec3(0, 0.25f, 0));
+  EXPECT_TRUE(ColorNear(At(*frame, {a.x, a.y}), Color::Rgb(0, 0, 0.5f), kByte));
+  EXPECT_TRUE(ColorNear(At(*frame, {b.x, b.y}), Color::Rgb(1, 1, 0.5f), kByte));
+}
+
+TEST_F(GlRendererTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
+  AddCamera({0, 0, -10}, Color::Black());
+  const auto red = Material::Make(Color::Rgb(1, 0, 0), Shading::Unlit);
+  GameObject& parent = scene->CreateObject("parent");
+  GameObject& cell = AddMesh(SharedCellPrism(CellShape::Square), red, {0, 0, 0}, {-90, 0, 0});
+  cell.transform().SetParent(&parent.transform());
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(1, 0, 0), 0));
+  parent.SetActive(false);
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Black(), 0));
+  parent.SetActive(true);
+  cell.GetComponent<MeshRenderer>()->SetEnabled(false);
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Black(), 0));
+}
+
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderEachInItsViewport) {
+  Camera& full = AddCamera({0, 0, -10}, Color::Rgb(1, 0, 0));
+  Camera& right = AddCamera({0, 0, -10}, Color::Rgb(0, 0, 1));
+  right.rect = {0.5f, 0, 0.5f, 1};
+  right.depth = 1;
+  auto frame = Frame();
+  EXPECT_TRUE(ColorNear(At(*frame, {100, 480}), Color::Rgb(1, 0, 0), 0));
+  EXPECT_TRUE(ColorNear(At(*frame, {400, 480}), Color::Rgb(0, 0, 1), 0));
+  EXPECT_EQ(renderer->stats().cameras, 2);
+  full.depth = 2;  // now the full-screen one clears over the other
+  frame = Frame();
+  EXPECT_TRUE(ColorNear(At(*frame, {400, 480}), Color::Rgb(1, 0, 0), 0));
+}
+
+TEST_F(GlRendererTest, BackFacesAreCulledAndMirroredObjectsStillShowTheirFront) {
+  AddCamera({0, 0, -10}, Color::Black());
+  const auto green = Material::Make(Color::Rgb(0, 1, 0), Shading::Unlit);
+  GameObject& quad = AddMesh(SharedQuad(), green, {0, 0, 0});
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0, 1, 0), 0));  // the quad faces -z, the camera
+  quad.transform().SetEulerAngles({0, 180, 0});
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Black(), 0));
+  quad.transform().SetEulerAngles({0, 0, 0});
+  quad.transform().SetLocalScale({-1, 1, 1});  // mirrored: still facing the camera
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0, 1, 0), 0));
+}
+
+TEST_F(GlRendererTest, TransparentMaterialsBlendAndTextureOffsetsMoveThePicture) {
+  AddCamera({0, 0, -10}, Color::Black());
+  // Two pixels: red on the left, blue on the right.
+  auto picture = std::make_shared<Texture>(2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+  picture->filter = TextureFilter::Nearest;
+  picture->mipmaps = false;
+  auto m = Material::Make(Color::White(), Shading::Unlit);
+  m->mainTexture = picture;
+  GameObject& quad = AddMesh(SharedQuad(), m, {0, 0, 0});
+  quad.transform().SetLocalScale({4, 4, 1});
+  Camera& cam = *Camera::Main(*scene);
+  const Vec3 left = cam.WorldToScreenPoint({-1, 0, 0}), right = cam.WorldToScreenPoint({1, 0, 0});
+  auto frame = Frame();
+  EXPECT_TRUE(ColorNear(At(*frame, {left.x, left.y}), Color::Rgb(1, 0, 0), 0));
+  EXPECT_TRUE(ColorNear(At(*frame, {right.x, right.y}), Color::Rgb(0, 0, 1), 0));
+  m->SetMainTextureOffset({0.5f, 0});
+  frame = Frame();
+  EXPECT_TRUE(ColorNear(At(*frame, {left.x, left.y}), Color::Rgb(0, 0, 1), 0));
+  EXPECT_TRUE(ColorNear(At(*frame, {right.x, right.y}), Color::Rgb(1, 0, 0), 0));  // wrapped round
+
+  m->mainTexture = nullptr;
+  m->color = {1, 1, 1, 0.5f};
+  m->mode = RenderMode::Transparent;
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0.5f, 0.5f, 0.5f), 2 * kByte));
+}
+
+TEST_F(GlRendererTest, ATextureTooLargeForTheDriverDrawsPlainWithOneError) {
+  AddCamera({0, 0, -10}, Color::Black());
+  GLint max = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max);
+  auto m = Material::Make(Color::Rgb(0, 1, 0), Shading::Unlit);
+  m->mainTexture = std::make_shared<Texture>(max + 1, 1, std::vector<std::uint8_t>((max + 1) * 4, 0));
+  AddMesh(SharedQuad(), m, {0, 0, 0});
+  testsupport::LogCapture log;
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0, 1, 0), 0));
+  Frame();
+  EXPECT_EQ(log.errors().size(), 1u);
+  EXPECT_TRUE(log.HasError("larger than"));
+}
+
+TEST_F(GlRendererTest, WorldTextSpritesAndParticlesDraw) {
+  AddCamera({0, 0, -10}, Color::Black());
+  GameObject& text = scene->CreateObject("text");
+  TextMesh& tm = text.AddComponent<TextMesh>("8");
+  tm.fontSize = 200;  // two units tall
+  tm.color = Color::Rgb(0, 1, 0);
+  GameObject& sprite = scene->CreateObject("sprite");
+  sprite.transform().SetPosition({-2, 3, 0});
+  sprite.AddComponent<SpriteRenderer>().color = Color::Rgb(1, 0, 1);  // no picture: a unit square
+  GameObject& sparks = scene->CreateObject("sparks");
+  sparks.transform().SetPosition({2, -3, 0});
+  ParticleSystem& ps = sparks.AddComponent<ParticleSystem>();
+  ps.Stop();
+  ps.startSpeed = {0, 0};
+  ps.startSize = {1, 1};
+  ps.radius = 0;
+  ps.mode = RenderMode::Additive;
+  ps.Emit(20);
+
+  Camera& cam = *Camera::Main(*scene);
+  const auto frame = Frame();
+  int green = 0;
+  for (int y = 380; y < 580; ++y)
+    for (int x = 170; x < 370; ++x) green += frame->GetPixel(x, 959 - y).g > 0.9f ? 1 : 0;
+  EXPECT_GT(green, 500);
+  const Vec3 s = cam.WorldToScreenPoint({-2, 3, 0});
+  EXPECT_TRUE(ColorNear(At(*frame, {s.x, s.y}), Color::Rgb(1, 0, 1), 0));
+  const Vec3 p = cam.WorldToScreenPoint({2, -3, 0});
+  EXPECT_GT(At(*frame, {p.x, p.y}).r, 0.9f);  // twenty soft dots added up
+  EXPECT_TRUE(ColorNear(At(*frame, {20, 20}), Color::Black(), 0));
+}
+
+TEST_F(GlRendererTest, WorldSpaceInterfaceIsDepthTestedAgainstTheBoard) {
+  AddCamera({0, 0, -10}, Color::Black());
+  AddMesh(SharedQuad(), Material::Make(Color::Rgb(0, 0, 1), Shading::Unlit), {-1, 0, 0});  // in front
+  UiDrawItem item;
+  item.worldSpace = true;
+  item.corners[0] = {-2, -1, 1};
+  item.corners[1] = {-2, 1, 1};
+  item.corners[2] = {2, 1, 1};
+  item.corners[3] = {2, -1, 1};
+  item.color = Color::Rgb(1, 1, 0);
+  UiDrawList list;
+  list.items.push_back(item);
+  Camera& cam = *Camera::Main(*scene);
+  const auto frame = Frame(list);
+  const Vec3 hidden = cam.WorldToScreenPoint({-1, 0, 1}), shown = cam.WorldToScreenPoint({1.5f, 0, 1});
+  EXPECT_TRUE(ColorNear(At(*frame, {hidden.x, hidden.y}), Color::Rgb(0, 0, 1), 0));
+  EXPECT_TRUE(ColorNear(At(*frame, {shown.x, shown.y}), Color::Rgb(1, 1, 0), 0));
+}
+
+}  // namespace
