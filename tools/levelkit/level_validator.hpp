@@ -1,0 +1,73 @@
+// Checks a level file against every rule the game relies on but never checks itself.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/levels/level_type.hpp"
+
+namespace game::levelkit {
+
+enum class Severity { Warning, Error };
+
+struct Issue {
+  Severity severity = Severity::Error;
+  std::string file;
+  std::string member;  // `BlockX[3]`; empty for the file as a whole
+  std::string message;
+};
+
+/// `error: FILE: member: message` (or `warning: ...`; no member part when it is empty).
+std::string FormatIssue(const Issue& issue);
+
+/// Positions: a board may sit anywhere, but its cells must keep the layout PlaceCell gives their
+/// names. Every pair of cells that are neighbours by name, or that sit closer than kNearbyShare
+/// times NeighbourDistance(style) in the file, must lie at PlaceCell's offset of their names from
+/// each other, give or take kPlacementTolerance times NeighbourDistance. So a cell moved next to
+/// cells it does not neighbour by name, or away from its neighbours, is caught, while cells that
+/// merely touch at a corner (triangles tip to tip) pass because their names put them there.
+inline constexpr float kNearbyShare = 1.2f;
+inline constexpr float kPlacementTolerance = 0.15f;
+/// A stack piece stands on a cell when it is at most this share of NeighbourDistance from the
+/// cell's centre across the board plane.
+inline constexpr float kPieceOnCellTolerance = 0.25f;
+
+/// Validates level files; each file once however often it is reached (a container checks its
+/// parts too).
+class LevelValidator {
+ public:
+  /// `searchFolders`: where a container's parts are looked for after the container's own folder.
+  /// `dailyNames`: level names played as daily levels (they need a time limit).
+  LevelValidator(std::vector<std::filesystem::path> searchFolders, std::set<std::string> dailyNames);
+
+  void ValidateFile(const std::filesystem::path& path);
+  /// Checks the lists of level_lists.json: every name exists in `levelFolders` and fits its kind.
+  void ValidateLists(const std::filesystem::path& listsPath, const std::vector<std::filesystem::path>& levelFolders);
+
+  const std::vector<Issue>& issues() const { return issues_; }
+  int FilesChecked() const { return static_cast<int>(seen_.size()); }
+  int Count(Severity severity) const;
+
+ private:
+  /// A container's part file: beside the container, else in the search folders.
+  std::optional<std::filesystem::path> FindPart(const std::filesystem::path& container, const std::string& name) const;
+  void Report(Severity severity, const std::string& file, std::string member, std::string message);
+  void CheckFlags(const std::string& file, const LevelType& level);
+  void CheckDailyTime(const std::filesystem::path& path, const LevelType& level);
+  void CheckContainer(const std::filesystem::path& path, const LevelType& level);
+  void CheckBoard(const std::string& file, const LevelType& level);
+  void CheckCellLists(const std::string& file, const LevelType& level);
+  void CheckCells(const std::string& file, const LevelType& level);
+  void CheckPositions(const std::string& file, const LevelType& level);
+  void CheckStack(const std::filesystem::path& path, const LevelType& level);
+
+  std::vector<std::filesystem::path> searchFolders_;
+  std::set<std::string> dailyNames_;
+  std::set<std::string> seen_;
+  std::vector<Issue> issues_;
+};
+
+}  // namespace game::levelkit
