@@ -118,6 +118,9 @@ class M_Input : public engine::Component {
   void MoveHand();
   void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
   void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }
+
+  /// Part moves started and not yet landed; the last one to land reopens input.
+  int partMovesRunning_ = 0;
 };
 
 }  // namespace game

@@ -162,10 +162,18 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
 }
 
 engine::Template FlipCoverTemplate(int style, std::shared_ptr<const GameContent> content) {
-  auto slab = SlabOf(ShapeOf(style), 0.94f, 0.2f);
+  auto slab = SlabOf(ShapeOf(style), 1.0f, 0.1f);
+  // The cell hangs its cover one unit under its own (face-down) frame, so the slab is drawn back
+  // onto the cell's upturned bottom. A triangle's cover keeps the cell's frame; the others end
+  // up upright, the hexagon's turned by -30 degrees, which the slab turns back.
+  const float back = style == 3 ? 0.7f : -0.7f;
+  const float turn = style == 6 ? 30.0f : 0.0f;
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("BackCover");
-    AddMesh(root, slab, content->coverMaterial);
+    GameObject& face = Child(s, root, "Face");
+    face.transform().SetLocalPosition({0, back, 0});
+    face.transform().SetLocalEulerAngles({0, turn, 0});
+    AddMesh(face, slab, content->coverMaterial);
     return root;
   };
 }
