@@ -82,6 +82,28 @@ std::unique_ptr<PlayHarness> PlayHarness::Playing(const TestLevel& level,
   return std::make_unique<PlayHarness>(o);
 }
 
+std::unique_ptr<PlayHarness> PlayHarness::PlayingParts(const std::string& container,
+                                                       const std::vector<TestLevel>& parts, bool unlockable) {
+  PlayOptions o;
+  std::vector<std::string> names;
+  for (const TestLevel& part : parts) {
+    o.files.emplace_back(part.name, part.ToJson());
+    names.push_back(part.name);
+  }
+  o.files.emplace_back(container, ContainerJson(container, names, unlockable));
+  o.level = container;
+  return std::make_unique<PlayHarness>(o);
+}
+
+double PlayHarness::StepUntil(const std::function<bool()>& done, double limit) {
+  const double start = Now();
+  while (!done()) {
+    if (Now() - start > limit) return -1;
+    runtime().Frame(engine::Time::kFixedDeltaTime);
+  }
+  return Now() - start;
+}
+
 game::M_Input& PlayHarness::input() const {
   if (!game::M_Input::I) throw std::runtime_error("no board controller");
   return *game::M_Input::I;

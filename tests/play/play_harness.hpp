@@ -1,6 +1,7 @@
 // The end-to-end harness: the real game, headless, with level files of the test's own.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +51,9 @@ class PlayHarness {
   explicit PlayHarness(PlayOptions options);
   /// A harness playing one level of the test's own.
   static std::unique_ptr<PlayHarness> Playing(const TestLevel& level, std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}});
+  /// A harness playing a container (multi-part, or unlockable) of the given parts.
+  static std::unique_ptr<PlayHarness> PlayingParts(const std::string& container, const std::vector<TestLevel>& parts,
+                                                   bool unlockable = false);
 
   engine::Runtime& runtime() { return session_->runtime(); }
   app::GameSession& session() { return *session_; }
@@ -60,6 +64,10 @@ class PlayHarness {
   /// Runs script lines (as the headless mode does); a failing line fails the test.
   void Run(const std::string& lines);
   void Wait(double seconds) { runtime().Advance(seconds); }
+  /// Runs frames of one fixed step until `done` holds (it is tested before each frame); the game
+  /// time that took, or -1 when `limit` seconds pass first.
+  double StepUntil(const std::function<bool()>& done, double limit = 10);
+  double Now() { return runtime().time().time(); }
   nlohmann::json Report() { return nlohmann::json::parse(session_->Report()); }
   std::vector<std::string> Sounds() { return Report()["sounds"].get<std::vector<std::string>>(); }
   const testsupport::LogCapture& log() const { return log_; }
