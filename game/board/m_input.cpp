@@ -12,6 +12,7 @@
 #include "game/board/block.hpp"
 #include "game/common/sound_seq.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/levels/progression_fill_bar.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/material_holder.hpp"
 
@@ -86,7 +87,11 @@ void M_Input::StartFunc() {
       if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->LevelRotateBool = true;
 
   // 5.
-  if (blockLists.size() > 1) MultiLevel = true;
+  if (blockLists.size() > 1) {
+    MultiLevel = true;
+    if (!UnlockAbleLevel)
+      if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->SetBar(static_cast<int>(blockLists.size()));
+  }
 
   // 6: an unlockable level opens part 0 only; the others wait behind back covers.
   if (UnlockAbleLevel && !blockLists.empty()) {
@@ -99,6 +104,9 @@ void M_Input::StartFunc() {
 
   // 7.
   if (hardLevel.HardLevel) ShowHardLevelBar();
+
+  // 8.
+  if (StackControlPart) StackSetUp();
 }
 
 void M_Input::ShowHardLevelBar() {
@@ -192,7 +200,13 @@ void M_Input::CameraPosSetter() {
 namespace game {
 
 void M_Input::FixedUpdate() {
-  if (GatesOpen() && !StackControlPart) TapStep();
+  if (GatesOpen()) {
+    if (StackControlPart) {
+      StackStep();
+    } else {
+      TapStep();
+    }
+  }
   MoveHand();
 }
 
@@ -255,6 +269,7 @@ void M_Input::CheckGame() {
     if (MultiLevel && !UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
       if (p + 1 < static_cast<int>(CameraPoses.size())) OnPartSolved(p + 1);
+      if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) ++bar->PartNumber;
     }
     if (UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;

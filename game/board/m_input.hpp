@@ -113,6 +113,10 @@ class M_Input : public engine::Component {
   void ShowHardLevelBar();
   /// One fixed step of tap play while the gates are open.
   void TapStep();
+  /// One fixed step of stack play while the gates are open: the drag of a stack piece.
+  void StackStep();
+  /// Board set-up of a stack level: numbers the pieces and sets each up.
+  void StackSetUp();
   /// Switches the cell under the pointer if it is a new one; counts the move of a hard level.
   void TouchCell(engine::GameObject& hit);
   void MoveHand();

@@ -69,7 +69,7 @@ engine::GameObject& JsonLevelManager::Makelevel(const std::string& levelName) {
 }
 
 void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& fileName, int part,
-                                     [[maybe_unused]] const LevelType& container) {
+                                     const LevelType& container) {
   const std::string& name = fileName;  // errors name the file
   switch (info.LevelStyleNumber) {
     case 3: BlockPrefab = BlockPrefabs[0]; break;
@@ -98,6 +98,7 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
     cell.transform().SetPosition(pos);
     cell.transform().SetParent(&boardParent, true);
     cell.SetName(At(info.BlockName, k, "BlockName", name));
+    if (container.BonusLevel == 1) AddStackFillRecord(cell);
     Block* block = cell.GetComponent<Block>();
     if (cell.transform().childCount() > Block::kBackPanelChild)
       SetBackPanelColor(cell.transform().GetChild(Block::kBackPanelChild).gameObject(),
@@ -122,8 +123,5 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
   base.transform().SetPosition({20.0f * static_cast<float>(part), 0, 0});
 }
 
-void JsonLevelManager::MakeStackPieces(const LevelType&) {
-  // Stack pieces are built with stack play.
-}
 
 }  // namespace game

@@ -43,7 +43,10 @@ class JsonLevelManager : public engine::Component {
  private:
   /// One level base with its cells, as part `part` of `levelName`.
   void MakeLevelPart(const LevelType& levelInfo, const std::string& fileName, int part, const LevelType& container);
+  /// A stack level: the pieces of the file under level base 0, and the board in stack mode.
   void MakeStackPieces(const LevelType& container);
+  /// A stack level's cells each carry a stack-fill record.
+  void AddStackFillRecord(engine::GameObject& cell);
 };
 
 }  // namespace game

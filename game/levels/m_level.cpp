@@ -11,6 +11,8 @@
 #include "game/board/m_input.hpp"
 #include "game/levels/dont_destroy.hpp"
 #include "game/levels/json_level_manager.hpp"
+#include "game/levels/level_progress.hpp"
+#include "game/levels/progression_fill_bar.hpp"
 #include "game/levels/material_holder.hpp"
 
 namespace game {
@@ -93,6 +95,8 @@ void M_Level::StartFuncLevel() {
     M_Input* input = M_Input::I.Get();
     if (!(input && input->IsGameStart) && !menuKept) GameStartButton();
     Show(HomeButton, true);
+    if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
+    if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
   }
 
   Analytics::LevelStart(Label());
@@ -194,6 +198,7 @@ void M_Level::LoadLevelObject() {
   FloorKind floor = c.floor;
   if ((c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) && JLM->HardLevel) floor = FloorKind::Hard;
   ApplyFloor(floor);
+  if (LevelProgress* strip = LevelProgress::I.Get()) strip->SetBar(MainLevelNumber);
 }
 
 std::string M_Level::Label() const {

@@ -98,6 +98,12 @@ class M_Level : public engine::Component {
   /// Started by the end-of-level animation: shows the success screen a second later.
   engine::Routine ScreenActive();
 
+  /// The better-than needle's target angle after a won daily level: from 171 degrees at level 0
+  /// down by 9 per level, 110 from level 10 on.
+  static float BetterThanTarget(int levelNumber);
+  /// The daily countdown as minutes and seconds, "00:00" once the time is up.
+  static std::string DailyCountdownText(float remainingSeconds);
+
   /// Whether the level-start report has gone, the success screen ran, a fail screen started.
   bool startReported() const { return startReported_; }
   bool successShown() const { return successShown_; }
@@ -107,15 +113,22 @@ class M_Level : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  /// The daily countdown and the better-than needle; the W key finishes the level.
+  void FixedUpdate() override;
 
  private:
   void ApplyFloor(FloorKind kind);
+  /// Requests the reload of the game scene, once per scene; the buttons that leave check it first.
+  void LeaveForGameScene();
+  /// At the end of a level: the move-limit bar, the part fill bar, the progress strip, LevelText.
+  void HideProgressDisplays();
   void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
 
   bool startReported_ = false;
   bool successShown_ = false;
   bool failStarted_ = false;
+  bool leaving_ = false;
 };
 
 }  // namespace game

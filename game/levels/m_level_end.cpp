@@ -1,23 +1,44 @@
-// M_Level: the end of a level — its buttons, screens and the counters that move the player on.
-#include "game/levels/m_level.hpp"
+// M_Level: the end of a level — its buttons, screens, the daily countdown and the counters that move the player on.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/store/pref_store.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/board/m_input.hpp"
+#include "game/daily/played_days_file.hpp"
+#include "game/levels/level_progress.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/levels/progression_fill_bar.hpp"
 
 namespace game {
+
+void M_Level::LeaveForGameScene() {
+  // One way out per scene: a second request (the W key seen by two fixed steps of one frame,
+  // a button pressed again before the reload) would send the level-end report twice.
+  if (leaving_) return;
+  leaving_ = true;
+  scene().LoadScene(1);
+}
 
 void M_Level::GameStartButton() {
   engine::PrefStore& prefs = *services().prefs;
   if (DailyLevel && DailyLevelStarted) {
     // Leaving a started daily level through the menu returns to the sequence.
-    prefs.SetInt("DailyLevelNumber", 999);
-    prefs.SetInt("LastDailyLevel", 999);
-    scene().LoadScene(1);
+    if (!leaving_) {
+      prefs.SetInt("DailyLevelNumber", 999);
+      prefs.SetInt("LastDailyLevel", 999);
+      LeaveForGameScene();
+    }
     return;
   }
   if (M_Input* input = M_Input::I.Get()) input->IsGameStart = true;
@@ -33,55 +54,86 @@ void M_Level::HomeButtonFunc() {
 }
 
 void M_Level::nextButton() {
+  if (leaving_) return;
   engine::PrefStore& prefs = *services().prefs;
+  Analytics::LevelEnd(true, 1000, Label());
   if (DailyLevel) {
-    Analytics::LevelEnd(true, 1000, Label());
     prefs.SetInt("DailyLevelNumber", 999);
     prefs.SetInt("lastPlayedLevelIndex", LastPlayedLevelIndex);
+    // No level counter moves; the day goes into the played-days file.
+    try {
+      if (!services().data || !services().clock) throw std::logic_error("no data folder or clock");
+      SaveDailyDateAsPlayed(*services().data, *services().clock, prefs);
+    } catch (const std::exception& e) {
+      // The player still moves on; the day is missing from the calendar.
+      engine::LogError(std::string("the daily level's day could not be recorded as played: ") + e.what());
+    }
   } else {
-    Analytics::LevelEnd(true, 1000, Label());
     // With the loop system off a bonus level is an extra: it does not move the sequence on.
     if (NormalLoopSystem || !isBonusLevel) prefs.SetInt("LevelNumber", LevelNumber + 1);
     prefs.SetInt("MainLevelNumber", MainLevelNumber + 1);
     prefs.SetInt("BonusLevelNumber", BonusLevelNumber + 1);
     prefs.SetInt("lastLoopScene", 0);
   }
-  scene().LoadScene(1);
+  LeaveForGameScene();
 }
 
 void M_Level::restartButton() {
+  if (leaving_) return;
   Analytics::LevelEnd(false, 1000, Label());
-  scene().LoadScene(1);
+  LeaveForGameScene();
 }
 
 void M_Level::TMPInputFieldTest() {
+  if (leaving_) return;
   const std::string name = InputFieldLevelText ? InputFieldLevelText->text() : std::string();
   services().prefs->SetString("TMPLevelText", name);
-  scene().LoadScene(1);
+  LeaveForGameScene();
+}
+
+void M_Level::HideProgressDisplays() {
+  if (M_Input* input = M_Input::I.Get()) Show(input->hardLevel.HardLevelBar, false);
+  if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
+  if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
+  if (LevelText) LevelText->gameObject().SetActive(false);
 }
 
 void M_Level::ShowSuccessScreen() {
   if (IsEnd) return;
   IsEnd = true;
   successShown_ = true;
-  if (M_Input* input = M_Input::I.Get()) {
-    input->IsGameEnded = true;
-    Show(input->hardLevel.HardLevelBar, false);
+  M_Input* input = M_Input::I.Get();
+  if (input) input->IsGameEnded = true;
+  HideProgressDisplays();
+  // Switching the camera's first child off and on restarts its celebration.
+  if (engine::render::Camera* cam = engine::render::Camera::Main(scene()); cam && cam->transform().childCount() > 0) {
+    engine::GameObject& effect = cam->transform().GetChild(0).gameObject();
+    effect.SetActive(false);
+    effect.SetActive(true);
   }
-  if (LevelText) LevelText->gameObject().SetActive(false);
   if (SuccessInfoText && !SuccessRandomInfoTexts.empty()) {
     const int n = static_cast<int>(SuccessRandomInfoTexts.size());
-    SuccessInfoText->SetText(SuccessRandomInfoTexts[static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))]);
+    SuccessInfoText->SetText(SuccessRandomInfoTexts.at(static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))));
     SuccessInfoText->gameObject().SetActive(true);
   }
   Show(TutorialObject, false);
   // The cells turn over and lift, then ScreenActive shows the success screen.
-  if (M_Input* input = M_Input::I.Get()) engine::StartRoutine(*input, input->EndGameAllFlip());
+  if (input) engine::StartRoutine(*input, input->EndGameAllFlip());
 }
 
 engine::Routine M_Level::ScreenActive() {
   co_await engine::WaitSeconds{1};
   Show(SuccessScreen, true);
+  if (!DailyLevel) co_return;
+  if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(false);
+  Show(BetterThanUi, true);
+  if (BetterThanCursor) BetterThanCursor->transform().SetLocalEulerAngles({0, 180, 90});
+  endFloat = BetterThanTarget(LevelNumber);
+  BetterThanAnimActive = true;
+}
+
+float M_Level::BetterThanTarget(int levelNumber) {
+  return levelNumber <= 9 ? 90.0f + 9.0f * static_cast<float>(9 - levelNumber) : 110.0f;
 }
 
 engine::Routine M_Level::ShowFailScreen() {
@@ -90,9 +142,44 @@ engine::Routine M_Level::ShowFailScreen() {
   failStarted_ = true;
   if (M_Input* input = M_Input::I.Get()) input->IsGameEnded = true;
   co_await engine::WaitSeconds{2};
-  if (M_Input* input = M_Input::I.Get()) Show(input->hardLevel.HardLevelBar, false);
-  if (LevelText) LevelText->gameObject().SetActive(false);
+  HideProgressDisplays();
   Show(FailScreen, true);
+}
+
+std::string M_Level::DailyCountdownText(float remainingSeconds) {
+  if (!(remainingSeconds > 0)) return "00:00";
+  // Capped so that any authored time limit converts safely.
+  const double r = std::min<double>(remainingSeconds, 1e12);
+  const auto minutes = static_cast<long long>(std::floor(r / 60));
+  const auto seconds = static_cast<long long>(std::floor(std::fmod(r, 60.0)));
+  char text[48];
+  std::snprintf(text, sizeof text, "%02lld:%02lld", minutes, seconds);
+  return text;
+}
+
+void M_Level::FixedUpdate() {
+  const float dt = services().time ? services().time->deltaTime() : engine::Time::kFixedDeltaTime;
+  if (DailyLevel) {
+    if (BetterThanAnimActive && BetterThanCursor) {
+      engine::Transform& needle = BetterThanCursor->transform();
+      const float roll = needle.localEulerAngles().z;
+      SetText(BetterThanPercentText, std::to_string(static_cast<int>(std::fabs(roll / 180.0f * 100.0f))) + "%");
+      needle.SetLocalRotation(engine::Slerp(needle.localRotation(), engine::Euler(0, 180, endFloat), dt));
+    }
+    if (!IsEnd) {
+      timeCounterForDaily += dt;
+      const float remaining = timeForDaily * 60.0f - timeCounterForDaily;
+      SetText(TimeTextForDaily, DailyCountdownText(remaining));
+      if (!(remaining > 0)) {
+        SetText(FailInfoText, "Time's Up");
+        engine::StartRoutine(*this, ShowFailScreen());
+      }
+    }
+  }
+  // W finishes the level, unless it is being typed into the test-level field.
+  const engine::Input* keys = services().input;
+  const bool typing = services().ui && services().ui->wantsTextInput();
+  if (keys && keys->GetKeyDown(engine::Key::W) && !typing) nextButton();
 }
 
 }  // namespace game

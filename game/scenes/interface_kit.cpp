@@ -1,3 +1,4 @@
+// Interface builders: panels, labels, buttons, cards and pictures placed on a canvas.
 #include "game/scenes/interface_kit.hpp"
 
 #include "engine/ui/button.hpp"
@@ -5,6 +6,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/text.hpp"
+#include "game/scenes/interface_art.hpp"
 
 namespace game {
 
@@ -49,6 +51,63 @@ engine::ui::Button& UiButton(engine::Scene& s, engine::Transform& parent, const 
     UiLabel(s, face.transform(), name + "Caption", Placement::Fill(), caption, p.size.y * 0.42f,
             engine::Color::White(), engine::render::TextAlign::Center, true);
   return button;
+}
+
+namespace {
+
+Placement Centre(engine::Vec2 position, engine::Vec2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+
+/// Bold capitals of the interface font run about 0.72 of the font size wide.
+float EstimatedCaptionWidth(const std::string& caption, float fontSize) {
+  float em = 0;
+  for (const char ch : caption) em += ch == ' ' ? 0.35f : (ch >= 'a' && ch <= 'z') ? 0.62f : 0.72f;
+  return em * fontSize;
+}
+
+}  // namespace
+
+engine::ui::Button& UiFaceButton(engine::Scene& s, engine::Transform& parent, const std::string& name,
+                                 const Placement& p, const std::string& caption, const engine::Color& color,
+                                 std::shared_ptr<const engine::ui::Sprite> icon, std::function<void()> onClick) {
+  engine::ui::Button& button = UiButton(s, parent, name, p, "", color, art::ButtonFace(p.size), std::move(onClick));
+  engine::Transform& face = button.transform();
+  // Everything sits a little above the lip.
+  const float lift = p.size.y * 0.045f;
+  const float iconSize = p.size.y * 0.42f;
+  const float fontSize = p.size.y * 0.36f;
+  // The icon and the caption are centred together, the caption's width estimated from its letters.
+  const float gap = icon && !caption.empty() ? fontSize * 0.45f : 0.0f;
+  const float captionWidth = EstimatedCaptionWidth(caption, fontSize);
+  const float groupWidth = (icon ? iconSize : 0.0f) + gap + captionWidth;
+  float x = -groupWidth / 2;
+  if (icon) {
+    UiPicture(s, face, name + "Icon", Centre({x + iconSize / 2, lift}, {iconSize, iconSize}), engine::Color::White(),
+              std::move(icon));
+    x += iconSize + gap;
+  }
+  if (!caption.empty()) {
+    UiLabel(s, face, name + "Caption", Centre({x + captionWidth / 2, lift}, {captionWidth + fontSize, p.size.y}),
+            caption, fontSize, engine::Color::White(), engine::render::TextAlign::Center, true);
+  }
+  return button;
+}
+
+engine::ui::Image& UiCard(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                          const engine::Color& color, float radius) {
+  Placement shadow = p;
+  shadow.position.y -= 14;
+  shadow.size += engine::Vec2(12, 12);
+  UiPicture(s, parent, name + "Shadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, radius + 6));
+  return UiPanel(s, parent, name, p, color, art::Panel(p.size, radius));
+}
+
+engine::ui::Image& UiPicture(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                             const engine::Color& color, std::shared_ptr<const engine::ui::Sprite> sprite) {
+  engine::ui::Image& image = UiPanel(s, parent, name, p, color, std::move(sprite));
+  image.SetRaycastTarget(false);
+  return image;
 }
 
 }  // namespace game

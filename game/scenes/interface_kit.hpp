@@ -37,5 +37,16 @@ engine::ui::Text& UiLabel(engine::Scene& s, engine::Transform& parent, const std
 engine::ui::Button& UiButton(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
                              const std::string& caption, const engine::Color& color,
                              std::shared_ptr<const engine::ui::Sprite> sprite, std::function<void()> onClick);
+/// A button with a face made for its size (lit from the top, a darker lip), a caption and an
+/// icon at its left-hand end; the object is named `name`.
+engine::ui::Button& UiFaceButton(engine::Scene& s, engine::Transform& parent, const std::string& name,
+                                 const Placement& p, const std::string& caption, const engine::Color& color,
+                                 std::shared_ptr<const engine::ui::Sprite> icon, std::function<void()> onClick);
+/// A card: a panel made for its size over a soft shadow. Returns the card's image.
+engine::ui::Image& UiCard(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                          const engine::Color& color, float radius);
+/// A picture that never takes the pointer.
+engine::ui::Image& UiPicture(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
+                             const engine::Color& color, std::shared_ptr<const engine::ui::Sprite> sprite);
 
 }  // namespace game

@@ -1,0 +1,42 @@
+// Interface art drawn from vector shapes: rounded panels and button faces made for their size, discs, rings, icons.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.hpp"
+
+namespace engine::ui {
+struct Sprite;
+}
+
+namespace game::art {
+
+/// White (or grey-shaded) art that an image tints with its colour, unless noted. Each picture
+/// is rasterised once per process and shared by every scene load.
+using SpritePtr = std::shared_ptr<const engine::ui::Sprite>;
+
+/// A panel of exactly this size (canvas units) with corners of `radius` and a faint light from the top.
+SpritePtr Panel(engine::Vec2 size, float radius);
+/// A button face of this size: rounded, lit from the top, with a darker lip along the bottom.
+SpritePtr ButtonFace(engine::Vec2 size);
+/// A flat disc.
+SpritePtr Disc();
+/// A ring whose stroke is `thickness` of the diameter.
+SpritePtr Ring(float thickness);
+
+enum class Icon {
+  Play,     // a rounded triangle
+  Next,     // an arrow to the right
+  Restart,  // a circular arrow
+  Check,
+  Cross,
+  Star,
+  Clock,
+  Flame,    // a hard level (tinted)
+  Bomb,     // in its own colours: a dark bomb with a lit fuse
+  Needle,   // points to +x from its left-hand end (pivot there)
+  Gauge,    // in its own colours: a half ring from red on the left to green on the right
+};
+SpritePtr IconSprite(Icon icon);
+
+}  // namespace game::art

@@ -1,0 +1,109 @@
+// Level-flow helpers for the end-to-end tests: frame waits, taps that find a visible point, solutions read from files.
+#include "tests/play/level_flow.hpp"
+
+#include <stdexcept>
+
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/store/json_record.hpp"
+#include "engine/store/resource_folder.hpp"
+#include "game/levels/level_type.hpp"
+
+namespace play {
+namespace {
+
+template <class T>
+T ShippedConfig(const std::string& name) {
+  const engine::ResourceFolder resources(engine::ResourceFolder::DefaultRoot());
+  const auto text = resources.LoadText("config/" + name);
+  if (!text) throw std::runtime_error("config/" + name + " is missing");
+  return engine::ReadRecordFromText<T>(*text, name);
+}
+
+game::LevelType LevelFile(const engine::ResourceFolder& resources, const std::string& name) {
+  const auto text = resources.LoadText("LevelJsons/" + name);
+  if (!text) throw std::runtime_error("no level file LevelJsons/" + name);
+  return engine::ReadRecordFromText<game::LevelType>(*text, name);
+}
+
+}  // namespace
+
+bool WaitFor(PlayHarness& h, const std::function<bool()>& done, double seconds) {
+  for (double t = 0; t <= seconds; t += engine::Time::kFixedDeltaTime) {
+    if (done()) return true;
+    h.runtime().Frame(engine::Time::kFixedDeltaTime);
+  }
+  return done();
+}
+
+bool Showing(PlayHarness& h, const std::string& name) { return h.runtime().scene().Find(name) != nullptr; }
+
+game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore) {
+  const bool started = WaitFor(
+      h,
+      [&] {
+        return h.runtime().scene().loadCount() > loadsBefore && game::M_Level::I && game::M_Level::I->startReported();
+      },
+      5);
+  if (!started) throw std::runtime_error("the next level did not start");
+  return h.level();
+}
+
+bool TapCell(PlayHarness& h, int part, int x, int y) {
+  const game::Block& cell = h.Cell(part, x, y);
+  const engine::GameObject* mesh = cell.RealMesh.Get();
+  const engine::render::Camera* cam = engine::render::Camera::Main(h.runtime().scene());
+  if (!mesh || !cam) return false;
+  const engine::Vec3 centre = cam->WorldToScreenPoint(mesh->transform().position());
+  constexpr float kStep = 5;
+  for (int ring = 0; ring <= 6; ++ring) {
+    for (int i = -ring; i <= ring; ++i) {
+      for (int j = -ring; j <= ring; ++j) {
+        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
+        const engine::Vec2 p{centre.x + static_cast<float>(i) * kStep, centre.y + static_cast<float>(j) * kStep};
+        const auto hit = h.runtime().physics().Raycast(cam->ScreenPointToRay({p.x, p.y, 0}), 100.0f,
+                                                       h.input().BlockLayer);
+        if (!hit || hit->gameObject.Get() != mesh) continue;
+        h.runtime().input().FeedPointerDown(p);
+        h.runtime().Frame(engine::Time::kFixedDeltaTime);
+        h.runtime().input().FeedPointerUp(p);
+        h.runtime().Frame(engine::Time::kFixedDeltaTime);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder& resources, const std::string& name) {
+  const game::LevelType file = LevelFile(resources, name);
+  std::vector<std::string> parts = {name};
+  if (file.MultiLevel == 1) parts = file.LevelNames;
+  std::vector<std::vector<game::GridPos>> out;
+  for (const std::string& partName : parts) {
+    const game::LevelType part = partName == name ? file : LevelFile(resources, partName);
+    std::vector<game::GridPos> cells;
+    for (std::size_t i = 0; i < part.BlockName.size(); ++i) {
+      if (part.BlockType.at(i) != 1 || part.BlockSelectedOpenClose.at(i) != 1) continue;
+      const auto pos = game::ParseBlockName(part.BlockName[i]);
+      if (!pos) throw std::runtime_error(partName + ": cell name '" + part.BlockName[i] + "' is not x,y");
+      cells.push_back(*pos);
+    }
+    out.push_back(std::move(cells));
+  }
+  return out;
+}
+
+bool IsStackLevel(const engine::ResourceFolder& resources, const std::string& name) {
+  return LevelFile(resources, name).BonusLevel == 1;
+}
+
+game::LevelLists ShippedLists() { return ShippedConfig<game::LevelLists>("level_lists"); }
+game::LevelLoopInfo ShippedLoop() { return ShippedConfig<game::LevelLoopInfo>("level_loop"); }
+
+TestLevel OneClueLevel(const std::string& name) {
+  constexpr int D = 1, C = 3, B = 4;
+  return {name, 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {7, 5, B}}};
+}
+
+}  // namespace play

@@ -1,0 +1,43 @@
+// Playing levels through to their end in end-to-end tests: waits, visible taps, solutions from level files.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/board/grid_rules.hpp"
+#include "game/levels/level_choice.hpp"
+#include "game/levels/level_loop_info.hpp"
+#include "tests/play/play_harness.hpp"
+
+namespace engine {
+class ResourceFolder;
+}
+
+namespace play {
+
+/// Runs frames of one fixed step until `done` holds; false once `seconds` of game time passed.
+bool WaitFor(PlayHarness& h, const std::function<bool()>& done, double seconds = 20);
+/// An active object of that name is in the scene.
+bool Showing(PlayHarness& h, const std::string& name);
+/// Frames until the scene has been loaded again and its level controller has started.
+game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore);
+/// A player's tap on the visible part of cell (x, y) of part p: the first screen point near
+/// the cell's centre whose ray meets the cell before anything else (a raised clue in front of
+/// it, say). False when no point does.
+bool TapCell(PlayHarness& h, int part, int x, int y);
+
+/// The cells to switch on, per part, as the level file marks them.
+std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder& resources, const std::string& name);
+
+/// A stack level (dragged, not tapped), as its level file says.
+bool IsStackLevel(const engine::ResourceFolder& resources, const std::string& name);
+
+/// The shipped configuration (assets/config), read as the game reads it.
+game::LevelLists ShippedLists();
+game::LevelLoopInfo ShippedLoop();
+
+/// One tap level of the test's own with a single clue satisfied by (6, 5); (7, 5) is a bomb.
+TestLevel OneClueLevel(const std::string& name);
+
+}  // namespace play

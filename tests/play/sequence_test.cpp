@@ -1,0 +1,100 @@
+// The shipped level sequence from a fresh install: each level solved by tapping its solution, then the next button.
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "engine/store/resource_folder.hpp"
+#include "tests/play/level_flow.hpp"
+
+namespace play {
+namespace {
+
+constexpr int kLevels = 20;
+
+/// Every file the lists name that the resource folder does not hold.
+std::vector<std::string> MissingFiles(const engine::ResourceFolder& resources, const game::LevelLists& lists) {
+  std::vector<std::string> missing;
+  for (const auto* list : {&lists.NormalTutorialLevelPathString, &lists.NormalLevelPathString,
+                           &lists.TriangleSquareLevelPathString, &lists.BombLevelPathString, &lists.DCLevelPathString,
+                           &lists.MultiLevelPathString, &lists.UnlockAbleLevelPathString, &lists.BonusLevelPathString,
+                           &lists.HardLevelPathString})
+    for (const std::string& name : *list)
+      if (!resources.LoadText("LevelJsons/" + name)) missing.push_back(name);
+  return missing;
+}
+
+/// Taps the solution part by part, as a player would: waiting while the camera moves on to the
+/// next part, and stopping early when the part (or the level) is already solved.
+void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& parts, const std::string& name) {
+  for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
+    for (const game::GridPos c : parts[static_cast<std::size_t>(p)]) {
+      if (h.level().IsEnd || h.input().CurrentPart > p) break;
+      ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5)) << name << ": part " << p << " does not open";
+      ASSERT_TRUE(TapCell(h, p, c.x, c.y)) << name << ": cell " << c.x << "," << c.y << " of part " << p
+                                           << " cannot be tapped";
+    }
+    WaitFor(h, [&] { return h.level().IsEnd || (h.input().CurrentPart > p && h.input().GatesOpen()); }, 5);
+  }
+}
+
+TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
+  const engine::ResourceFolder resources(engine::ResourceFolder::DefaultRoot());
+  const std::vector<std::string> missing = MissingFiles(resources, ShippedLists());
+  if (!missing.empty()) {
+    GTEST_SKIP() << "the shipped level set is incomplete: " << missing.size()
+                 << " files named in config/level_lists.json are missing from LevelJsons/, the first " << missing[0];
+  }
+
+  PlayHarness h(PlayOptions{});
+  int mainLevel = 0, levelNumber = 0, bonusLevel = 0;
+  std::vector<std::string> skipped;
+  for (int i = 0; i < kLevels; ++i) {
+    game::M_Level& level = h.level();
+    const std::string name = level.PrefabName;
+    SCOPED_TRACE("level " + std::to_string(i + 1) + ": " + name);
+    ASSERT_EQ(level.MainLevelNumber, mainLevel);
+    ASSERT_EQ(level.LevelNumber, levelNumber);
+    ASSERT_EQ(level.BonusLevelNumber, bonusLevel);
+    ASSERT_FALSE(name.empty());
+    const std::string label = level.Label();
+    const bool movesSequence = level.NormalLoopSystem || !level.isBonusLevel;
+    if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");  // the menu level
+    ASSERT_TRUE(h.input().IsGameStart);
+
+    const int loads = h.runtime().scene().loadCount();
+    if (IsStackLevel(resources, name)) {
+      // Stack levels are dragged, not tapped; W moves on until this test drags their pieces.
+      skipped.push_back(name);
+      h.Run("key W");
+    } else {
+      TapSolution(h, SolutionOf(resources, name), name);
+      ASSERT_EQ(h.Report()["state"], "success");
+      ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); })) << "no next button";
+      h.Run("click NextButton");
+    }
+
+    const auto report = h.Report();
+    const auto& end = report["reports"].back();
+    EXPECT_EQ(end["event"], "end");
+    EXPECT_EQ(end["completed"], true);
+    EXPECT_EQ(end["label"], label);
+    ++mainLevel;
+    ++bonusLevel;
+    if (movesSequence) ++levelNumber;
+    EXPECT_EQ(report["prefs"]["MainLevelNumber"], mainLevel);
+    EXPECT_EQ(report["prefs"]["LevelNumber"], levelNumber);
+    EXPECT_EQ(report["prefs"]["BonusLevelNumber"], bonusLevel);
+    EXPECT_EQ(report["prefs"]["lastLoopScene"], 0);
+    WaitForNextLevel(h, loads);
+  }
+  EXPECT_EQ(h.Report()["errors"], nlohmann::json::array());
+  if (!skipped.empty()) {
+    std::string names;
+    for (const auto& n : skipped) names += (names.empty() ? "" : ", ") + n;
+    RecordProperty("skippedStackLevels", names);
+    std::cout << "stack levels moved on with W, not played: " << names << "\n";
+  }
+}
+
+}  // namespace
+}  // namespace play
