@@ -194,6 +194,9 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
   c->roundedSprite = sprite("rounded.svg", 256);
   c->homeSprite = sprite("home.svg", 128);
   c->handSprite = sprite("hand.svg", 128);
+  c->settingsSprite = sprite("settings.svg", 128);
+  c->soundOnSprite = sprite("sound_on.svg", 128);
+  c->soundOffSprite = sprite("sound_off.svg", 128);
   return c;
 }
 

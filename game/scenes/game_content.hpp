@@ -65,6 +65,9 @@ struct GameContent {
   std::shared_ptr<const engine::ui::Sprite> roundedSprite;
   std::shared_ptr<const engine::ui::Sprite> homeSprite;
   std::shared_ptr<const engine::ui::Sprite> handSprite;
+  std::shared_ptr<const engine::ui::Sprite> settingsSprite;
+  std::shared_ptr<const engine::ui::Sprite> soundOnSprite;
+  std::shared_ptr<const engine::ui::Sprite> soundOffSprite;
 };
 
 /// Reads assets/config and the sound clips. A broken configuration file is an error naming the

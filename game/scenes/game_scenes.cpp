@@ -15,12 +15,14 @@
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/cell_templates.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/scenes/game_interface.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/layers.hpp"
+#include "game/ui/m_settings.hpp"
 #include "game/ui/shake.hpp"
 
 namespace game {
@@ -118,6 +120,42 @@ void BuildHand(Scene& s, const GameContent& c, M_Input& input) {
   input.HandInput = false;
 }
 
+/// The settings button and its bar with the sound switch (the haptics row is built but never offered).
+void BuildSettings(Scene& s, const GameContent& c) {
+  GameObject& root = s.CreateObject("SettingsCanvas");
+  root.AddComponent<engine::ui::RectTransform>();
+  root.AddComponent<engine::ui::Canvas>().SetSortingOrder(5);
+  auto& settings = root.AddComponent<M_Settings>();
+  engine::Ref<M_Settings> self = settings.ref<M_Settings>();
+  const engine::Color face{1, 1, 1, 0.18f};
+  auto& button = UiButton(s, root.transform(), "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -170}, {124, 124}},
+                          "", face, c.roundedSprite, [self] {
+                            if (self) self->SettingsBarButton();
+                          });
+  UiPanel(s, button.transform(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}},
+          engine::Color::White(), c.settingsSprite)
+      .SetRaycastTarget(false);
+  GameObject& bar = UiNode(s, root.transform(), "SettingsBar", {{1, 1}, {1, 1}, {1, 1}, {-36, -310}, {124, 270}});
+  auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {124, 124}}, "",
+                         face, c.roundedSprite, [self] {
+                           if (self) self->SoundButton();
+                         });
+  const Placement icon{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}};
+  auto& on = UiPanel(s, sound.transform(), "SoundOn", icon, engine::Color::White(), c.soundOnSprite);
+  auto& off = UiPanel(s, sound.transform(), "SoundOff", icon, engine::Color{1, 1, 1, 0.6f}, c.soundOffSprite);
+  on.SetRaycastTarget(false);
+  off.SetRaycastTarget(false);
+  GameObject& hapticRow = UiNode(s, bar.transform(), "HapticRow", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {124, 124}});
+  GameObject& hapticOn = UiNode(s, hapticRow.transform(), "HapticOn", icon);
+  GameObject& hapticOff = UiNode(s, hapticRow.transform(), "HapticOff", icon);
+  settings.SettingsBar = bar.ref();
+  settings.SoundOn = on.gameObject().ref();
+  settings.SoundOff = off.gameObject().ref();
+  settings.HapticOn = hapticOn.ref();
+  settings.HapticOff = hapticOff.ref();
+  bar.SetActive(false);
+}
+
 void AssignFloors(M_Level& level, const GameContent& c) {
   const auto& f = c.floorMaterials;
   level.planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
@@ -164,6 +202,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
 
   BuildGameInterface(s, c, level, input);
   BuildHand(s, c, input);
+  BuildSettings(s, c);
 }
 
 }  // namespace game

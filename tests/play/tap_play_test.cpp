@@ -83,7 +83,7 @@ TEST(TapPlay, NotesClimbToTwelveTwiceAndABadTapPlaysZort) {
 }
 
 TEST(TapPlay, WithSoundOffNothingPlays) {
-  auto h = PlayHarness::Playing(Board(), {{"IsSoundActive", "0"}});
+  auto h = PlayHarness::Playing(Board(), {{"IsSoundActive", "0"}, {"IsFirstOpen", "1"}});
   h->Run("tap 0 0 12\ntap 0 6 5");
   EXPECT_TRUE(h->Sounds().empty());
   EXPECT_TRUE(h->Cell(0, 0, 12).ActiveBool);
