@@ -6,6 +6,7 @@
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
+#include "game/board/m_stack.hpp"
 #include "game/levels/m_level.hpp"
 
 namespace app {
@@ -55,6 +56,21 @@ Json Parts(const game::M_Input* input) {
   return parts;
 }
 
+Json Stacks(const game::M_Input& input) {
+  Json stacks = Json::array();
+  for (const auto& piece : input.StackObjects) {
+    const game::M_Stack* s = piece ? piece->GetComponent<game::M_Stack>() : nullptr;
+    if (!s) continue;
+    Json j;
+    j["id"] = s->StackObjectID;
+    j["units"] = s->StackNumber;
+    j["x"] = static_cast<int>(s->CurrentPosVector.x);
+    j["y"] = static_cast<int>(s->CurrentPosVector.y);
+    stacks.push_back(std::move(j));
+  }
+  return stacks;
+}
+
 }  // namespace
 
 std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& record) {
@@ -72,6 +88,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
     j["movesLeft"] = nullptr;
   }
   j["parts"] = Parts(input);
+  if (input && input->StackControlPart) j["stacks"] = Stacks(*input);
   j["sounds"] = record.sounds;
   Json reports = Json::array();
   for (const auto& r : record.reports) reports.push_back(Json::parse(r.ToJson()));

@@ -1,5 +1,7 @@
 #include "app/play_script.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -53,6 +55,36 @@ engine::Vec2 PlayScript::ScreenPointOfCell(int part, int x, int y) const {
   return *first;
 }
 
+void PlayScript::DragTo(engine::Vec2 target) {
+  // Well under the 1.5 units that make a step, so every step sees the travel since the last.
+  constexpr float kMaxTravel = 0.4f;
+  engine::Input& input = runtime_.input();
+  const game::M_Input* board = game::M_Input::I.Get();
+  const engine::render::Camera* cam = engine::render::Camera::Main(runtime_.scene());
+  engine::physics::PhysicsWorld* physics = runtime_.services().physics;
+  std::optional<engine::Vec3> from, to;
+  if (board && cam && physics) {
+    if (auto h = physics->Raycast(cam->ScreenPointToRay({pointer_.x, pointer_.y, 0}), 100.0f, board->PlaneLayer))
+      from = h->point;
+    if (auto h = physics->Raycast(cam->ScreenPointToRay({target.x, target.y, 0}), 100.0f, board->PlaneLayer))
+      to = h->point;
+  }
+  if (!from || !to) {
+    pointer_ = target;
+    input.FeedPointerMove(pointer_);
+    Step();
+    return;
+  }
+  const int moves = std::max(1, static_cast<int>(std::ceil(glm::distance(*from, *to) / kMaxTravel)));
+  for (int i = 1; i <= moves; ++i) {
+    const engine::Vec3 world = glm::mix(*from, *to, static_cast<float>(i) / static_cast<float>(moves));
+    const engine::Vec3 sp = cam->WorldToScreenPoint(world);
+    pointer_ = i == moves ? target : engine::Vec2{sp.x, sp.y};
+    input.FeedPointerMove(pointer_);
+    Step();
+  }
+}
+
 void PlayScript::RunLine(const std::string& raw) {
   std::string line = raw.substr(0, raw.find('#'));
   std::istringstream words(line);
@@ -76,6 +108,12 @@ void PlayScript::RunLine(const std::string& raw) {
       pressed_ = false;
       Step();
     }
+  } else if (cmd == "drag") {
+    const int p = ParseInt(words, "a part number");
+    const int x = ParseInt(words, "a cell x");
+    const int y = ParseInt(words, "a cell y");
+    if (!pressed_) throw std::runtime_error("drag needs a held pointer (press first)");
+    DragTo(ScreenPointOfCell(p, x, y));
   } else if (cmd == "release") {
     input.FeedPointerUp(pointer_);
     pressed_ = false;

@@ -13,6 +13,8 @@ namespace app {
 ///   tap P X Y      press on cell (X, Y) of part P, hold one fixed step, release, one more step
 ///   press P X Y    press, or slide while pressed, onto that cell and hold one fixed step
 ///   release        release the pointer and run one fixed step
+///   drag P X Y     while pressed, slide to cell (X, Y) of part P, one fixed step per move, each
+///                  move under 1.5 units on the drag plane (a stack piece steps once per 1.5)
 ///   wait S         advance S seconds of game time
 ///   key W          the W key goes down (for one frame)
 ///   click NAME     click the interface button whose object is named NAME
@@ -30,6 +32,8 @@ class PlayScript {
  private:
   engine::Vec2 ScreenPointOfCell(int part, int x, int y) const;
   void Step();
+  /// The slide of `drag`: along the drag plane when the pointer is over it, else on the screen.
+  void DragTo(engine::Vec2 target);
 
   engine::Runtime& runtime_;
   bool pressed_ = false;

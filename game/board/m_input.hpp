@@ -103,6 +103,12 @@ class M_Input : public engine::Component {
   /// Pointer input is handled: play is open and no end, camera move or part change runs.
   bool GatesOpen() const { return IsGameStart && !IsGameEnded && !CameraAnimPart && !IsAnimWait; }
 
+  /// The cell of part 0 next to the dragged piece in drag direction `direction` (0, 60 … 300),
+  /// or nullptr.
+  engine::GameObject* FindBlockToMove(int direction) const;
+  /// The step rules: the dragged piece moves on to `blockObject` or steps back onto it.
+  void StackMove(Block& blockObject);
+
  protected:
   void Awake() override;
   void OnDestroy() override;

@@ -22,6 +22,7 @@
 #include "game/scenes/game_interface.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/layers.hpp"
+#include "game/scenes/stack_templates.hpp"
 #include "game/ui/m_settings.hpp"
 #include "game/ui/shake.hpp"
 
@@ -185,6 +186,8 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   builder.BlockPrefab = builder.BlockPrefabs[1];
   builder.FlipBlockPrefabs = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content),
                               FlipCoverTemplate(6, content)};
+  builder.StackObjectPrefab = StackPieceTemplate(content);
+  BuildDragPlane(s);
 
   GameObject& levelObj = s.CreateObject("M_Level");
   auto& level = levelObj.AddComponent<M_Level>();

@@ -1,12 +1,14 @@
 // Level-flow helpers for the end-to-end tests: frame waits, taps that find a visible point, solutions read from files.
 #include "tests/play/level_flow.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "game/board/m_stack.hpp"
 #include "game/levels/level_type.hpp"
 
 namespace play {
@@ -47,6 +49,66 @@ game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore) {
       5);
   if (!started) throw std::runtime_error("the next level did not start");
   return h.level();
+}
+
+bool DragTrail(PlayHarness& h, const std::vector<game::GridPos>& trail) {
+  if (trail.empty()) return false;
+  const engine::render::Camera* cam = engine::render::Camera::Main(h.runtime().scene());
+  if (!cam) return false;
+  game::M_Input& input = h.input();
+  const engine::Vec2 start{static_cast<float>(trail[0].x), static_cast<float>(trail[0].y)};
+  const game::M_Stack* piece = nullptr;
+  for (const auto& o : input.StackObjects)
+    if (const auto* s = o ? o->GetComponent<game::M_Stack>() : nullptr; s && s->CurrentPosVector == start) piece = s;
+  if (!piece) return false;
+  // Press on a visible point of the piece's column: a piece in front may hide part of it.
+  const engine::Vec3 top = piece->transform().position() +
+                           engine::Vec3(0, game::M_Stack::kSegmentHeight * static_cast<float>(piece->StackNumber - 1), 0);
+  const engine::Vec3 centre = cam->WorldToScreenPoint(top);
+  std::optional<engine::Vec2> press;
+  for (int ring = 0; ring <= 8 && !press; ++ring)
+    for (int i = -ring; i <= ring && !press; ++i)
+      for (int j = -ring; j <= ring && !press; ++j) {
+        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
+        const engine::Vec2 p{centre.x + static_cast<float>(i) * 4, centre.y + static_cast<float>(j) * 4};
+        const auto hit = h.runtime().physics().Raycast(cam->ScreenPointToRay({p.x, p.y, 0}), 100.0f, input.StackLayer);
+        const engine::Transform* t = hit && hit->gameObject ? hit->gameObject->transform().parent() : nullptr;
+        if (t && t->parent() == &piece->transform()) press = p;
+      }
+  if (!press) return false;
+  engine::Vec2 screen = *press;
+  h.runtime().input().FeedPointerDown(screen);
+  h.runtime().Frame(engine::Time::kFixedDeltaTime);
+  auto letGo = [&] {
+    h.runtime().input().FeedPointerUp(screen);
+    h.runtime().Frame(engine::Time::kFixedDeltaTime);
+  };
+  if (input.TouchedStackObject.Get() != &piece->gameObject()) {
+    letGo();
+    return false;
+  }
+  constexpr float kPerStep = 0.25f;  // well under the 1.5 units of a step
+  for (std::size_t i = 1; i < trail.size(); ++i) {
+    const engine::Vec3 a = h.Cell(0, trail[i - 1].x, trail[i - 1].y).transform().position();
+    const engine::Vec3 b = h.Cell(0, trail[i].x, trail[i].y).transform().position();
+    const engine::Vec3 u = glm::normalize(engine::Vec3(b.x - a.x, 0, b.z - a.z));
+    const engine::Vec3 from = input.lastInputPos;
+    const engine::Vec2 want{static_cast<float>(trail[i].x), static_cast<float>(trail[i].y)};
+    bool stepped = false;
+    for (int k = 1; k <= 10 && !stepped; ++k) {
+      const engine::Vec3 sp = cam->WorldToScreenPoint(from + u * (kPerStep * static_cast<float>(k)));
+      screen = {sp.x, sp.y};
+      h.runtime().input().FeedPointerMove(screen);
+      h.runtime().Frame(engine::Time::kFixedDeltaTime);
+      stepped = piece->CurrentPosVector == want;
+    }
+    if (!stepped) {
+      letGo();
+      return false;
+    }
+  }
+  letGo();
+  return true;
 }
 
 bool TapCell(PlayHarness& h, int part, int x, int y) {

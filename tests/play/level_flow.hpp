@@ -27,6 +27,12 @@ game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore);
 /// it, say). False when no point does.
 bool TapCell(PlayHarness& h, int part, int x, int y);
 
+/// A player's drag of the stack piece standing on trail[0] along the trail: from the press, the
+/// pointer travels toward each next cell on the drag plane, a little per fixed step, until the
+/// piece steps there (1.5 units), then turns toward the next; then it lets go. False when the
+/// press misses the piece or a step is not taken.
+bool DragTrail(PlayHarness& h, const std::vector<game::GridPos>& trail);
+
 /// The cells to switch on, per part, as the level file marks them.
 std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder& resources, const std::string& name);
 

@@ -33,6 +33,17 @@ std::string TestLevel::ToJson() const {
     t.BlockG.push_back(0.6f);
     t.BlockB.push_back(0.5f);
   }
+  if (stackLevel || !stacks.empty()) t.BonusLevel = 1;
+  for (const TestStack& st : stacks) {
+    const auto place = game::PlaceCell(style, {st.x, st.y});
+    t.StackObjectPosX.push_back(place.position.x + 4);
+    t.StackObjectPosY.push_back(0);
+    t.StackObjectPosZ.push_back(place.position.z - 4);
+    t.StackObjectStackAmount.push_back(st.units);
+    t.StackObjectColorR.push_back(st.r);
+    t.StackObjectColorG.push_back(st.g);
+    t.StackObjectColorB.push_back(st.b);
+  }
   if (hardMoves > 0) {
     t.HardLevelInt = 1;
     t.HardLevelMoveNumber = hardMoves;

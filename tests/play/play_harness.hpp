@@ -25,6 +25,12 @@ struct TestCell {
   bool solution = false;
 };
 
+/// A stack piece of a test board: the cell it stands on and its units.
+struct TestStack {
+  int x, y, units;
+  float r = 1, g = 0.55f, b = 0.2f;
+};
+
 /// A level file with the cells placed where the game's grid puts them.
 struct TestLevel {
   std::string name;
@@ -33,6 +39,9 @@ struct TestLevel {
   int hardMoves = 0;  // > 0: a hard level with this move limit
   float rotation = 0;
   float dailyMinutes = 2;
+  /// A stack level when set or when there are pieces.
+  bool stackLevel = false;
+  std::vector<TestStack> stacks{};
   std::string ToJson() const;
 };
 

@@ -1,4 +1,5 @@
-// The shipped level sequence from a fresh install: each level solved by tapping its solution, then the next button.
+// The shipped level sequence from a fresh install: each level solved by tapping its solution or
+// dragging its stack pieces, then the next button.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -37,6 +38,14 @@ void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& 
   }
 }
 
+/// Coverings of the stack levels among the first twenty, as `levelkit solve` finds them: each
+/// trail starts on a piece's cell.
+std::vector<std::vector<game::GridPos>> StackTrails(const std::string& name) {
+  if (name == "Bonus01") return {{{12, 14}, {11, 14}, {10, 14}, {9, 14}, {8, 14}}};
+  if (name == "Bonus02") return {{{10, 13}, {11, 13}, {11, 14}, {11, 15}}, {{10, 14}, {9, 14}, {10, 15}}};
+  return {};
+}
+
 TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
   const engine::ResourceFolder resources(engine::ResourceFolder::DefaultRoot());
   const std::vector<std::string> missing = MissingFiles(resources, ShippedLists());
@@ -62,12 +71,23 @@ TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
     ASSERT_TRUE(h.input().IsGameStart);
 
     const int loads = h.runtime().scene().loadCount();
-    if (IsStackLevel(resources, name)) {
-      // Stack levels are dragged, not tapped; W moves on until this test drags their pieces.
+    const bool stackLevel = IsStackLevel(resources, name);
+    const auto trails = StackTrails(name);
+    if (stackLevel && trails.empty()) {
+      // A stack level this test has no covering for: W moves on.
       skipped.push_back(name);
       h.Run("key W");
     } else {
-      TapSolution(h, SolutionOf(resources, name), name);
+      if (stackLevel) {
+        for (const auto& trail : trails) {
+          ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5)) << name << " does not open";
+          ASSERT_TRUE(DragTrail(h, trail)) << name << ": the trail from " << trail[0].x << "," << trail[0].y
+                                           << " cannot be dragged";
+        }
+        WaitFor(h, [&] { return h.level().IsEnd; }, 5);
+      } else {
+        TapSolution(h, SolutionOf(resources, name), name);
+      }
       ASSERT_EQ(h.Report()["state"], "success");
       ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); })) << "no next button";
       h.Run("click NextButton");

@@ -1,0 +1,289 @@
+// Stack play through the real pointer and drag plane: the pieces of a file, steps, refusals, trails.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/text_mesh.hpp"
+#include "game/board/m_block_stack.hpp"
+#include "game/board/m_stack.hpp"
+#include "game/board/m_stack_mesh.hpp"
+#include "tests/play/play_harness.hpp"
+
+namespace play {
+namespace {
+
+constexpr int D = 1, N = 2, C = 3;
+
+/// A hexagon board: the row y = 10 from x = 0 to `width` - 1, drawable unless `kinds` says else.
+TestLevel Row(std::vector<TestStack> stacks, int width = 10, std::vector<std::pair<int, int>> kinds = {}) {
+  TestLevel l{"Stacks", 6, {}};
+  for (int x = 0; x < width; ++x) {
+    int type = D;
+    for (auto [kx, kt] : kinds)
+      if (kx == x) type = kt;
+    l.cells.push_back({x, 10, type});
+  }
+  l.stacks = std::move(stacks);
+  return l;
+}
+
+game::M_Stack& Piece(PlayHarness& h, int id) {
+  return *h.input().StackObjects.at(static_cast<std::size_t>(id - 1))->GetComponent<game::M_Stack>();
+}
+
+game::M_BlockStack& Record(PlayHarness& h, int x, int y) {
+  return *h.Cell(0, x, y).gameObject().GetComponent<game::M_BlockStack>();
+}
+
+int Notes(PlayHarness& h) {
+  int n = 0;
+  for (const auto& s : h.Sounds()) n += s != "Open";
+  return n;
+}
+
+std::vector<int> ActiveXs(PlayHarness& h, int width) {
+  std::vector<int> xs;
+  for (int x = 0; x < width; ++x)
+    if (h.Cell(0, x, 10).ActiveBool) xs.push_back(x);
+  return xs;
+}
+
+TEST(StackPlay, TheFilesPiecesAreBuiltNumberedAndStandOnTheirCells) {
+  TestLevel l = Row({{1, 10, 3, 1.0f, 0.5f, 0.25f}, {6, 10, 2}});
+  auto h = PlayHarness::Playing(l);
+  game::M_Input& input = h->input();
+  EXPECT_TRUE(input.StackControlPart);
+  ASSERT_EQ(input.StackObjects.size(), 2u);
+  game::M_Stack& a = Piece(*h, 1);
+  EXPECT_EQ(a.StackObjectID, 1);
+  EXPECT_EQ(Piece(*h, 2).StackObjectID, 2);
+  EXPECT_EQ(a.CurrentPosVector, engine::Vec2(1, 10));
+  // Hung under level base 0, after the board parent.
+  EXPECT_EQ(a.transform().parent(), h->input().BlockParentObject.at(0)->transform().parent());
+  EXPECT_EQ(a.StackColor, (engine::Color{1.0f, 127 / 255.0f, 63 / 255.0f, 1}));
+  // Three segments then the number; the start cell is on and on the piece's trail.
+  EXPECT_EQ(a.StackMeshLayer->transform().childCount(), 4);
+  EXPECT_EQ(a.StackNumberText->text, "3");
+  EXPECT_TRUE(h->Cell(0, 1, 10).ActiveBool);
+  EXPECT_TRUE(Record(*h, 1, 10).isFill);
+  EXPECT_EQ(Record(*h, 1, 10).FillID, 1);
+  EXPECT_EQ(Record(*h, 1, 10).QueueInt, 3);
+  EXPECT_EQ(Record(*h, 6, 10).FillID, 2);
+  EXPECT_FALSE(Record(*h, 0, 10).isFill);
+  const auto report = h->Report();
+  ASSERT_EQ(report["stacks"].size(), 2u);
+  EXPECT_EQ(report["stacks"][1], (nlohmann::json{{"id", 2}, {"units", 2}, {"x", 6}, {"y", 10}}));
+}
+
+TEST(StackPlay, AStackLevelWithoutPiecesIsInStackMode) {
+  TestLevel l = Row({});
+  l.stackLevel = true;
+  auto h = PlayHarness::Playing(l);
+  EXPECT_TRUE(h->input().StackControlPart);
+  EXPECT_TRUE(h->input().StackObjects.empty());
+  EXPECT_NE(h->Cell(0, 0, 10).gameObject().GetComponent<game::M_BlockStack>(), nullptr);
+}
+
+TEST(StackPlay, AMultiPartStackLevelHangsEveryPieceUnderPartZero) {
+  TestLevel a = Row({}), b = Row({});
+  a.name = "PartA";
+  b.name = "PartB";
+  auto container = nlohmann::json::parse(ContainerJson("Parts", {"PartA", "PartB"}));
+  container["BonusLevel"] = 1;
+  TestLevel pieces = Row({{1, 10, 2}, {5, 10, 3}});
+  const auto withPieces = nlohmann::json::parse(pieces.ToJson());
+  for (const char* m : {"StackObjectPosX", "StackObjectPosY", "StackObjectPosZ", "StackObjectStackAmount",
+                        "StackObjectColorR", "StackObjectColorG", "StackObjectColorB"})
+    container[m] = withPieces[m];
+  PlayOptions o;
+  o.files = {{"PartA", a.ToJson()}, {"PartB", b.ToJson()}, {"Parts", container.dump()}};
+  o.level = "Parts";
+  PlayHarness h(o);
+  ASSERT_EQ(h.input().StackObjects.size(), 2u);
+  for (const auto& piece : h.input().StackObjects)
+    EXPECT_EQ(piece->transform().parent(), h.input().BlockParentObject.at(0)->transform().parent());
+  for (int part : {0, 1})
+    EXPECT_NE(h.Cell(part, 3, 10).gameObject().GetComponent<game::M_BlockStack>(), nullptr) << part;
+  EXPECT_TRUE(h.Cell(0, 5, 10).ActiveBool);
+  EXPECT_FALSE(h.Cell(1, 5, 10).ActiveBool);
+}
+
+TEST(StackPlay, AShortStackListStopsTheBuildAtThatPiece) {
+  TestLevel l = Row({{1, 10, 2}, {5, 10, 3}});
+  auto file = nlohmann::json::parse(l.ToJson());
+  file["StackObjectColorB"] = nlohmann::json::array({0.5});
+  PlayOptions o;
+  o.files = {{"Short", file.dump()}};
+  o.level = "Short";
+  PlayHarness h(o);
+  EXPECT_TRUE(h.log().HasError("StackObjectColorB")) << testing::PrintToString(h.log().errors());
+  ASSERT_TRUE(game::M_Input::I);
+  EXPECT_EQ(h.input().StackObjects.size(), 1u);
+}
+
+TEST(StackPlay, APieceOfOneUnitCannotMove) {
+  auto h = PlayHarness::Playing(Row({{2, 10, 1}}));
+  h->Run("press 0 2 10\ndrag 0 7 10\nrelease\nwait 0.5");
+  EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(2, 10));
+  EXPECT_EQ(ActiveXs(*h, 10), std::vector<int>{2});
+}
+
+TEST(StackPlay, APieceOfThreeCoversThreeCellsShowsNoNumberAndCanStillStepBack) {
+  auto h = PlayHarness::Playing(Row({{0, 10, 3}}));
+  h->Run("press 0 0 10\ndrag 0 9 10\nwait 0.5");
+  game::M_Stack& p = Piece(*h, 1);
+  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(p.StackNumber, 1);
+  EXPECT_EQ(p.StackNumberText->text, "");
+  EXPECT_EQ(Record(*h, 2, 10).QueueInt, 1);
+  // From a cell it holds one unit on, a step back is still allowed.
+  h->Run("drag 0 6 10\nwait 0.5");
+  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1}));
+  EXPECT_EQ(p.StackNumber, 2);
+  EXPECT_EQ(p.StackNumberText->text, "2");
+}
+
+TEST(StackPlay, ASlowDragOfFourAndAHalfUnitsPlaysThreeStepsEachChecked) {
+  auto h = PlayHarness::Playing(Row({{0, 10, 5}}));
+  h->Run("press 0 0 10\ndrag 0 5 10");  // 5 units: steps at 1.5, 3 and 4.5
+  game::M_Stack& p = Piece(*h, 1);
+  EXPECT_EQ(p.CurrentPosVector, engine::Vec2(3, 10));
+  ASSERT_GE(h->StepUntil([&] { return p.EventList.empty() && !p.isRunning; }), 0);
+  h->Wait(0.1);
+  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(p.StackNumber, 2);
+  EXPECT_NEAR(p.transform().position().x, h->Cell(0, 3, 10).transform().position().x, 1e-4);
+  // Each step switches its cell and then checks the board, which plays a note.
+  EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "Open", "2", "Open", "3", "Open", "4"}));
+}
+
+TEST(StackPlay, TheSameTravelInOneFixedStepMakesOneStep) {
+  auto h = PlayHarness::Playing(Row({{0, 10, 5}}));
+  h->Run("press 0 0 10\npress 0 5 10\nwait 0.5");
+  EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(1, 10));
+  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Notes(*h), 1);
+}
+
+TEST(StackPlay, ADragTowardJustUnderDirectionZeroUsesTheLastEntryAsZero) {
+  TestLevel l = Row({{1, 10, 4}});
+  for (int x = 0; x < 10; ++x) l.cells.push_back({x, 11, D});
+  auto h = PlayHarness::Playing(l);
+  const engine::Vec3 from = h->Cell(0, 1, 10).transform().position();
+  const engine::Vec3 to = h->Cell(0, 5, 11).transform().position();
+  float a = std::atan2(to.z - from.z, to.x - from.x) * 180.0f / 3.14159265f;
+  if (a < 0) a += 360;
+  ASSERT_GT(a, 330);  // nearer 360 than 300
+  h->Run("press 0 1 10\ndrag 0 5 11\nwait 0.5");
+  EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(3, 10));
+  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{1, 2, 3}));
+  EXPECT_FALSE(h->Cell(0, 2, 11).ActiveBool);
+}
+
+TEST(StackPlay, StepsOntoOccupiedOrUndrawableCellsAreRefused) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> kinds;
+    std::vector<TestStack> others;
+  } cases[] = {
+      {"another piece's trail", {}, {{4, 10, 2}}},
+      {"a not-drawable cell", {{4, N}}, {}},
+      {"a clue", {{4, C}}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TestStack> stacks{{3, 10, 3}};
+    stacks.insert(stacks.end(), c.others.begin(), c.others.end());
+    auto h = PlayHarness::Playing(Row(stacks, 10, c.kinds));
+    h->Run("press 0 3 10\ndrag 0 8 10\nwait 0.5");
+    EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(3, 10)) << c.what;
+    EXPECT_EQ(Piece(*h, 1).StackNumber, 3) << c.what;
+    EXPECT_EQ(Record(*h, 4, 10).FillID, c.others.empty() ? 0 : 2) << c.what;
+  }
+}
+
+TEST(StackPlay, ACellTwoBackAlongTheOwnTrailIsRefused) {
+  TestLevel l = Row({{1, 10, 4}});
+  for (int x = 0; x < 10; ++x) l.cells.push_back({x, 11, D});
+  auto h = PlayHarness::Playing(l);
+  game::M_Input& input = h->input();
+  input.TouchedStackObject = input.StackObjects.at(0);
+  input.StackMove(h->Cell(0, 2, 10));  // direction 0
+  // (2, 10) even: direction 240 is (2, 11), whose neighbour (1, 10) is two back.
+  input.StackMove(h->Cell(0, 2, 11));
+  ASSERT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(2, 11));
+  input.StackMove(h->Cell(0, 1, 10));
+  EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(2, 11));
+  EXPECT_EQ(Record(*h, 1, 10).QueueInt, 4);
+  EXPECT_EQ(Record(*h, 2, 11).QueueInt, 2);
+  input.TouchedStackObject.Reset();
+}
+
+TEST(StackPlay, AStepBackReturnsTheUnitAndTheSegment) {
+  auto h = PlayHarness::Playing(Row({{0, 10, 3}}));
+  h->Run("press 0 0 10\ndrag 0 2 10\nwait 0.3");
+  game::M_Stack& p = Piece(*h, 1);
+  ASSERT_EQ(p.CurrentPosVector, engine::Vec2(1, 10));
+  const engine::Ref<engine::GameObject> left = Record(*h, 0, 10).StachMesh;
+  ASSERT_TRUE(left);
+  EXPECT_EQ(p.StackMeshLayer->transform().childCount(), 3);  // two segments and the number
+  h->Run("drag 0 0 10\nwait 0.3");
+  EXPECT_EQ(p.CurrentPosVector, engine::Vec2(0, 10));
+  EXPECT_FALSE(h->Cell(0, 1, 10).ActiveBool);
+  EXPECT_TRUE(h->Cell(0, 0, 10).ActiveBool);
+  EXPECT_EQ(p.StackNumber, 3);
+  EXPECT_FALSE(Record(*h, 0, 10).StachMesh);
+  EXPECT_FALSE(Record(*h, 1, 10).isFill);
+  EXPECT_EQ(Record(*h, 1, 10).QueueInt, 0);
+  ASSERT_EQ(p.StackMeshLayer->transform().childCount(), 4);
+  EXPECT_EQ(&p.StackMeshLayer->transform().GetChild(0).gameObject(), left.Get());
+}
+
+TEST(StackPlay, ALevelIsSolvedOnlyWhenTheTrailsCoverEveryDrawableCell) {
+  for (int units : {2, 3}) {
+    // Three drawable cells, then not-drawable ones to drag over.
+    auto h = PlayHarness::Playing(Row({{0, 10, units}}, 7, {{3, N}, {4, N}, {5, N}, {6, N}}));
+    h->Run("press 0 0 10\ndrag 0 6 10\nrelease\nwait 3");
+    EXPECT_EQ(h->Report()["state"], units == 3 ? "success" : "playing") << units;
+  }
+}
+
+/// The cells a piece passes going `steps` times in drag direction `direction` from (x, y).
+std::vector<game::GridPos> RunCells(game::GridPos from, int direction, int steps) {
+  std::vector<game::GridPos> cells{from};
+  for (int i = 0; i < steps; ++i) {
+    game::GridPos p = cells.back();
+    const bool even = p.y % 2 == 0;
+    switch (direction) {
+      case 0: p = {p.x + 1, p.y}; break;
+      case 60: p = even ? game::GridPos{p.x + 1, p.y - 1} : game::GridPos{p.x, p.y - 1}; break;
+      default: p = even ? game::GridPos{p.x + 1, p.y + 1} : game::GridPos{p.x, p.y + 1}; break;  // 300
+    }
+    cells.push_back(p);
+  }
+  return cells;
+}
+
+TEST(StackPlay, StraightRunsAlongZeroAndSixtyJoinTheirMiddleSegmentIntoALine) {
+  for (int direction : {0, 60, 300}) {
+    const auto cells = RunCells({2, 10}, direction, 4);
+    TestLevel l{"Stacks", 6, {}};
+    for (const auto& c : cells) l.cells.push_back({c.x, c.y, D});
+    l.stacks = {{2, 10, 5}};
+    auto h = PlayHarness::Playing(l);
+    h->Run("press 0 2 10\ndrag 0 " + std::to_string(cells[4].x) + " " + std::to_string(cells[4].y) + "\nwait 0.5");
+    ASSERT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(cells[2].x, cells[2].y)) << direction;
+    // The segment left on the middle cell of the run, and the one on the first.
+    auto& middle = *Record(*h, cells[1].x, cells[1].y).StachMesh->GetComponent<game::M_StackMesh>();
+    auto& first = *Record(*h, cells[0].x, cells[0].y).StachMesh->GetComponent<game::M_StackMesh>();
+    const bool line = direction != 300;
+    EXPECT_EQ(middle.Line->activeSelf(), line) << direction;
+    EXPECT_EQ(middle.Dot1->activeSelf(), !line) << direction;
+    EXPECT_EQ(middle.Dot2->activeSelf(), !line) << direction;
+    EXPECT_FALSE(first.Line->activeSelf()) << direction;
+    EXPECT_FALSE(first.Dot1->activeSelf()) << direction;
+    EXPECT_TRUE(first.Dot2->activeSelf()) << direction;
+  }
+}
+
+}  // namespace
+}  // namespace play
