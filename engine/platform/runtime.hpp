@@ -9,6 +9,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
+#include "engine/time/local_clock.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/task.hpp"
 #include "engine/time/time.hpp"
@@ -19,7 +20,6 @@ class TweenManager;
 class PrefStore;
 class ResourceFolder;
 class DataFolder;
-class LocalClock;
 namespace physics { class PhysicsWorld; }
 namespace render { class Renderer; }
 namespace audio { class AudioPlayer; }

@@ -1,0 +1,77 @@
+// The frame loop: the order of the phases within a frame, and scene loads at the next frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/runtime.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "tests/support/log_capture.hpp"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* gTrace = nullptr;
+
+struct Phases : Component {
+  void Start() override { gTrace->push_back("start"); }
+  void FixedUpdate() override { gTrace->push_back("fixed"); }
+  void Update() override { gTrace->push_back("update"); }
+  void LateUpdate() override { gTrace->push_back("late"); }
+  void OnDestroy() override { gTrace->push_back("destroy"); }
+};
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gTrace = &trace; }
+  void TearDown() override { gTrace = nullptr; }
+  RuntimeOptions Options() {
+    RuntimeOptions o;
+    o.dataDir = data.path();
+    o.audioDevice = false;
+    return o;
+  }
+  testsupport::TempDir data;
+  std::vector<std::string> trace;
+};
+
+TEST_F(RuntimeTest, OneFrameRunsItsPhasesInOrder) {
+  Runtime rt(Options());
+  GameObject& go = rt.scene().CreateObject("probe");
+  Phases& probe = go.AddComponent<Phases>();
+  auto routine = []() -> Routine {
+    co_await NextFrame{};
+    gTrace->push_back("routine");
+  };
+  StartRoutine(probe, routine());
+  rt.tweens().To(TweenTarget{&probe, {}}, [] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).OnComplete([] {
+    gTrace->push_back("tween");
+  });
+  // Started before the first frame, the routine's next frame is the first one: it resumes after the
+  // updates, before the tweens; the zero-duration tween completes at its first update.
+  rt.Frame(0.02);
+  trace.push_back("|");
+  rt.scene().Destroy(go);
+  rt.Frame(0.02);  // the object goes at the end of the frame, after the late updates
+  EXPECT_EQ(trace, (std::vector<std::string>{"start", "fixed", "update", "routine", "tween", "late", "|", "fixed",
+                                             "update", "late", "destroy"}));
+}
+
+TEST_F(RuntimeTest, FramesWithoutAFixedStepAndASceneLoadAtTheNextFrame) {
+  Runtime rt(Options());
+  int builds = 0;
+  rt.scene().RegisterScene(3, [&](Scene& s) {
+    ++builds;
+    s.CreateObject("built").AddComponent<Phases>();
+  });
+  rt.scene().LoadScene(3);
+  EXPECT_EQ(builds, 0);
+  rt.Frame(0.005);  // 5 ms: the load happens, no fixed step is due yet
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"start", "update", "late"}));
+  rt.Advance(0.1);  // five frames of 0.02 s
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "fixed"), 5);
+}
+
+}  // namespace
+}  // namespace engine
