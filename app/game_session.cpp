@@ -76,12 +76,8 @@ GameSession::~GameSession() {
 }
 
 int RunScriptFile(GameSession& session, const std::string& path) {
-  // Play begins once the level has started: the bootstrap scene loads the game scene, whose
-  // controller builds the level on its first frame.
-  engine::Runtime& rt = session.runtime();
-  for (int i = 0; i < 100 && !(game::M_Level::I && game::M_Level::I->startReported()); ++i)
-    rt.Frame(engine::Time::kFixedDeltaTime);
-  PlayScript script(rt);
+  session.StartLevel();
+  PlayScript script(session.runtime());
   std::optional<std::string> error;
   if (path == "-") {
     error = script.Run(std::cin);
@@ -96,6 +92,13 @@ int RunScriptFile(GameSession& session, const std::string& path) {
   if (!error) return 0;
   engine::LogError("script " + path + ": " + *error);
   return 1;
+}
+
+int GameSession::StartLevel(int maxFrames) {
+  int frames = 0;
+  for (; frames < maxFrames && !(game::M_Level::I && game::M_Level::I->startReported()); ++frames)
+    runtime_->Frame(engine::Time::kFixedDeltaTime);
+  return frames;
 }
 
 std::string GameSession::Report() {

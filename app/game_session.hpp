@@ -22,6 +22,11 @@ class GameSession {
 
   engine::Runtime& runtime() { return *runtime_; }
   const RunRecord& record() const { return record_; }
+  /// Runs frames of one fixed step until the level has started (the bootstrap scene loads the
+  /// game scene, whose controller builds the level on its first frame), at most `maxFrames`.
+  /// Returns how many frames it took.
+  int StartLevel(int maxFrames = 100);
+
   /// The headless report of the game as it stands.
   std::string Report();
 

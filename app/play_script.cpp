@@ -24,7 +24,7 @@ int ParseInt(std::istringstream& words, const char* what) {
 
 void PlayScript::Step() { runtime_.Frame(engine::Time::kFixedDeltaTime); }
 
-engine::Vec2 PlayScript::ScreenPointOfCell(int part, int x, int y) const {
+std::optional<engine::Vec2> PlayScript::VisiblePointOfCell(int part, int x, int y) const {
   const game::M_Input* input = game::M_Input::I.Get();
   if (!input) throw std::runtime_error("there is no board");
   const game::Block* cell = input->CellAt(part, x, y);
@@ -36,23 +36,25 @@ engine::Vec2 PlayScript::ScreenPointOfCell(int part, int x, int y) const {
   if (!cam) throw std::runtime_error("there is no main camera");
   const engine::GameObject* mesh = cell->RealMesh.Get();
   if (!mesh) throw std::runtime_error("the cell has no mesh");
-  // Touch the part of the cell a player sees: its top face, and when a raised neighbour hides
-  // the middle of it, a point nearer its far edge.
-  const engine::Transform& t = mesh->transform();
+  engine::physics::PhysicsWorld* physics = runtime_.services().physics;
+  if (!physics) return std::nullopt;
+  const engine::Vec3 base = mesh->transform().position();
   const engine::Vec3 offsets[] = {{0, 0.25f, 0}, {0, 0.25f, 0.3f}, {0.25f, 0.25f, 0.25f}, {-0.25f, 0.25f, 0.25f},
                                   {0, 0.25f, -0.3f}, {0.3f, 0.25f, 0}, {-0.3f, 0.25f, 0}, {0, 0, 0}};
-  engine::physics::PhysicsWorld* physics = runtime_.services().physics;
-  std::optional<engine::Vec2> first;
   for (const engine::Vec3& o : offsets) {
-    const engine::Vec3 world = t.position() + engine::Vec3(0, o.y, 0) + engine::Vec3(o.x, 0, o.z);
-    const engine::Vec3 sp = cam->WorldToScreenPoint(world);
-    const engine::Vec2 screen{sp.x, sp.y};
-    if (!first) first = screen;
-    if (!physics) break;
-    const auto hit = physics->Raycast(cam->ScreenPointToRay({screen.x, screen.y, 0}), 100.0f, input->BlockLayer);
-    if (hit && hit->gameObject.Get() == mesh) return screen;
+    const engine::Vec3 sp = cam->WorldToScreenPoint(base + o);
+    const auto hit = physics->Raycast(cam->ScreenPointToRay({sp.x, sp.y, 0}), 100.0f, input->BlockLayer);
+    if (hit && hit->gameObject.Get() == mesh) return engine::Vec2{sp.x, sp.y};
   }
-  return *first;
+  return std::nullopt;
+}
+
+engine::Vec2 PlayScript::ScreenPointOfCell(int part, int x, int y) const {
+  if (auto p = VisiblePointOfCell(part, x, y)) return *p;
+  const game::Block* cell = game::M_Input::I->CellAt(part, x, y);
+  const engine::render::Camera* cam = engine::render::Camera::Main(runtime_.scene());
+  const engine::Vec3 sp = cam->WorldToScreenPoint(cell->RealMesh->transform().position() + engine::Vec3(0, 0.25f, 0));
+  return {sp.x, sp.y};
 }
 
 void PlayScript::DragTo(engine::Vec2 target) {

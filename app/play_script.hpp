@@ -29,7 +29,13 @@ class PlayScript {
   /// One line; throws std::runtime_error with the reason when it cannot be done.
   void RunLine(const std::string& line);
 
+  /// A screen point whose ray reaches the visible mesh of cell (x, y) of `part` (the top face,
+  /// or nearer its far edge when a raised neighbour hides the middle); none when every tried point
+  /// is hidden. Throws when there is no such cell.
+  std::optional<engine::Vec2> VisiblePointOfCell(int part, int x, int y) const;
+
  private:
+  /// The visible point, else the top face's middle (the touch lands where the player would aim).
   engine::Vec2 ScreenPointOfCell(int part, int x, int y) const;
   void Step();
   /// The slide of `drag`: along the drag plane when the pointer is over it, else on the screen.

@@ -50,20 +50,11 @@ struct BigBoardGame {
     cl.levelDirs = {(dir / "levels").string()};
     cl.level = "Big";
     session = std::make_unique<app::GameSession>(cl);
-    StartLevel();
+    session->StartLevel();
   }
   ~BigBoardGame() {
     session.reset();
     std::filesystem::remove_all(dir);
-  }
-  /// Frames until the level has started; returns how many.
-  int StartLevel() {
-    int frames = 0;
-    while (!(game::M_Level::I && game::M_Level::I->startReported()) && frames < 100) {
-      session->runtime().Frame(engine::Time::kFixedDeltaTime);
-      ++frames;
-    }
-    return frames;
   }
 };
 

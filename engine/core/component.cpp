@@ -23,7 +23,6 @@ void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
   if (!owner_ || !owner_->activeInHierarchy()) return;
-  Scene& s = owner_->scene();
   if (on) {
     if (awoken_ && !enableApplied_) {
       enableApplied_ = true;
@@ -33,7 +32,6 @@ void Component::SetEnabled(bool on) {
     enableApplied_ = false;
     Scene::Guard("OnDisable", *this, [this] { OnDisable(); });
   }
-  (void)s;
 }
 
 bool Component::isActiveAndEnabled() const { return owner_ && enabled_ && owner_->activeInHierarchy(); }

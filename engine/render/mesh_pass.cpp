@@ -63,12 +63,12 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     float ndl = dot(n, uToLight);
-    // Part wrapped diffuse: the side away from the light still shows its shape.
+    // Half-wrapped diffuse: the side away from the light still shows its shape.
     float diffuse = mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(uToLight + normalize(uCamera - vWorld));
-    float spec = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
-    c = albedo * (ambient + uLight * diffuse) + uLight * spec;
+    float highlight = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
+    c = albedo * (ambient + uLight * diffuse) + uLight * highlight;
   }
   if (uMode == 0) {
     oColor = vec4(c, 1.0);

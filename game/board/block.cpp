@@ -43,6 +43,12 @@ engine::TweenHandle TweenColor(engine::TweenManager& tweens, const std::shared_p
 
 }  // namespace
 
+Block* Block::OfMesh(const engine::GameObject& mesh) {
+  const engine::Transform* body = mesh.transform().parent();
+  const engine::Transform* cell = body ? body->parent() : nullptr;
+  return cell ? cell->gameObject().GetComponent<Block>() : nullptr;
+}
+
 engine::Transform* Block::Body() const {
   const engine::Transform& t = transform();
   return t.childCount() > kBodyChild ? &t.GetChild(kBodyChild) : nullptr;

@@ -91,6 +91,10 @@ class Block : public engine::Component {
   /// Hides the cell behind a back cover (false) or reveals it and makes it live (true).
   engine::Routine ReadyToUnlockLevel(bool ready);
 
+  /// The cell whose visible mesh `mesh` is (it sits under the cell body, under the cell); none
+  /// for any other object.
+  static Block* OfMesh(const engine::GameObject& mesh);
+
   /// Grid coordinates as integers (posVector truncated).
   int X() const { return static_cast<int>(posVector.x); }
   int Y() const { return static_cast<int>(posVector.y); }

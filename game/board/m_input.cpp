@@ -236,10 +236,7 @@ void M_Input::TapStep() {
 }
 
 void M_Input::TouchCell(engine::GameObject& o) {
-  // o is a cell's visible mesh, under the cell body, under the cell.
-  engine::Transform* body = o.transform().parent();
-  engine::Transform* cellT = body ? body->parent() : nullptr;
-  Block* cell = cellT ? cellT->gameObject().GetComponent<Block>() : nullptr;
+  Block* cell = Block::OfMesh(o);
   if (TouchedBlock.Get() == &o || !cell || cell->Flipped) return;
   TouchedBlock = o.ref();
   cell->ChangeSituation();
@@ -277,9 +274,7 @@ void M_Input::CheckGame() {
     }
   }
   if (engine::GameObject* touched = TouchedBlock.Get()) {
-    engine::Transform* body = touched->transform().parent();
-    engine::Transform* cellT = body ? body->parent() : nullptr;
-    const Block* b = cellT ? cellT->gameObject().GetComponent<Block>() : nullptr;
+    const Block* b = Block::OfMesh(*touched);
     if (b && b->Drawable)
       if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(count <= FalseBlockNumber);
   }

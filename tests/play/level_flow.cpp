@@ -112,29 +112,13 @@ bool DragTrail(PlayHarness& h, const std::vector<game::GridPos>& trail) {
 }
 
 bool TapCell(PlayHarness& h, int part, int x, int y) {
-  const game::Block& cell = h.Cell(part, x, y);
-  const engine::GameObject* mesh = cell.RealMesh.Get();
-  const engine::render::Camera* cam = engine::render::Camera::Main(h.runtime().scene());
-  if (!mesh || !cam) return false;
-  const engine::Vec3 centre = cam->WorldToScreenPoint(mesh->transform().position());
-  constexpr float kStep = 5;
-  for (int ring = 0; ring <= 6; ++ring) {
-    for (int i = -ring; i <= ring; ++i) {
-      for (int j = -ring; j <= ring; ++j) {
-        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-        const engine::Vec2 p{centre.x + static_cast<float>(i) * kStep, centre.y + static_cast<float>(j) * kStep};
-        const auto hit = h.runtime().physics().Raycast(cam->ScreenPointToRay({p.x, p.y, 0}), 100.0f,
-                                                       h.input().BlockLayer);
-        if (!hit || hit->gameObject.Get() != mesh) continue;
-        h.runtime().input().FeedPointerDown(p);
-        h.runtime().Frame(engine::Time::kFixedDeltaTime);
-        h.runtime().input().FeedPointerUp(p);
-        h.runtime().Frame(engine::Time::kFixedDeltaTime);
-        return true;
-      }
-    }
-  }
-  return false;
+  const auto p = app::PlayScript(h.runtime()).VisiblePointOfCell(part, x, y);
+  if (!p) return false;
+  h.runtime().input().FeedPointerDown(*p);
+  h.runtime().Frame(engine::Time::kFixedDeltaTime);
+  h.runtime().input().FeedPointerUp(*p);
+  h.runtime().Frame(engine::Time::kFixedDeltaTime);
+  return true;
 }
 
 std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder& resources, const std::string& name) {

@@ -78,9 +78,7 @@ PlayHarness::PlayHarness(PlayOptions options) {
   cl.seed = 1234;
   if (!options.date.empty()) cl.date = engine::ParseLocalDateTime(options.date);
   session_ = std::make_unique<app::GameSession>(cl);
-  // Until the level has started (its start report has gone).
-  for (int i = 0; i < 100 && !(game::M_Level::I && game::M_Level::I->startReported()); ++i)
-    runtime().Frame(engine::Time::kFixedDeltaTime);
+  session_->StartLevel();
   script_ = std::make_unique<app::PlayScript>(runtime());
 }
 

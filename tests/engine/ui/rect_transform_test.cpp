@@ -37,7 +37,7 @@ TEST_F(RectTransformTest, RectAndScreenCornersFromAnchorsPivotAndSize) {
   // Canvas 1080 × 1920 units on a 540 × 960 screen: screen = canvas / 2 + (270, 480).
   struct Case {
     const char* name;
-    RectSpec spec;
+    RectLayout layout;
     Rect rect;
     Vec2 screenMin, screenMax;
   } cases[] = {
@@ -49,14 +49,14 @@ TEST_F(RectTransformTest, RectAndScreenCornersFromAnchorsPivotAndSize) {
       {"bottom-right corner", {{-10, 10}, {100, 100}, {1, 0}, {1, 0}, {1, 0}}, {{-100, 0}, {100, 100}}, {485, 5}, {535, 55}},
   };
   for (const auto& c : cases) {
-    RectTransform& rt = MakeRect(c.name, root(), c.spec);
+    RectTransform& rt = MakeRect(c.name, root(), c.layout);
     Frame();
     EXPECT_EQ(rt.rect(), c.rect) << c.name;
     const auto corners = rt.GetWorldCorners();
     EXPECT_TRUE(Near(Vec2(corners[0]), c.screenMin)) << c.name;
     EXPECT_TRUE(Near(Vec2(corners[2]), c.screenMax)) << c.name;
     EXPECT_TRUE(Near(Vec2(corners[1]), {c.screenMin.x, c.screenMax.y})) << c.name;
-    EXPECT_TRUE(Near(rt.anchoredPosition(), c.spec.anchoredPosition)) << c.name;
+    EXPECT_TRUE(Near(rt.anchoredPosition(), c.layout.anchoredPosition)) << c.name;
   }
 }
 

@@ -20,7 +20,7 @@ namespace uitest {
 using namespace engine;
 using namespace engine::ui;
 
-struct RectSpec {
+struct RectLayout {
   Vec2 anchoredPosition{0, 0};
   Vec2 sizeDelta{100, 100};
   Vec2 anchorMin{0.5f, 0.5f};
@@ -47,7 +47,7 @@ class UiTest : public ::testing::Test {
     return c;
   }
 
-  RectTransform& MakeRect(std::string name, Transform& parent, const RectSpec& s = {}) {
+  RectTransform& MakeRect(std::string name, Transform& parent, const RectLayout& s = {}) {
     GameObject& go = scene.CreateObject(std::move(name), &parent);
     auto& rt = go.AddComponent<RectTransform>();
     rt.SetAnchors(s.anchorMin, s.anchorMax);
@@ -57,12 +57,12 @@ class UiTest : public ::testing::Test {
     return rt;
   }
 
-  Image& MakeImage(std::string name, Transform& parent, const RectSpec& s = {}) {
+  Image& MakeImage(std::string name, Transform& parent, const RectLayout& s = {}) {
     return MakeRect(std::move(name), parent, s).gameObject().AddComponent<Image>();
   }
 
   /// An image with a button on it, counting its clicks.
-  Button& MakeButton(std::string name, Transform& parent, const RectSpec& s, int* clicks = nullptr) {
+  Button& MakeButton(std::string name, Transform& parent, const RectLayout& s, int* clicks = nullptr) {
     Image& image = MakeImage(std::move(name), parent, s);
     Button& b = image.gameObject().AddComponent<Button>();
     if (clicks) b.onClick.AddListener([clicks] { ++*clicks; });
