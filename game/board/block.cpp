@@ -288,7 +288,7 @@ void Block::Update() {
   const bool stackLevel = input && input->StackControlPart;
   const float dt = services().time ? services().time->deltaTime() : 0.0f;
 
-  if (Drawable) posTarget = ActiveBool && !stackLevel ? Vec3(0, 0, 0) : Vec3(0, -0.5f, 0);
+  if (Drawable) posTarget = ActiveBool && !stackLevel ? Vec3(0, 0, 0) : Vec3(0, -kSunkDepth, 0);
   if (Number && NumberText) {
     engine::ui::Image* image = EffectImage.Get();
     if (CurrentConnectionNumber == ConnectionNumber) {

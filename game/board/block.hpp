@@ -31,6 +31,8 @@ class Block : public engine::Component {
   static constexpr int kSolutionMarkChild = 2;
   static constexpr int kClueLayerChild = 3;
   static constexpr int kBackPanelChild = 4;
+  /// How far a drawable cell sits sunk while off, and throughout stack play.
+  static constexpr float kSunkDepth = 0.5f;
   static constexpr int kAllBombsSignChild = 3;  // of the body
 
   // Clue counts.

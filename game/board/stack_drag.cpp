@@ -6,6 +6,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "game/board/block.hpp"
+#include "game/board/drag_plane.hpp"
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/m_stack.hpp"
@@ -13,7 +14,6 @@
 namespace game {
 namespace {
 
-constexpr float kStepTravel = 1.5f;
 constexpr float kRayLength = 100.0f;
 
 /// The hexagon neighbour in drag direction `direction` (degrees), whatever the board's style.
@@ -69,7 +69,7 @@ void M_Input::StackStep() {
   }
   if (!StackDragPart) return;
   const auto plane = physics->Raycast(ray, kRayLength, PlaneLayer);
-  if (!plane || glm::distance(lastInputPos, plane->point) < kStepTravel) return;
+  if (!plane || glm::distance(lastInputPos, plane->point) < DragPlane::kStepTravel) return;
   const engine::Vec3 h = plane->point;
   float a = glm::degrees(std::atan2(h.z - lastInputPos.z, h.x - lastInputPos.x));
   if (a < 0) a += 360;

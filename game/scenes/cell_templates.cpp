@@ -25,8 +25,7 @@ using engine::Scene;
 using engine::Vec3;
 namespace render = engine::render;
 
-constexpr float kCellHeight = 0.5f;
-constexpr float kTop = kCellHeight / 2;
+constexpr float kTop = kCellTopHeight;
 
 render::CellShape ShapeOf(int style) {
   switch (style) {
@@ -79,7 +78,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     Block& block = root.AddComponent<Block>();
     block.DrawableColor = content->look.DrawableColor;
     block.ManuelActiveColor = content->look.ManuelActiveColor;
-    auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, kCellHeight, 0.9f});
+    auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, 2 * kTop, 0.9f});
     thrown.SetEnabled(false);
     auto& body = root.AddComponent<engine::physics::Rigidbody>();
     body.SetKinematic(true);

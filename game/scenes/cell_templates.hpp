@@ -8,8 +8,11 @@
 
 namespace game {
 
+/// Height of a cell's top face above its origin (cells are 0.5 thick).
+inline constexpr float kCellTopHeight = 0.25f;
+
 /// A cell of style 3, 4 or 6, laid out by child index as Block expects (placeholder mesh, body,
-/// solution mark, clue layer, back panel); it sits with its top face at y = 0.25.
+/// solution mark, clue layer, back panel); it sits with its top face at y = kCellTopHeight.
 engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content);
 /// The back cover shown in place of a cell of a locked part.
 engine::Template FlipCoverTemplate(int style, std::shared_ptr<const GameContent> content);

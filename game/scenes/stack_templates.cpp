@@ -8,8 +8,11 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/text_mesh.hpp"
+#include "game/board/block.hpp"
+#include "game/board/drag_plane.hpp"
 #include "game/board/m_stack.hpp"
 #include "game/board/m_stack_mesh.hpp"
+#include "game/scenes/cell_templates.hpp"
 #include "game/scenes/layers.hpp"
 
 namespace game {
@@ -115,6 +118,8 @@ GameObject& BuildDragPlane(Scene& s) {
   GameObject& plane = s.CreateObject("DragPlane");
   plane.SetLayer(kPlaneLayer);
   plane.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{400, 0.02f, 400});
+  // Drags are made over the cells of stack play, which stay sunk.
+  plane.AddComponent<DragPlane>().surfaceY = kCellTopHeight - Block::kSunkDepth;
   return plane;
 }
 

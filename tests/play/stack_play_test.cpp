@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_stack.hpp"
@@ -27,6 +29,13 @@ TestLevel Row(std::vector<TestStack> stacks, int width = 10, std::vector<std::pa
   return l;
 }
 
+/// Playing `l` once its cells have sunk into stack play, where a player first sees them.
+std::unique_ptr<PlayHarness> Settled(const TestLevel& l) {
+  auto h = PlayHarness::Playing(l);
+  h->Wait(0.5);
+  return h;
+}
+
 game::M_Stack& Piece(PlayHarness& h, int id) {
   return *h.input().StackObjects.at(static_cast<std::size_t>(id - 1))->GetComponent<game::M_Stack>();
 }
@@ -41,6 +50,21 @@ int Notes(PlayHarness& h) {
   return n;
 }
 
+/// Moves the held pointer by `travel` on the drag plane in `frames` equal fixed steps.
+void DragOnPlane(PlayHarness& h, engine::Vec3 travel, int frames) {
+  engine::Runtime& rt = h.runtime();
+  const engine::render::Camera* cam = engine::render::Camera::Main(rt.scene());
+  ASSERT_NE(cam, nullptr);
+  const engine::Vec3 at = rt.input().mousePosition();
+  const auto hit = rt.physics().Raycast(cam->ScreenPointToRay(at), 100.0f, h.input().PlaneLayer);
+  ASSERT_TRUE(hit);
+  for (int i = 1; i <= frames; ++i) {
+    const engine::Vec3 sp = cam->WorldToScreenPoint(hit->point + travel * (static_cast<float>(i) / frames));
+    rt.input().FeedPointerMove({sp.x, sp.y});
+    rt.Frame(engine::Time::kFixedDeltaTime);
+  }
+}
+
 std::vector<int> ActiveXs(PlayHarness& h, int width) {
   std::vector<int> xs;
   for (int x = 0; x < width; ++x)
@@ -50,7 +74,7 @@ std::vector<int> ActiveXs(PlayHarness& h, int width) {
 
 TEST(StackPlay, TheFilesPiecesAreBuiltNumberedAndStandOnTheirCells) {
   TestLevel l = Row({{1, 10, 3, 1.0f, 0.5f, 0.25f}, {6, 10, 2}});
-  auto h = PlayHarness::Playing(l);
+  auto h = Settled(l);
   game::M_Input& input = h->input();
   EXPECT_TRUE(input.StackControlPart);
   ASSERT_EQ(input.StackObjects.size(), 2u);
@@ -78,7 +102,7 @@ TEST(StackPlay, TheFilesPiecesAreBuiltNumberedAndStandOnTheirCells) {
 TEST(StackPlay, AStackLevelWithoutPiecesIsInStackMode) {
   TestLevel l = Row({});
   l.stackLevel = true;
-  auto h = PlayHarness::Playing(l);
+  auto h = Settled(l);
   EXPECT_TRUE(h->input().StackControlPart);
   EXPECT_TRUE(h->input().StackObjects.empty());
   EXPECT_NE(h->Cell(0, 0, 10).gameObject().GetComponent<game::M_BlockStack>(), nullptr);
@@ -122,30 +146,61 @@ TEST(StackPlay, AShortStackListStopsTheBuildAtThatPiece) {
 }
 
 TEST(StackPlay, APieceOfOneUnitCannotMove) {
-  auto h = PlayHarness::Playing(Row({{2, 10, 1}}));
+  auto h = Settled(Row({{2, 10, 1}}));
   h->Run("press 0 2 10\ndrag 0 7 10\nrelease\nwait 0.5");
   EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(2, 10));
   EXPECT_EQ(ActiveXs(*h, 10), std::vector<int>{2});
 }
 
 TEST(StackPlay, APieceOfThreeCoversThreeCellsShowsNoNumberAndCanStillStepBack) {
-  auto h = PlayHarness::Playing(Row({{0, 10, 3}}));
+  auto h = Settled(Row({{0, 10, 3}}));
   h->Run("press 0 0 10\ndrag 0 9 10\nwait 0.5");
   game::M_Stack& p = Piece(*h, 1);
   EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(p.StackNumber, 1);
   EXPECT_EQ(p.StackNumberText->text, "");
   EXPECT_EQ(Record(*h, 2, 10).QueueInt, 1);
-  // From a cell it holds one unit on, a step back is still allowed.
-  h->Run("drag 0 6 10\nwait 0.5");
+  // From a cell it holds one unit on, a step back is still allowed. The hand went on to
+  // (9, 10) while the piece stayed, so one cell back from there is one step.
+  h->Run("drag 0 8 10\nwait 0.5");
   EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1}));
   EXPECT_EQ(p.StackNumber, 2);
   EXPECT_EQ(p.StackNumberText->text, "2");
 }
 
+TEST(StackPlay, ThePieceEndsOnTheCellTheHandEndsOnHoweverTheViewIsFramed) {
+  struct Case {
+    const char* what;
+    int width, rows;
+    float rotation;
+  } cases[] = {
+      {"a short row", 10, 1, 0},
+      {"a wide board seen from further away", 20, 12, 0},
+      {"a board turned half round", 10, 1, 180},
+  };
+  for (const Case& c : cases) {
+    TestLevel l = Row({{1, 10, 6}}, c.width);
+    for (int y = 11; y < 10 + c.rows; ++y)
+      for (int x = 0; x < c.width; ++x) l.cells.push_back({x, y, D});
+    l.rotation = c.rotation;
+    auto h = Settled(l);
+    game::M_Stack& p = Piece(*h, 1);
+    h->Run("press 0 1 10");
+    for (int x : {2, 3, 5, 4, 6}) {
+      h->Run("drag 0 " + std::to_string(x) + " 10");
+      EXPECT_EQ(p.CurrentPosVector, engine::Vec2(x, 10)) << c.what << ", hand over " << x;
+    }
+    h->Run("release\nwait 0.5");
+    EXPECT_EQ(ActiveXs(*h, c.width), (std::vector<int>{1, 2, 3, 4, 5, 6})) << c.what;
+    // On a turned board the number turns with the view, so it still reads upright.
+    EXPECT_NEAR(p.StackNumberText->transform().right().x, c.rotation == 180 ? -1 : 1, 1e-4) << c.what;
+  }
+}
+
 TEST(StackPlay, ASlowDragOfFourAndAHalfUnitsPlaysThreeStepsEachChecked) {
-  auto h = PlayHarness::Playing(Row({{0, 10, 5}}));
-  h->Run("press 0 0 10\ndrag 0 5 10");  // 5 units: steps at 1.5, 3 and 4.5
+  auto h = Settled(Row({{0, 10, 5}}));
+  h->Run("press 0 0 10");
+  DragOnPlane(*h, {4.7f, 0, 0}, 31);  // steps every 10 fixed steps, at 1.52, 3.03 and 4.55 units
   game::M_Stack& p = Piece(*h, 1);
   EXPECT_EQ(p.CurrentPosVector, engine::Vec2(3, 10));
   ASSERT_GE(h->StepUntil([&] { return p.EventList.empty() && !p.isRunning; }), 0);
@@ -153,13 +208,15 @@ TEST(StackPlay, ASlowDragOfFourAndAHalfUnitsPlaysThreeStepsEachChecked) {
   EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(p.StackNumber, 2);
   EXPECT_NEAR(p.transform().position().x, h->Cell(0, 3, 10).transform().position().x, 1e-4);
-  // Each step switches its cell and then checks the board, which plays a note.
-  EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "Open", "2", "Open", "3", "Open", "4"}));
+  // Each step switches its cell and then checks the board, which plays the next note of the run.
+  EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "Open", "1", "Open", "2", "Open", "3"}));
 }
 
 TEST(StackPlay, TheSameTravelInOneFixedStepMakesOneStep) {
-  auto h = PlayHarness::Playing(Row({{0, 10, 5}}));
-  h->Run("press 0 0 10\npress 0 5 10\nwait 0.5");
+  auto h = Settled(Row({{0, 10, 5}}));
+  h->Run("press 0 0 10");
+  DragOnPlane(*h, {4.55f, 0, 0}, 1);
+  h->Wait(0.5);
   EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(1, 10));
   EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1}));
   EXPECT_EQ(Notes(*h), 1);
@@ -168,15 +225,15 @@ TEST(StackPlay, TheSameTravelInOneFixedStepMakesOneStep) {
 TEST(StackPlay, ADragTowardJustUnderDirectionZeroUsesTheLastEntryAsZero) {
   TestLevel l = Row({{1, 10, 4}});
   for (int x = 0; x < 10; ++x) l.cells.push_back({x, 11, D});
-  auto h = PlayHarness::Playing(l);
+  auto h = Settled(l);
   const engine::Vec3 from = h->Cell(0, 1, 10).transform().position();
   const engine::Vec3 to = h->Cell(0, 5, 11).transform().position();
   float a = std::atan2(to.z - from.z, to.x - from.x) * 180.0f / 3.14159265f;
   if (a < 0) a += 360;
   ASSERT_GT(a, 330);  // nearer 360 than 300
   h->Run("press 0 1 10\ndrag 0 5 11\nwait 0.5");
-  EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(3, 10));
-  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(4, 10));
+  EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_FALSE(h->Cell(0, 2, 11).ActiveBool);
 }
 
@@ -193,7 +250,7 @@ TEST(StackPlay, StepsOntoOccupiedOrUndrawableCellsAreRefused) {
   for (const Case& c : cases) {
     std::vector<TestStack> stacks{{3, 10, 3}};
     stacks.insert(stacks.end(), c.others.begin(), c.others.end());
-    auto h = PlayHarness::Playing(Row(stacks, 10, c.kinds));
+    auto h = Settled(Row(stacks, 10, c.kinds));
     h->Run("press 0 3 10\ndrag 0 8 10\nwait 0.5");
     EXPECT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(3, 10)) << c.what;
     EXPECT_EQ(Piece(*h, 1).StackNumber, 3) << c.what;
@@ -204,7 +261,7 @@ TEST(StackPlay, StepsOntoOccupiedOrUndrawableCellsAreRefused) {
 TEST(StackPlay, ACellTwoBackAlongTheOwnTrailIsRefused) {
   TestLevel l = Row({{1, 10, 4}});
   for (int x = 0; x < 10; ++x) l.cells.push_back({x, 11, D});
-  auto h = PlayHarness::Playing(l);
+  auto h = Settled(l);
   game::M_Input& input = h->input();
   input.TouchedStackObject = input.StackObjects.at(0);
   input.StackMove(h->Cell(0, 2, 10));  // direction 0
@@ -219,8 +276,8 @@ TEST(StackPlay, ACellTwoBackAlongTheOwnTrailIsRefused) {
 }
 
 TEST(StackPlay, AStepBackReturnsTheUnitAndTheSegment) {
-  auto h = PlayHarness::Playing(Row({{0, 10, 3}}));
-  h->Run("press 0 0 10\ndrag 0 2 10\nwait 0.3");
+  auto h = Settled(Row({{0, 10, 3}}));
+  h->Run("press 0 0 10\ndrag 0 1 10\nwait 0.3");
   game::M_Stack& p = Piece(*h, 1);
   ASSERT_EQ(p.CurrentPosVector, engine::Vec2(1, 10));
   const engine::Ref<engine::GameObject> left = Record(*h, 0, 10).StachMesh;
@@ -241,7 +298,7 @@ TEST(StackPlay, AStepBackReturnsTheUnitAndTheSegment) {
 TEST(StackPlay, ALevelIsSolvedOnlyWhenTheTrailsCoverEveryDrawableCell) {
   for (int units : {2, 3}) {
     // Three drawable cells, then not-drawable ones to drag over.
-    auto h = PlayHarness::Playing(Row({{0, 10, units}}, 7, {{3, N}, {4, N}, {5, N}, {6, N}}));
+    auto h = Settled(Row({{0, 10, units}}, 7, {{3, N}, {4, N}, {5, N}, {6, N}}));
     h->Run("press 0 0 10\ndrag 0 6 10\nrelease\nwait 3");
     EXPECT_EQ(h->Report()["state"], units == 3 ? "success" : "playing") << units;
   }
@@ -269,9 +326,9 @@ TEST(StackPlay, StraightRunsAlongZeroAndSixtyJoinTheirMiddleSegmentIntoALine) {
     TestLevel l{"Stacks", 6, {}};
     for (const auto& c : cells) l.cells.push_back({c.x, c.y, D});
     l.stacks = {{2, 10, 5}};
-    auto h = PlayHarness::Playing(l);
+    auto h = Settled(l);
     h->Run("press 0 2 10\ndrag 0 " + std::to_string(cells[4].x) + " " + std::to_string(cells[4].y) + "\nwait 0.5");
-    ASSERT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(cells[2].x, cells[2].y)) << direction;
+    ASSERT_EQ(Piece(*h, 1).CurrentPosVector, engine::Vec2(cells[4].x, cells[4].y)) << direction;
     // The segment left on the middle cell of the run, and the one on the first.
     auto& middle = *Record(*h, cells[1].x, cells[1].y).StachMesh->GetComponent<game::M_StackMesh>();
     auto& first = *Record(*h, cells[0].x, cells[0].y).StachMesh->GetComponent<game::M_StackMesh>();
