@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
@@ -50,8 +51,10 @@ int Notes(PlayHarness& h) {
   return n;
 }
 
-/// Moves the held pointer by `travel` on the drag plane in `frames` equal fixed steps.
-void DragOnPlane(PlayHarness& h, engine::Vec3 travel, int frames) {
+/// Moves the held pointer by `travel` on the drag plane in `frames` equal fixed steps, calling
+/// `eachFrame` after each.
+void DragOnPlane(
+    PlayHarness& h, engine::Vec3 travel, int frames, const std::function<void()>& eachFrame = [] {}) {
   engine::Runtime& rt = h.runtime();
   const engine::render::Camera* cam = engine::render::Camera::Main(rt.scene());
   ASSERT_NE(cam, nullptr);
@@ -62,6 +65,7 @@ void DragOnPlane(PlayHarness& h, engine::Vec3 travel, int frames) {
     const engine::Vec3 sp = cam->WorldToScreenPoint(hit->point + travel * (static_cast<float>(i) / frames));
     rt.input().FeedPointerMove({sp.x, sp.y});
     rt.Frame(engine::Time::kFixedDeltaTime);
+    eachFrame();
   }
 }
 
@@ -197,17 +201,32 @@ TEST(StackPlay, ThePieceEndsOnTheCellTheHandEndsOnHoweverTheViewIsFramed) {
   }
 }
 
-TEST(StackPlay, ASlowDragOfFourAndAHalfUnitsPlaysThreeStepsEachChecked) {
+TEST(StackPlay, ASlowDragOfFourAndAHalfUnitsQueuesThreeStepsThatPlayInTurnEachChecked) {
   auto h = Settled(Row({{0, 10, 5}}));
-  h->Run("press 0 0 10");
-  DragOnPlane(*h, {4.7f, 0, 0}, 31);  // steps every 10 fixed steps, at 1.52, 3.03 and 4.55 units
   game::M_Stack& p = Piece(*h, 1);
-  EXPECT_EQ(p.CurrentPosVector, engine::Vec2(3, 10));
-  ASSERT_GE(h->StepUntil([&] { return p.EventList.empty() && !p.isRunning; }), 0);
+  // When the piece reaches cells 1, 2 and 3.
+  std::vector<double> arrivals;
+  auto watch = [&] {
+    if (arrivals.size() == 3) return;
+    const float x = h->Cell(0, static_cast<int>(arrivals.size()) + 1, 10).transform().position().x;
+    if (std::fabs(p.transform().position().x - x) < 1e-4f) arrivals.push_back(h->Now());
+  };
+  h->Run("press 0 0 10");
+  const double start = h->Now();
+  // Under 1.5 units per fixed step, yet a step every two of them: faster than a step plays.
+  DragOnPlane(*h, {4.7f, 0, 0}, 6, watch);
+  EXPECT_EQ(p.CurrentPosVector, engine::Vec2(3, 10));  // the rules act at once
+  EXPECT_FALSE(p.EventList.empty());
+  ASSERT_GE(h->StepUntil([&] {
+    watch();
+    return arrivals.size() == 3 && p.EventList.empty() && !p.isRunning;
+  }),
+            0);
+  for (std::size_t i = 0; i < arrivals.size(); ++i)
+    EXPECT_GE(arrivals[i] - (i == 0 ? start : arrivals[i - 1]), game::M_Stack::kStepSeconds - 1e-6) << i;
   h->Wait(0.1);
   EXPECT_EQ(ActiveXs(*h, 10), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(p.StackNumber, 2);
-  EXPECT_NEAR(p.transform().position().x, h->Cell(0, 3, 10).transform().position().x, 1e-4);
   // Each step switches its cell and then checks the board, which plays the next note of the run.
   EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "Open", "1", "Open", "2", "Open", "3"}));
 }
@@ -311,9 +330,15 @@ std::vector<game::GridPos> RunCells(game::GridPos from, int direction, int steps
     game::GridPos p = cells.back();
     const bool even = p.y % 2 == 0;
     switch (direction) {
-      case 0: p = {p.x + 1, p.y}; break;
-      case 60: p = even ? game::GridPos{p.x + 1, p.y - 1} : game::GridPos{p.x, p.y - 1}; break;
-      default: p = even ? game::GridPos{p.x + 1, p.y + 1} : game::GridPos{p.x, p.y + 1}; break;  // 300
+      case 0:
+        p = {p.x + 1, p.y};
+        break;
+      case 60:
+        p = even ? game::GridPos{p.x + 1, p.y - 1} : game::GridPos{p.x, p.y - 1};
+        break;
+      default:
+        p = even ? game::GridPos{p.x + 1, p.y + 1} : game::GridPos{p.x, p.y + 1};
+        break;  // 300
     }
     cells.push_back(p);
   }

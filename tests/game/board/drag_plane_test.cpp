@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/board/drag_plane.hpp"
+
+#include <gtest/gtest.h>
 
 using game::DragPlane;
 
