@@ -20,7 +20,7 @@ class DragPlane : public engine::Component {
   static constexpr float kCellSpacing = 1.0f;  // hexagon neighbours, centre to centre
   static constexpr float kStepTravel = 1.5f;   // plane travel of one drag step
   static constexpr float kTravelPerCell = kStepTravel / (kStepAt * kCellSpacing);
-  /// Ray casts against the plane reach this far; the plane stays a little nearer.
+  /// The drag's ray casts reach this far; the plane stays a little nearer.
   static constexpr float kRayReach = 100.0f;
 
   /// World height of the cells' top faces, where the hand touches the board.

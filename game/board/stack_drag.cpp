@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr float kRayLength = 100.0f;
+constexpr float kRayLength = DragPlane::kRayReach;
 
 /// The hexagon neighbour in drag direction `direction` (degrees), whatever the board's style.
 std::optional<GridPos> NeighbourInDirection(GridPos p, int direction) {

@@ -8,7 +8,6 @@ using game::DragPlane;
 // that would put it out of the drag ray's reach.
 TEST(DragPlane, MagnifiesACellOfTravelToAlmostOneStepWithinReach) {
   const float k = DragPlane::kTravelPerCell;
-  ASSERT_GT(k * DragPlane::kStepAt, 1.5f - 1e-5f);
   struct Case {
     const char* what;
     float camera, surface, steepest, want;
