@@ -56,5 +56,24 @@ TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
   EXPECT_FALSE(h->log().HasWarning("target was destroyed")) << testing::PrintToString(h->log().warnings());
 }
 
+TEST(NewPlayer, AStackPieceStepsBackWithinOneDragAfterAnotherPieceWasLaid) {
+  PlayOptions o;
+  o.level = "Bonus02";  // A (4 units) on 10,13, B (3 units) on 10,14
+  PlayHarness h(o);
+  h.Run("wait 1");
+  ASSERT_TRUE(DragTrail(h, {{10, 13}, {11, 13}, {11, 14}, {11, 15}}));
+  h.Run("wait 0.5");
+  // Pressed on the top of its column, B goes out onto either free neighbour and back.
+  for (const game::GridPos out : {game::GridPos{9, 14}, game::GridPos{10, 15}}) {
+    ASSERT_TRUE(DragTrail(h, {{10, 14}, out, {10, 14}})) << out.x << "," << out.y;
+    h.Run("wait 0.5");
+    const auto b = h.Report()["stacks"][1];
+    EXPECT_EQ(b["units"], 3);
+    EXPECT_EQ(b["x"], 10);
+    EXPECT_EQ(b["y"], 14);
+    EXPECT_FALSE(h.Cell(0, out.x, out.y).ActiveBool);
+  }
+}
+
 }  // namespace
 }  // namespace play
