@@ -80,7 +80,12 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   j["level"] = level ? level->PrefabName : "";
   j["label"] = level ? level->Label() : "";
   j["state"] = State(level, input);
-  j["failReason"] = level && level->FailInfoText ? level->FailInfoText->text() : "";
+  // The fail text stays in the hidden fail screen; it is a reason only once the level failed.
+  if (j["state"] == "fail" && level->FailInfoText) {
+    j["failReason"] = level->FailInfoText->text();
+  } else {
+    j["failReason"] = nullptr;
+  }
   j["currentPart"] = input ? input->CurrentPart : 0;
   if (input && input->hardLevel.HardLevel) {
     j["movesLeft"] = input->hardLevel.HardLevelMoveNumber;

@@ -90,7 +90,8 @@ Runtime::~Runtime() {
 void Runtime::Frame(double realDeltaSeconds) {
   SetActiveScene(scene_.get());
   time_.BeginFrame(realDeltaSeconds);
-  scene_->ApplyPendingLoad();
+  // The old scene's tweens end with it; a tween that loses its target in play still warns.
+  if (scene_->ApplyPendingLoad()) tweens_->EndTweensOfGoneTargets();
   input_.SetScreenSize(renderer_->drawableSize());
   input_.BeginFrame();
   scene_->RunPendingStarts();

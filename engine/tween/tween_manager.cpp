@@ -99,6 +99,19 @@ void TweenManager::Advance(float dt) {
   }
 }
 
+int TweenManager::EndTweensOfGoneTargets() {
+  IterationScope scope(*this);
+  int n = 0;
+  const std::size_t count = tweens_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::shared_ptr<TweenRecord> r = tweens_[i];
+    if (r->killed || r->target.IsAlive()) continue;
+    KillRecord(*r);
+    ++n;
+  }
+  return n;
+}
+
 template <class F>
 bool TweenManager::Drive(TweenRecord& r, const F& f) {
   if (!r.target.IsAlive()) {

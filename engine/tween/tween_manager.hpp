@@ -34,6 +34,11 @@ class TweenManager {
   /// Once per frame with the scaled frame delta; a delta below 1e-6 s does nothing.
   void Advance(float dt);
 
+  /// Ends, with their kill callbacks and without a warning, the tweens whose targets are gone:
+  /// after a scene load that is how the old scene's tweens (endless loops among them) end.
+  /// Returns how many ended.
+  int EndTweensOfGoneTargets();
+
   // Any property, through a getter and a setter.
   TweenHandle To(TweenTarget target, std::function<float()> get, std::function<void(float)> set, float end,
                  float duration);

@@ -189,10 +189,13 @@ engine::Template LevelBaseTemplate() {
 
 engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content) {
   auto mesh = SlabOf(render::CellShape::Hexagon, 0.3f, 0.12f);
+  // The markers of one board share a material that goes with the board: its endless pulse then
+  // ends with the scene instead of piling up on a material that lives as long as the game.
+  auto material = std::make_shared<render::Material>(*content->markerMaterial);
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("BombMarker");
     GameObject& visual = Child(s, root, "Visual");
-    AddMesh(visual, mesh, content->markerMaterial);
+    AddMesh(visual, mesh, material);
     return root;
   };
 }

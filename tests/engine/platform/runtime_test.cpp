@@ -73,5 +73,31 @@ TEST_F(RuntimeTest, FramesWithoutAFixedStepAndASceneLoadAtTheNextFrame) {
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "fixed"), 5);
 }
 
+TEST_F(RuntimeTest, ASceneLoadEndsTheOldScenesTweensWithoutAWarning) {
+  testsupport::LogCapture log;
+  Runtime rt(Options());
+  rt.scene().RegisterScene(1, [](Scene& s) { s.CreateObject("next"); });
+  GameObject& pulsing = rt.scene().CreateObject("pulsing");
+  std::vector<std::string> events;
+  rt.tweens().Scale(pulsing.transform(), 2, 1).SetLoops(-1, LoopType::Yoyo).OnKill([&] { events.push_back("killed"); });
+  GameObject& survivor = rt.scene().CreateObject("survivor");
+  rt.scene().DontDestroyOnLoad(survivor);
+  rt.tweens().Scale(survivor.transform(), 2, 1).SetLoops(-1, LoopType::Yoyo);
+  rt.Frame(0.02);
+  rt.scene().LoadScene(1);
+  rt.Frame(0.02);
+  EXPECT_EQ(events, std::vector<std::string>{"killed"});
+  EXPECT_EQ(rt.tweens().activeCount(), 1u);  // the survivor's goes on
+  EXPECT_TRUE(log.warnings().empty()) << testing::PrintToString(log.warnings());
+
+  // A target destroyed during play is still worth a warning.
+  GameObject& gone = rt.scene().CreateObject("gone");
+  rt.tweens().Scale(gone.transform(), 2, 1);
+  rt.scene().Destroy(gone);
+  rt.Frame(0.02);
+  rt.Frame(0.02);
+  EXPECT_EQ(log.warnings().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine

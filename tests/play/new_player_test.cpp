@@ -1,0 +1,79 @@
+// What a new player meets through the real pointer: the report's fail reason, the first bomb
+// level's warning pulse across a reload, a stack piece stepping back within one drag.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/ui/text.hpp"
+#include "tests/play/level_flow.hpp"
+#include "tests/play/play_harness.hpp"
+
+namespace play {
+namespace {
+
+TEST(NewPlayer, TheReportNamesAFailReasonOnlyOnceTheLevelFailed) {
+  {
+    auto h = PlayHarness::Playing(OneClueLevel("Solved"));
+    h->Run("wait 0.5");
+    EXPECT_EQ(h->Report()["failReason"], nullptr) << "playing";
+    h->Run("tap 0 6 5\nwait 3");
+    ASSERT_EQ(h->Report()["state"], "success");
+    EXPECT_EQ(h->Report()["failReason"], nullptr) << "success";
+  }
+  auto h = PlayHarness::Playing(OneClueLevel("Blown"));
+  h->Run("wait 0.5\ntap 0 7 5\nwait 3");
+  const auto report = h->Report();
+  ASSERT_EQ(report["state"], "fail");
+  EXPECT_TRUE(report["failReason"].is_string());
+  EXPECT_EQ(report["failReason"], h->level().FailInfoText->text());
+}
+
+TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
+  const int firstBombLevel = ShippedLoop().BombLevelStart;
+  auto h = PlayHarness::Playing(OneClueLevel("Pulse"),
+                                {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(firstBombLevel - 1)}});
+  h->Run("wait 0.5");
+  if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
+  game::Block& bomb = h->Cell(0, 7, 5);
+  ASSERT_TRUE(bomb.BombColorAnim) << "the first bomb level pulses its bombs";
+  const engine::Transform* marker = bomb.transform().Find("BombMarker");
+  ASSERT_NE(marker, nullptr);
+  std::weak_ptr<engine::render::Material> markerMaterial =
+      marker->GetChild(0).gameObject().GetComponent<engine::render::MeshRenderer>()->sharedMaterial();
+  ASSERT_FALSE(markerMaterial.expired());
+
+  // A bomb, the fail screen, a retry: the reload takes the pulsing cells and their marker with it.
+  h->Run("tap 0 7 5\nwait 3");
+  ASSERT_EQ(h->Report()["state"], "fail");
+  const int loads = h->runtime().scene().loadCount();
+  h->Run("click RestartButton");
+  WaitForNextLevel(*h, loads);
+  h->Run("wait 1");
+  EXPECT_TRUE(markerMaterial.expired()) << "the marker's pulse would run on for the rest of the game";
+  EXPECT_FALSE(h->log().HasWarning("target was destroyed")) << testing::PrintToString(h->log().warnings());
+}
+
+TEST(NewPlayer, AStackPieceStepsBackWithinOneDragAfterAnotherPieceWasLaid) {
+  PlayOptions o;
+  o.level = "Bonus02";  // A (4 units) on 10,13, B (3 units) on 10,14
+  PlayHarness h(o);
+  h.Run("wait 1");
+  ASSERT_TRUE(DragTrail(h, {{10, 13}, {11, 13}, {11, 14}, {11, 15}}));
+  h.Run("wait 0.5");
+  // Pressed on the top of its column, B goes out onto either free neighbour and back.
+  for (const game::GridPos out : {game::GridPos{9, 14}, game::GridPos{10, 15}}) {
+    ASSERT_TRUE(DragTrail(h, {{10, 14}, out, {10, 14}})) << out.x << "," << out.y;
+    h.Run("wait 0.5");
+    const auto b = h.Report()["stacks"][1];
+    EXPECT_EQ(b["units"], 3);
+    EXPECT_EQ(b["x"], 10);
+    EXPECT_EQ(b["y"], 14);
+    EXPECT_FALSE(h.Cell(0, out.x, out.y).ActiveBool);
+  }
+}
+
+}  // namespace
+}  // namespace play
