@@ -14,6 +14,7 @@
 #include "game/levels/level_progress.hpp"
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/levels/material_holder.hpp"
+#include "game/ui/screen_owner.hpp"
 
 namespace game {
 
@@ -57,25 +58,32 @@ void M_Level::Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
+void M_Level::ShowScreen(Screen screen) {
+  if (ScreenOwner* screens = Screens.Get()) screens->Show(screen);
+}
+
 void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
 }
 
 void M_Level::StartFuncLevel() {
-  Show(MenuCanvas, true);
+  ShowScreen(Screen::Menu);
   Show(Plane, true);
   engine::PrefStore& prefs = *services().prefs;
   MainLevelNumber = prefs.GetInt("MainLevelNumber");
   LevelNumber = prefs.GetInt("LevelNumber");
   BonusLevelNumber = prefs.GetInt("BonusLevelNumber");
   SetText(LevelText, "LEVEL " + std::to_string(MainLevelNumber + 1));
-  DailyLevelNumber = prefs.GetInt("DailyLevelNumber", 999);
+  DailyLevelNumber = prefs.GetInt("DailyLevelNumber", kNoDailyLevel);
 
   try {
     LoadLevelObject();
   } catch (const std::exception& e) {
-    // The board stays as far as it was built; the menu and its buttons still work.
+    // Nothing to play: the menu stays with its home button, so the player can still try another
+    // level, and no level start is reported for a level that never started.
     engine::LogError(std::string("the level could not be built: ") + e.what());
+    Show(HomeButton, true);
+    return;
   }
 
   // The menu stays open on the first scene of a run past the menu level, and on the menu level.
@@ -92,8 +100,8 @@ void M_Level::StartFuncLevel() {
   if (LevelNumber == menuLevel) Show(HomeButton, true);
 
   if (DailyLevel) {
-    M_Input* input = M_Input::I.Get();
-    if (!(input && input->IsGameStart) && !menuKept) GameStartButton();
+    const ScreenOwner* screens = Screens.Get();
+    if (!(screens && screens->Showing(Screen::Play)) && !menuKept) GameStartButton();
     Show(HomeButton, true);
     if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
     if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);

@@ -25,6 +25,9 @@ class InputField;
 namespace game {
 
 class JsonLevelManager;
+class ScreenOwner;
+enum class Screen;
+enum class LevelEndKind;
 
 /// The eight floor materials that tell the level kind.
 struct PlaneColors {
@@ -44,7 +47,7 @@ class M_Level : public engine::Component {
   bool NormalLoopSystem = true;  // authored
   std::string PrefabName;
   bool isBonusLevel = false;
-  int DailyLevelNumber = 999;
+  int DailyLevelNumber = kNoDailyLevel;
   bool DailyLevelStarted = false;
   engine::Ref<JsonLevelManager> JLM;
   engine::Ref<engine::ui::Text> LevelText;
@@ -67,9 +70,8 @@ class M_Level : public engine::Component {
   std::vector<engine::Template> TutorialObjects;
   engine::Ref<engine::GameObject> TutorialObject;
   engine::Ref<engine::GameObject> LevelObject;
-  engine::Ref<engine::GameObject> MenuCanvas;
-  engine::Ref<engine::GameObject> SuccessScreen;
-  engine::Ref<engine::GameObject> FailScreen;
+  /// Which screen shows; the level controller asks it for the menu, play and the end screens.
+  engine::Ref<ScreenOwner> Screens;
   engine::Ref<engine::ui::Text> FailInfoText;
   engine::Ref<engine::ui::Text> SuccessInfoText;
   std::vector<std::string> SuccessRandomInfoTexts;
@@ -124,6 +126,9 @@ class M_Level : public engine::Component {
   void HideProgressDisplays();
   void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
+  void ShowScreen(Screen screen);
+  /// Writes the counters a level end changes.
+  void ApplyLevelEnd(LevelEndKind kind);
 
   bool startReported_ = false;
   bool successShown_ = false;

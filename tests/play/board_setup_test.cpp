@@ -115,6 +115,20 @@ TEST(BoardSetup, BrokenLevelFilesAreReportedAndTheMenuStillWorks) {
   }
 }
 
+TEST(BoardSetup, ALevelThatDoesNotBuildLeavesTheMenuWithItsHomeButtonAndReportsNoStart) {
+  PlayOptions o;
+  o.files = {{"Broken", "{\"BlockNumber\": ["}};
+  o.level = "Broken";
+  PlayHarness h(o);
+  ASSERT_TRUE(h.log().HasError("Broken"));
+  EXPECT_TRUE(h.level().Screens->Root(game::Screen::Menu)->activeSelf());
+  EXPECT_TRUE(h.level().HomeButton->activeSelf());
+  EXPECT_FALSE(h.level().startReported());
+  const auto report = h.Report();
+  EXPECT_EQ(report["state"], "menu");
+  for (const auto& r : report["reports"]) EXPECT_NE(r["event"], "start") << r.dump();
+}
+
 TEST(BoardSetup, ALevelNameCannotLeaveTheResourceFolder) {
   PlayOptions o;
   o.level = "../../etc/passwd";
