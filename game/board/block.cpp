@@ -17,8 +17,7 @@
 #include "game/board/m_input.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
-#include "game/levels/m_level.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/ui/shake.hpp"
 
 namespace game {
@@ -79,7 +78,6 @@ MaterialHolder* Block::OwnHolder() const {
 void Block::StartFunc() {
   engine::Transform& t = transform();
   M_Input* input = M_Input::I.Get();
-  M_Level* level = M_Level::I.Get();
   const bool stackLevel = input && input->StackControlPart;
 
   // 1-2: the parts the cell is made of.
@@ -123,7 +121,7 @@ void Block::StartFunc() {
 
   // 7-8.
   body.gameObject().SetActive(true);
-  if (level) ActiveColor = level->CurrentLevelColor.Evaluate(posVector.y * 0.05882353f);
+  if (input) ActiveColor = input->look.cellColors.Evaluate(posVector.y * 0.05882353f);
   if (input && input->FrontBlockColored) ActiveColor = ManuelActiveColor;
 
   // 9: the number lies flat, turned with the view.
@@ -147,10 +145,10 @@ void Block::StartFunc() {
 
   // 11-12: on the first bomb level every bomb pulses as a warning and wears a marker.
   engine::TweenManager& tweens = engine::Tweens(*this);
-  if (Bomb && level && level->levelLoopInfo.BombLevelStart == level->LevelNumber + 1) {
+  if (Bomb && input && input->look.bombWarning) {
     BombColorAnim = true;
-    if (level->BombPrefab) {
-      engine::GameObject& marker = scene().Instantiate(level->BombPrefab, t.position(), engine::Identity());
+    if (input->look.bombMarker) {
+      engine::GameObject& marker = scene().Instantiate(input->look.bombMarker, t.position(), engine::Identity());
       marker.transform().SetParent(&t, true);
       marker.transform().SetLocalPosition({0, 0.3f, 0});
       if (marker.transform().childCount() > 0)
@@ -186,9 +184,7 @@ void Block::SetNeededConnectionNumber() {
         if (sign.childCount() > 0) sign.GetChild(0).gameObject().SetActive(true);
       }
     }
-    M_Level* level = M_Level::I.Get();
-    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->LevelNumber == 14)
-      level->BombInfo->SetActive(true);
+    if (M_Input* input = M_Input::I.Get()) input->events->BombNextToClue();
   }
 }
 
@@ -254,7 +250,7 @@ void Block::BombFunc() {
   if (BombObject) BombObject->SetActive(true);
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
-  if (M_Level* level = M_Level::I.Get()) engine::StartRoutine(*this, level->ShowFailScreen());
+  if (M_Input* input = M_Input::I.Get()) input->events->Failed("");
 }
 
 void Block::BombEffectToConnections() {

@@ -11,10 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
 #include "game/common/sound_seq.hpp"
-#include "game/levels/m_level.hpp"
-#include "game/levels/progression_fill_bar.hpp"
-#include "game/levels/json_level_manager.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 namespace game {
 
@@ -41,9 +38,9 @@ Block* M_Input::CellAt(int part, int x, int y) const {
 void M_Input::StartFunc() {
   // 1: the board parents in part order: child 0 of each level base under the builder.
   BlockParentObject.clear();
-  JsonLevelManager* builder = JsonLevelManager::I.Get();
-  if (builder) {
-    for (engine::Transform* base : builder->transform().children())
+  engine::GameObject* bases = LevelBases.Get();
+  if (bases) {
+    for (engine::Transform* base : bases->transform().children())
       if (base->childCount() > 0 && base->GetChild(0).gameObject().CompareTag("BlockParent"))
         BlockParentObject.push_back(base->GetChild(0).gameObject().ref());
   }
@@ -82,15 +79,14 @@ void M_Input::StartFunc() {
   }
 
   // 4: every level base may turn the view once.
-  if (builder)
-    for (engine::Transform* base : builder->transform().children())
+  if (bases)
+    for (engine::Transform* base : bases->transform().children())
       if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->LevelRotateBool = true;
 
   // 5.
   if (blockLists.size() > 1) {
     MultiLevel = true;
-    if (!UnlockAbleLevel)
-      if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->SetBar(static_cast<int>(blockLists.size()));
+    if (!UnlockAbleLevel) events->PartsSetUp(static_cast<int>(blockLists.size()));
   }
 
   // 6: an unlockable level opens part 0 only; the others wait behind back covers.
@@ -245,10 +241,7 @@ void M_Input::TouchCell(engine::GameObject& o) {
   if (hardLevel.MoveText) hardLevel.MoveText->SetText(std::to_string(hardLevel.HardLevelMoveNumber));
   if (hardLevel.HardLevelMoveNumber > 0) return;
   IsGameEnded = true;
-  if (M_Level* level = M_Level::I.Get()) {
-    if (level->FailInfoText) level->FailInfoText->SetText("No More Moves");
-    engine::StartRoutine(*this, level->ShowFailScreen());
-  }
+  events->Failed("No More Moves");
   if (hardLevel.MoveText) hardLevel.MoveText->SetText("0");
 }
 
@@ -266,7 +259,7 @@ void M_Input::CheckGame() {
     if (MultiLevel && !UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
       if (p + 1 < static_cast<int>(CameraPoses.size())) OnPartSolved(p + 1);
-      if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) ++bar->PartNumber;
+      events->PartSolved();
     }
     if (UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
@@ -279,8 +272,7 @@ void M_Input::CheckGame() {
       if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(count <= FalseBlockNumber);
   }
   FalseBlockNumber = count;
-  if (all && !UnlockAbleLevel)
-    if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
+  if (all && !UnlockAbleLevel) events->Solved();
 }
 
 void M_Input::MoveHand() {

@@ -3,13 +3,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/time/routine.hpp"
+#include "engine/tween/gradient.hpp"
+#include "game/board/board_events.hpp"
 #include "game/board/grid_rules.hpp"
 
 namespace engine::ui {
@@ -38,6 +42,13 @@ struct HardLevelClass {
   engine::Ref<engine::GameObject> HardLevelBar;
   engine::Ref<engine::GameObject> HardLevelBarMoveObject;
   engine::Ref<engine::ui::Text> MoveText;
+};
+
+/// What the level controller gives the cells before the board set-up.
+struct BoardLook {
+  engine::Gradient cellColors;  // sampled along y for a switched-on cell
+  bool bombWarning = false;     // the first bomb level: every bomb pulses and wears a marker
+  engine::Template bombMarker;
 };
 
 class M_Input : public engine::Component {
@@ -74,6 +85,13 @@ class M_Input : public engine::Component {
   std::vector<int> DirectionAngles;  // authored
   bool HandInput = false;            // authored
   engine::Ref<engine::GameObject> HandImage;
+  /// The object whose children are the level bases, one per part (child 0 of each: the board
+  /// parent), set by the scene.
+  engine::Ref<engine::GameObject> LevelBases;
+  std::array<engine::Template, 3> BackCovers;  // an unlockable part's covers: triangle, square, hexagon
+  BoardLook look;
+  /// Where a solved or failed board is told; never null (by default nobody listens).
+  std::shared_ptr<BoardEvents> events = std::make_shared<BoardEvents>();
 
   /// The board set-up: registers every cell in its part's grid, sets the cells up, computes the
   /// clues and prepares hard, unlockable and stack levels.

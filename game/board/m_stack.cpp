@@ -13,7 +13,7 @@
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/m_stack_mesh.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 namespace game {
 

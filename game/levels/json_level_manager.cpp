@@ -9,7 +9,7 @@
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 namespace game {
 

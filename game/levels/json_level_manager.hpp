@@ -27,7 +27,6 @@ class JsonLevelManager : public engine::Component {
   engine::Template BlockPrefab;
   engine::Template StackObjectPrefab;
   std::array<engine::Template, 3> BlockPrefabs;      // triangle, square, hexagon
-  std::array<engine::Template, 3> FlipBlockPrefabs;  // the same order
   engine::Ref<engine::ui::Text> RealLevelNameText;
   bool HardLevel = false;
 

@@ -13,7 +13,7 @@
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/progression_fill_bar.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -83,6 +83,7 @@ void M_Level::StartFuncLevel() {
     // level, and no level start is reported for a level that never started.
     engine::LogError(std::string("the level could not be built: ") + e.what());
     Show(HomeButton, true);
+    startRan_ = true;
     return;
   }
 
@@ -109,9 +110,11 @@ void M_Level::StartFuncLevel() {
 
   Analytics::LevelStart(Label());
   startReported_ = true;
+  startRan_ = true;
 
   M_Input* input = M_Input::I.Get();
   if (input) {
+    input->look = {CurrentLevelColor, levelLoopInfo.BombLevelStart == LevelNumber + 1, BombPrefab};
     try {
       input->StartFunc();
     } catch (const std::exception& e) {

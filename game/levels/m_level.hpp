@@ -108,6 +108,8 @@ class M_Level : public engine::Component {
 
   /// Whether the level-start report has gone, the success screen ran, a fail screen started.
   bool startReported() const { return startReported_; }
+  /// The level start has run, whether or not its level built (one that did not reports no start).
+  bool startRan() const { return startRan_; }
   bool successShown() const { return successShown_; }
   bool failStarted() const { return failStarted_; }
 
@@ -131,6 +133,7 @@ class M_Level : public engine::Component {
   void ApplyLevelEnd(LevelEndKind kind);
 
   bool startReported_ = false;
+  bool startRan_ = false;
   bool successShown_ = false;
   bool failStarted_ = false;
   bool leaving_ = false;

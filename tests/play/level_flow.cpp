@@ -44,7 +44,7 @@ game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore) {
   const bool started = WaitFor(
       h,
       [&] {
-        return h.runtime().scene().loadCount() > loadsBefore && game::M_Level::I && game::M_Level::I->startReported();
+        return h.runtime().scene().loadCount() > loadsBefore && game::M_Level::I && game::M_Level::I->startRan();
       },
       5);
   if (!started) throw std::runtime_error("the next level did not start");
