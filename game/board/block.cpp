@@ -42,6 +42,21 @@ engine::TweenHandle TweenColor(engine::TweenManager& tweens, const std::shared_p
 
 }  // namespace
 
+CellKind Block::Kind() const {
+  if (Bomb) return CellKind::Bomb;
+  if (Drawable) return CellKind::Drawable;
+  if (NotDrawable) return CellKind::NotDrawable;
+  if (Number) return CellKind::Clue;
+  return CellKind::None;
+}
+
+void Block::SetKind(CellKind kind) {
+  Drawable = Switchable(kind);
+  NotDrawable = kind == CellKind::NotDrawable;
+  Number = kind == CellKind::Clue;
+  Bomb = kind == CellKind::Bomb;
+}
+
 Block* Block::OfMesh(const engine::GameObject& mesh) {
   const engine::Transform* body = mesh.transform().parent();
   const engine::Transform* cell = body ? body->parent() : nullptr;
@@ -121,7 +136,7 @@ void Block::StartFunc() {
 
   // 7-8.
   body.gameObject().SetActive(true);
-  if (input) ActiveColor = input->look.cellColors.Evaluate(posVector.y * 0.05882353f);
+  if (input) ActiveColor = input->settings.cellColors.Evaluate(posVector.y * 0.05882353f);
   if (input && input->FrontBlockColored) ActiveColor = ManuelActiveColor;
 
   // 9: the number lies flat, turned with the view.
@@ -145,10 +160,10 @@ void Block::StartFunc() {
 
   // 11-12: on the first bomb level every bomb pulses as a warning and wears a marker.
   engine::TweenManager& tweens = engine::Tweens(*this);
-  if (Bomb && input && input->look.bombWarning) {
+  if (Bomb && input && input->settings.bombWarning) {
     BombColorAnim = true;
-    if (input->look.bombMarker) {
-      engine::GameObject& marker = scene().Instantiate(input->look.bombMarker, t.position(), engine::Identity());
+    if (input->settings.bombMarker) {
+      engine::GameObject& marker = scene().Instantiate(input->settings.bombMarker, t.position(), engine::Identity());
       marker.transform().SetParent(&t, true);
       marker.transform().SetLocalPosition({0, 0.3f, 0});
       if (marker.transform().childCount() > 0)
@@ -171,12 +186,20 @@ void Block::StartFunc() {
 }
 
 void Block::SetNeededConnectionNumber() {
-  if (!Number) return;
-  ConnectionNumber = NeighbourNumber = BombNumber = CurrentConnectionNumber = 0;
-  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()})) SetNeededConnectionNumberShort(n.x, n.y);
+  if (!Number || !Registered) return;
+  ClueCount count;
+  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()}))
+    if (const Block* other = CellAt(n.x, n.y)) {
+      const CellKind k = other->Kind();
+      CountNeighbour(count, k, k == CellKind::Drawable && other->SolutionMarked());
+    }
+  ConnectionNumber = count.number;
+  NeighbourNumber = count.neighbours;
+  BombNumber = count.bombs;
+  CurrentConnectionNumber = 0;
   if (NumberText) NumberText->text = std::to_string(ConnectionNumber);
   if (BombNumber > 0) {
-    if (BombNumber == NeighbourNumber) {
+    if (ShowsAllBombsSign(count)) {
       if (NumberText) NumberText->gameObject().SetActive(false);
       if (engine::Transform* body = Body(); body && body->childCount() > kAllBombsSignChild) {
         engine::Transform& sign = body->GetChild(kAllBombsSignChild);
@@ -188,32 +211,14 @@ void Block::SetNeededConnectionNumber() {
   }
 }
 
-void Block::SetNeededConnectionNumberShort(int x, int y) {
-  if (x < 0 || y < 0) return;
-  Block* n = CellAt(x, y);
-  if (!n) return;
-  if (n->Drawable && !n->Bomb) {
-    if (n->SolutionMarked()) ++ConnectionNumber;
-  } else if (n->Drawable && n->Bomb) {
-    ++BombNumber;
-  }
-  if (n->Drawable || n->Number) ++NeighbourNumber;
-}
-
 bool Block::CheckSituation() {
-  if (!Number) {
-    const M_Input* input = M_Input::I.Get();
-    if (input && input->StackControlPart && Drawable) return ActiveBool;
-    return true;
+  if (Number) {
+    CurrentConnectionNumber = 0;
+    for (const GridPos n : Neighbours(BlockStyle, {X(), Y()}))
+      if (const Block* other = CellAt(n.x, n.y); other && other->ActiveBool) ++CurrentConnectionNumber;
   }
-  CurrentConnectionNumber = 0;
-  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()})) CheckSituationShort(n.x, n.y);
-  return CurrentConnectionNumber == ConnectionNumber;
-}
-
-void Block::CheckSituationShort(int x, int y) {
-  if (x < 0 || y < 0) return;
-  if (Block* n = CellAt(x, y); n && n->ActiveBool) ++CurrentConnectionNumber;
+  const M_Input* input = M_Input::I.Get();
+  return Satisfied(Kind(), input && input->StackControlPart, ActiveBool, CurrentConnectionNumber, ConnectionNumber);
 }
 
 void Block::ChangeSituation() {

@@ -62,12 +62,14 @@ void M_Input::StartFunc() {
       // A name that does not parse, or lies outside the grid, cannot be registered; the cell
       // stays on the board but no clue counts it.
       if (!pos || !InGrid(*pos)) {
-        engine::LogError("cell \"" + cell->name() + "\" of part " + std::to_string(p) +
-                         ": the name is not x,y inside the 20 x 30 grid; the cell is not registered");
+        engine::LogError("level " + settings.levelName + ", cell \"" + cell->name() + "\" of part " +
+                         std::to_string(p) +
+                         ": the name is not x,y inside the 20 x 30 grid; the cell takes no part in the clues");
         continue;
       }
       lists.GridBlockList[static_cast<std::size_t>(pos->x)][static_cast<std::size_t>(pos->y)] = b->ref<Block>();
       b->posVector = {static_cast<float>(pos->x), static_cast<float>(pos->y)};
+      b->Registered = true;
     }
     for (auto& cell : lists.BlockList)
       if (Block* b = cell->GetComponent<Block>()) b->StartFunc();
@@ -246,16 +248,15 @@ void M_Input::TouchCell(engine::GameObject& o) {
 }
 
 void M_Input::CheckGame() {
-  int count = 0;
-  bool all = true;
+  BoardCheck check;
   for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) {
     for (auto& cell : blockLists[static_cast<std::size_t>(p)].BlockList) {
       Block* b = cell ? cell->GetComponent<Block>() : nullptr;
-      if (!b) continue;
-      const bool r = b->CheckSituation();
-      if (b->Number && b->CurrentConnectionNumber > b->ConnectionNumber) ++count;
-      all = all && r;
+      if (!b || !b->Registered) continue;
+      const bool satisfied = b->CheckSituation();
+      check.Add(satisfied, OverFull(b->Kind(), b->CurrentConnectionNumber, b->ConnectionNumber));
     }
+    const bool all = check.allSatisfied;
     if (MultiLevel && !UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
       if (p + 1 < static_cast<int>(CameraPoses.size())) OnPartSolved(p + 1);
@@ -269,10 +270,10 @@ void M_Input::CheckGame() {
   if (engine::GameObject* touched = TouchedBlock.Get()) {
     const Block* b = Block::OfMesh(*touched);
     if (b && b->Drawable)
-      if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(count <= FalseBlockNumber);
+      if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(check.overFull <= FalseBlockNumber);
   }
-  FalseBlockNumber = count;
-  if (all && !UnlockAbleLevel) events->Solved();
+  FalseBlockNumber = check.overFull;
+  if (check.allSatisfied && !UnlockAbleLevel) events->Solved();
 }
 
 void M_Input::MoveHand() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -44,11 +45,12 @@ struct HardLevelClass {
   engine::Ref<engine::ui::Text> MoveText;
 };
 
-/// What the level controller gives the cells before the board set-up.
-struct BoardLook {
+/// What the level controller gives the board before its set-up.
+struct BoardSettings {
   engine::Gradient cellColors;  // sampled along y for a switched-on cell
   bool bombWarning = false;     // the first bomb level: every bomb pulses and wears a marker
   engine::Template bombMarker;
+  std::string levelName;        // the file played, for messages
 };
 
 class M_Input : public engine::Component {
@@ -89,7 +91,7 @@ class M_Input : public engine::Component {
   /// parent), set by the scene.
   engine::Ref<engine::GameObject> LevelBases;
   std::array<engine::Template, 3> BackCovers;  // an unlockable part's covers: triangle, square, hexagon
-  BoardLook look;
+  BoardSettings settings;
   /// Where a solved or failed board is told; never null (by default nobody listens).
   std::shared_ptr<BoardEvents> events = std::make_shared<BoardEvents>();
 

@@ -110,13 +110,8 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
                                                At(info.BlockBActive, k, "BlockBActive", name));
     if (At(info.BlockSelectedOpenClose, k, "BlockSelectedOpenClose", name) == 1)
       cell.transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(true);
-    const int type = At(info.BlockType, k, "BlockType", name);
-    if (block) {
-      block->Drawable = type == 1 || type == 4;
-      block->NotDrawable = type == 2;
-      block->Number = type == 3;
-      block->Bomb = type == 4;
-    }
+    const CellKind kind = CellKindOf(At(info.BlockType, k, "BlockType", name));
+    if (block) block->SetKind(kind);
     const engine::Vec3 e = cell.transform().eulerAngles();
     cell.transform().SetEulerAngles({e.x, At(info.BlockRotation, k, "BlockRotation", name), e.z});
   }

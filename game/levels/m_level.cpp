@@ -114,7 +114,7 @@ void M_Level::StartFuncLevel() {
 
   M_Input* input = M_Input::I.Get();
   if (input) {
-    input->look = {CurrentLevelColor, levelLoopInfo.BombLevelStart == LevelNumber + 1, BombPrefab};
+    input->settings = {CurrentLevelColor, levelLoopInfo.BombLevelStart == LevelNumber + 1, BombPrefab, PrefabName};
     try {
       input->StartFunc();
     } catch (const std::exception& e) {
