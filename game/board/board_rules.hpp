@@ -14,6 +14,8 @@ enum class CellKind { None = 0, Drawable = 1, NotDrawable = 2, Clue = 3, Bomb = 
 constexpr CellKind CellKindOf(int blockType) {
   return blockType >= 1 && blockType <= 4 ? static_cast<CellKind>(blockType) : CellKind::None;
 }
+/// The BlockType a level file writes for `k`.
+constexpr int BlockTypeOf(CellKind k) { return static_cast<int>(k); }
 /// A bomb looks and switches like a drawable cell.
 constexpr bool Switchable(CellKind k) { return k == CellKind::Drawable || k == CellKind::Bomb; }
 
