@@ -15,7 +15,7 @@
 
 namespace game {
 
-engine::Ref<M_Input> M_Input::I;
+Published<M_Input, PublishRule::FirstAlive> M_Input::I;
 
 Block* BlockLists::At(int x, int y) const {
   if (!InGrid({x, y})) return nullptr;
@@ -23,11 +23,11 @@ Block* BlockLists::At(int x, int y) const {
 }
 
 void M_Input::Awake() {
-  if (!I) I = ref<M_Input>();
+  I.Publish(*this);
 }
 
 void M_Input::OnDestroy() {
-  if (I.Get() == this) I.Reset();
+  I.Withdraw(*this);
 }
 
 Block* M_Input::CellAt(int part, int x, int y) const {

@@ -16,6 +16,7 @@
 #include "engine/tween/gradient.hpp"
 #include "game/board/board_events.hpp"
 #include "game/board/grid_rules.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::ui {
 class Text;
@@ -56,7 +57,7 @@ struct BoardSettings {
 class M_Input : public engine::Component {
  public:
   /// The board controller of the scene.
-  static engine::Ref<M_Input> I;
+  static Published<M_Input, PublishRule::FirstAlive> I;
 
   bool IsGameStart = false;
   bool IsGameEnded = false;

@@ -13,9 +13,9 @@
 
 namespace game {
 
-engine::Ref<JsonLevelManager> JsonLevelManager::I;
+Published<JsonLevelManager> JsonLevelManager::I;
 
-void JsonLevelManager::Awake() { I = ref<JsonLevelManager>(); }
+void JsonLevelManager::Awake() { I.Publish(*this); }
 
 LevelType JsonLevelManager::Json_Load(const std::string& levelName) const {
   const engine::ResourceFolder* res = services().resources;

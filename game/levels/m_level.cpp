@@ -18,7 +18,7 @@
 
 namespace game {
 
-engine::Ref<M_Level> M_Level::I;
+Published<M_Level> M_Level::I;
 
 std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const {
   switch (kind) {
@@ -36,7 +36,7 @@ std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const
 }
 
 void M_Level::Awake() {
-  I = ref<M_Level>();
+  I.Publish(*this);
   engine::PrefStore* prefs = services().prefs;
   if (prefs) {
     const std::string test = prefs->GetString("TMPLevelText");
@@ -49,7 +49,7 @@ void M_Level::Awake() {
 }
 
 void M_Level::OnDestroy() {
-  if (I.Get() == this) I.Reset();
+  I.Withdraw(*this);
 }
 
 void M_Level::Start() { StartFuncLevel(); }

@@ -13,6 +13,7 @@
 #include "engine/tween/gradient.hpp"
 #include "game/levels/level_choice.hpp"
 #include "game/levels/level_loop_info.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::render {
 class Material;
@@ -38,7 +39,7 @@ struct PlaneColors {
 
 class M_Level : public engine::Component {
  public:
-  static engine::Ref<M_Level> I;
+  static Published<M_Level> I;
 
   LevelLoopInfo levelLoopInfo{};
   int MainLevelNumber = 0;
