@@ -1,5 +1,6 @@
 #include "game/levels/m_level.hpp"
 
+#include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
@@ -69,7 +70,7 @@ void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string&
 void M_Level::StartFuncLevel() {
   ShowScreen(Screen::Menu);
   Show(Plane, true);
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   MainLevelNumber = prefs.GetInt("MainLevelNumber");
   LevelNumber = prefs.GetInt("LevelNumber");
   BonusLevelNumber = prefs.GetInt("BonusLevelNumber");
@@ -158,7 +159,7 @@ void M_Level::ApplyFloor(FloorKind kind) {
 }
 
 void M_Level::LoadLevelObject() {
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   LevelChoiceInput in;
   in.LevelNumber = LevelNumber;
   in.BonusLevelNumber = BonusLevelNumber;

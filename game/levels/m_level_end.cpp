@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
@@ -35,7 +36,7 @@ void M_Level::LeaveForGameScene() {
 void M_Level::ApplyLevelEnd(LevelEndKind kind) {
   const LevelEndState state{LevelNumber, MainLevelNumber, BonusLevelNumber, LastPlayedLevelIndex,
                             DailyLevel,  NormalLoopSystem, isBonusLevel};
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   for (const PrefWrite& w : LevelEndWrites(kind, state)) prefs.SetInt(w.key, w.value);
 }
 
@@ -60,14 +61,14 @@ void M_Level::HomeButtonFunc() {
 
 void M_Level::nextButton() {
   if (leaving_) return;
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   Analytics::LevelEnd(true, 1000, Label());
   ApplyLevelEnd(LevelEndKind::Next);
   if (DailyLevel) {
     // The day goes into the played-days file.
     try {
-      if (!services().data || !services().clock) throw std::logic_error("no data folder or clock");
-      SaveDailyDateAsPlayed(*services().data, *services().clock, prefs);
+      SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
+                            engine::Required(services().clock, "clock"), prefs);
     } catch (const std::exception& e) {
       // The player still moves on; the day is missing from the calendar.
       engine::LogError(std::string("the daily level's day could not be recorded as played: ") + e.what());
@@ -86,7 +87,7 @@ void M_Level::restartButton() {
 void M_Level::TMPInputFieldTest() {
   if (leaving_) return;
   const std::string name = InputFieldLevelText ? InputFieldLevelText->text() : std::string();
-  services().prefs->SetString("TMPLevelText", name);
+  engine::Required(services().prefs, "preference").SetString("TMPLevelText", name);
   LeaveForGameScene();
 }
 
