@@ -87,8 +87,11 @@ TEST(StackPlay, OnlyASegmentsOwnRendererWearsThePiecesColour) {
     const auto* own = segment.gameObject().GetComponent<engine::render::MeshRenderer>();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->sharedMaterial()->color, piece.StackColor) << i;
-    for (const auto* r : segment.gameObject().GetComponentsInChildren<engine::render::MeshRenderer>(true))
-      if (r != own) EXPECT_FALSE(r->sharedMaterial()->color == piece.StackColor) << i << " " << r->gameObject().name();
+    for (const auto* r : segment.gameObject().GetComponentsInChildren<engine::render::MeshRenderer>(true)) {
+      if (r != own) {
+        EXPECT_FALSE(r->sharedMaterial()->color == piece.StackColor) << i << " " << r->gameObject().name();
+      }
+    }
   }
 }
 
