@@ -8,7 +8,9 @@
 //   2. add the builder to its list in game/scenes/game_interface.cpp.
 // Code that wants a screen shown asks the owner (Show, ShowMenuPage, OpenPopup); it never switches
 // a screen's root itself. Listeners (OnChange) hear every change of screen, e.g. to open or close
-// board input, or to start a screen's entrance animation.
+// board input, or to run a screen's entrance (a climb on the success screen that shows its
+// NextButton when it ends: the builder hides the button and registers the listener). A footer
+// of tabs is part of the menu screen's builder and calls ShowMenuPage.
 #pragma once
 
 #include <functional>
