@@ -234,8 +234,8 @@ void Block::ChangeSituation() {
       if (!BombColorAnim) TweenColor(tweens, newMat, ActiveColor, 0.3f);
       effect = "Open";
     }
-    if (M_Haptic* h = M_Haptic::I()) h->SoftImpact();
-    const M_Input* input = M_Input::I.Get();
+    M_Input* input = M_Input::I.Get();
+    if (M_Haptic* h = input ? input->Haptics() : nullptr) h->SoftImpact();
     if (!(input && input->Melodili)) MySoundSystem::PlaySound(effect);
   }
   if (isGameStart && Drawable && Bomb) {

@@ -10,6 +10,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
+#include "game/common/m_haptic.hpp"
 #include "game/common/sound_seq.hpp"
 #include "game/board/material_holder.hpp"
 
@@ -28,6 +29,14 @@ void M_Input::Awake() {
 
 void M_Input::OnDestroy() {
   I.Withdraw(*this);
+}
+
+M_Haptic* M_Input::Haptics() {
+  if (!hapticsLooked_) {
+    hapticsLooked_ = true;
+    if (M_Haptic* h = M_Haptic::I()) haptics_ = h->ref<M_Haptic>();
+  }
+  return haptics_.Get();
 }
 
 Block* M_Input::CellAt(int part, int x, int y) const {

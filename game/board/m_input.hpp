@@ -25,6 +25,7 @@ class Text;
 namespace game {
 
 class Block;
+class M_Haptic;
 
 /// One part's cells: in board-parent child order (the level file's order), and by coordinates.
 struct BlockLists {
@@ -115,6 +116,9 @@ class M_Input : public engine::Component {
   engine::Routine EndGameAllMovement();
   void CameraMovementEnd();
 
+  /// The scene's haptics, looked up once per board; none when the scene holds none.
+  M_Haptic* Haptics();
+
   /// The cell at (x, y) of part p, or nullptr.
   Block* CellAt(int part, int x, int y) const;
 
@@ -150,6 +154,8 @@ class M_Input : public engine::Component {
   void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
   void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }
 
+  engine::Ref<M_Haptic> haptics_;
+  bool hapticsLooked_ = false;
   /// Part moves started and not yet landed; the last one to land reopens input.
   int partMovesRunning_ = 0;
 };
