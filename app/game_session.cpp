@@ -96,7 +96,7 @@ int RunScriptFile(GameSession& session, const std::string& path) {
 
 int GameSession::StartLevel(int maxFrames) {
   int frames = 0;
-  for (; frames < maxFrames && !(game::M_Level::I && game::M_Level::I->startReported()); ++frames)
+  for (; frames < maxFrames && !(game::M_Level::I && game::M_Level::I->startRan()); ++frames)
     runtime_->Frame(engine::Time::kFixedDeltaTime);
   return frames;
 }

@@ -1,6 +1,9 @@
 // Services: the platform services a scene's components reach (non-owning; null where absent).
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 namespace engine {
 
 class Time;
@@ -34,5 +37,14 @@ struct Services {
   DataFolder* data = nullptr;
   LocalClock* clock = nullptr;
 };
+
+/// A service the caller cannot work without, as a reference; when it is absent, std::logic_error
+/// naming it (the hook or routine boundary logs it and stops that operation). A service a caller
+/// can do without is tested for null where it is used.
+template <class T>
+T& Required(T* service, const char* name) {
+  if (!service) throw std::logic_error(std::string("no ") + name + " service");
+  return *service;
+}
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // Camera: the projections, written exactly as the engine's conventions give them.
 #include "engine/render/camera.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -11,10 +14,37 @@
 
 namespace engine::render {
 
+namespace {
+
+// Every living camera in creation order. The board asks for the main camera every fixed step
+// while the pointer is held and the renderer every frame; a scene holds a camera or two.
+std::mutex& CamerasLock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> all;
+  return all;
+}
+
+}  // namespace
+
+Camera::Camera() {
+  std::lock_guard<std::mutex> guard(CamerasLock());
+  Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+  std::lock_guard<std::mutex> guard(CamerasLock());
+  auto& all = Cameras();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
 Camera* Camera::Main(const Scene& scene) {
-  for (GameObject* go : scene.FindGameObjectsWithTag("MainCamera"))
-    for (Camera* c : go->GetComponents<Camera>())
-      if (c->isActiveAndEnabled()) return c;
+  std::lock_guard<std::mutex> guard(CamerasLock());
+  for (Camera* c : Cameras())
+    if (!c->destroyed() && &c->scene() == &scene && c->isActiveAndEnabled() && c->gameObject().CompareTag("MainCamera"))
+      return c;
   return nullptr;
 }
 

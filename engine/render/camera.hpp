@@ -34,7 +34,11 @@ class Camera : public Component {
   float depth = 0;                  // cameras draw in increasing depth
   std::uint32_t cullingMask = ~0u;  // bit n: objects on layer n are drawn
 
-  /// The first active, enabled camera on an active object tagged "MainCamera"; nullptr when none.
+  Camera();
+  ~Camera() override;
+
+  /// The first active, enabled camera (in creation order) of `scene` on an active object tagged
+  /// "MainCamera"; nullptr when none. It looks only at the living cameras, never through the scene.
   static Camera* Main(const Scene& scene);
 
   /// Drawable size of the scene's renderer; 540 x 960 when the scene has none.

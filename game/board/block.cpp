@@ -17,8 +17,7 @@
 #include "game/board/m_input.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
-#include "game/levels/m_level.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/ui/shake.hpp"
 
 namespace game {
@@ -42,6 +41,21 @@ engine::TweenHandle TweenColor(engine::TweenManager& tweens, const std::shared_p
 }
 
 }  // namespace
+
+CellKind Block::Kind() const {
+  if (Bomb) return CellKind::Bomb;
+  if (Drawable) return CellKind::Drawable;
+  if (NotDrawable) return CellKind::NotDrawable;
+  if (Number) return CellKind::Clue;
+  return CellKind::None;
+}
+
+void Block::SetKind(CellKind kind) {
+  Drawable = Switchable(kind);
+  NotDrawable = kind == CellKind::NotDrawable;
+  Number = kind == CellKind::Clue;
+  Bomb = kind == CellKind::Bomb;
+}
 
 Block* Block::OfMesh(const engine::GameObject& mesh) {
   const engine::Transform* body = mesh.transform().parent();
@@ -79,7 +93,6 @@ MaterialHolder* Block::OwnHolder() const {
 void Block::StartFunc() {
   engine::Transform& t = transform();
   M_Input* input = M_Input::I.Get();
-  M_Level* level = M_Level::I.Get();
   const bool stackLevel = input && input->StackControlPart;
 
   // 1-2: the parts the cell is made of.
@@ -123,7 +136,7 @@ void Block::StartFunc() {
 
   // 7-8.
   body.gameObject().SetActive(true);
-  if (level) ActiveColor = level->CurrentLevelColor.Evaluate(posVector.y * 0.05882353f);
+  if (input) ActiveColor = input->settings.cellColors.Evaluate(posVector.y * 0.05882353f);
   if (input && input->FrontBlockColored) ActiveColor = ManuelActiveColor;
 
   // 9: the number lies flat, turned with the view.
@@ -147,10 +160,10 @@ void Block::StartFunc() {
 
   // 11-12: on the first bomb level every bomb pulses as a warning and wears a marker.
   engine::TweenManager& tweens = engine::Tweens(*this);
-  if (Bomb && level && level->levelLoopInfo.BombLevelStart == level->LevelNumber + 1) {
+  if (Bomb && input && input->settings.bombWarning) {
     BombColorAnim = true;
-    if (level->BombPrefab) {
-      engine::GameObject& marker = scene().Instantiate(level->BombPrefab, t.position(), engine::Identity());
+    if (input->settings.bombMarker) {
+      engine::GameObject& marker = scene().Instantiate(input->settings.bombMarker, t.position(), engine::Identity());
       marker.transform().SetParent(&t, true);
       marker.transform().SetLocalPosition({0, 0.3f, 0});
       if (marker.transform().childCount() > 0)
@@ -173,12 +186,20 @@ void Block::StartFunc() {
 }
 
 void Block::SetNeededConnectionNumber() {
-  if (!Number) return;
-  ConnectionNumber = NeighbourNumber = BombNumber = CurrentConnectionNumber = 0;
-  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()})) SetNeededConnectionNumberShort(n.x, n.y);
+  if (!Number || !Registered) return;
+  ClueCount count;
+  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()}))
+    if (const Block* other = CellAt(n.x, n.y)) {
+      const CellKind k = other->Kind();
+      CountNeighbour(count, k, k == CellKind::Drawable && other->SolutionMarked());
+    }
+  ConnectionNumber = count.number;
+  NeighbourNumber = count.neighbours;
+  BombNumber = count.bombs;
+  CurrentConnectionNumber = 0;
   if (NumberText) NumberText->text = std::to_string(ConnectionNumber);
   if (BombNumber > 0) {
-    if (BombNumber == NeighbourNumber) {
+    if (ShowsAllBombsSign(count)) {
       if (NumberText) NumberText->gameObject().SetActive(false);
       if (engine::Transform* body = Body(); body && body->childCount() > kAllBombsSignChild) {
         engine::Transform& sign = body->GetChild(kAllBombsSignChild);
@@ -186,38 +207,18 @@ void Block::SetNeededConnectionNumber() {
         if (sign.childCount() > 0) sign.GetChild(0).gameObject().SetActive(true);
       }
     }
-    M_Level* level = M_Level::I.Get();
-    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->LevelNumber == 14)
-      level->BombInfo->SetActive(true);
+    if (M_Input* input = M_Input::I.Get()) input->events->BombNextToClue();
   }
-}
-
-void Block::SetNeededConnectionNumberShort(int x, int y) {
-  if (x < 0 || y < 0) return;
-  Block* n = CellAt(x, y);
-  if (!n) return;
-  if (n->Drawable && !n->Bomb) {
-    if (n->SolutionMarked()) ++ConnectionNumber;
-  } else if (n->Drawable && n->Bomb) {
-    ++BombNumber;
-  }
-  if (n->Drawable || n->Number) ++NeighbourNumber;
 }
 
 bool Block::CheckSituation() {
-  if (!Number) {
-    const M_Input* input = M_Input::I.Get();
-    if (input && input->StackControlPart && Drawable) return ActiveBool;
-    return true;
+  if (Number) {
+    CurrentConnectionNumber = 0;
+    for (const GridPos n : Neighbours(BlockStyle, {X(), Y()}))
+      if (const Block* other = CellAt(n.x, n.y); other && other->ActiveBool) ++CurrentConnectionNumber;
   }
-  CurrentConnectionNumber = 0;
-  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()})) CheckSituationShort(n.x, n.y);
-  return CurrentConnectionNumber == ConnectionNumber;
-}
-
-void Block::CheckSituationShort(int x, int y) {
-  if (x < 0 || y < 0) return;
-  if (Block* n = CellAt(x, y); n && n->ActiveBool) ++CurrentConnectionNumber;
+  const M_Input* input = M_Input::I.Get();
+  return Satisfied(Kind(), input && input->StackControlPart, ActiveBool, CurrentConnectionNumber, ConnectionNumber);
 }
 
 void Block::ChangeSituation() {
@@ -233,8 +234,8 @@ void Block::ChangeSituation() {
       if (!BombColorAnim) TweenColor(tweens, newMat, ActiveColor, 0.3f);
       effect = "Open";
     }
-    if (M_Haptic* h = M_Haptic::I()) h->SoftImpact();
-    const M_Input* input = M_Input::I.Get();
+    M_Input* input = M_Input::I.Get();
+    if (M_Haptic* h = input ? input->Haptics() : nullptr) h->SoftImpact();
     if (!(input && input->Melodili)) MySoundSystem::PlaySound(effect);
   }
   if (isGameStart && Drawable && Bomb) {
@@ -254,7 +255,7 @@ void Block::BombFunc() {
   if (BombObject) BombObject->SetActive(true);
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
-  if (M_Level* level = M_Level::I.Get()) engine::StartRoutine(*this, level->ShowFailScreen());
+  if (M_Input* input = M_Input::I.Get()) input->events->Failed("");
 }
 
 void Block::BombEffectToConnections() {

@@ -8,6 +8,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/time/routine.hpp"
+#include "game/board/board_rules.hpp"
 
 namespace engine::render {
 class Material;
@@ -70,15 +71,19 @@ class Block : public engine::Component {
   bool Flipped = false;
   engine::Ref<engine::GameObject> fakeFlipObject;
   engine::Ref<engine::GameObject> backPanel;
+  /// Its name placed it in its part's grid; an unplaced cell takes no part in clues or the check.
+  bool Registered = false;
+
+  /// The kind the flags above encode.
+  CellKind Kind() const;
+  void SetKind(CellKind kind);
 
   /// Cell set-up, once per cell by the board set-up, before any clue is computed.
   void StartFunc();
   /// Clue cells: derives the clue number from the neighbours' solution marks.
   void SetNeededConnectionNumber();
-  void SetNeededConnectionNumberShort(int x, int y);
   /// Recounts a clue's active neighbours; whether the cell is satisfied.
   bool CheckSituation();
-  void CheckSituationShort(int x, int y);
   /// Switches a drawable cell (colour tween, sound, haptics); sets a live bomb off.
   void ChangeSituation();
   void BombFunc();

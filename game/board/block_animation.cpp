@@ -8,7 +8,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/image.hpp"
 #include "game/board/block.hpp"
-#include "game/levels/json_level_manager.hpp"
+#include "game/board/m_input.hpp"
 
 namespace game {
 namespace {
@@ -72,9 +72,8 @@ engine::Routine Block::ReadyToUnlockLevel(bool ready) {
   if (!ready) {
     backPanel->SetActive(false);
     auto makeCover = [&](int index) -> engine::GameObject& {
-      const JsonLevelManager* builder = JsonLevelManager::I.Get();
-      const engine::Template* cover =
-          builder ? &builder->FlipBlockPrefabs.at(static_cast<std::size_t>(index)) : nullptr;
+      const M_Input* input = M_Input::I.Get();
+      const engine::Template* cover = input ? &input->BackCovers.at(static_cast<std::size_t>(index)) : nullptr;
       if (!cover || !*cover) throw std::logic_error("no back-cover template " + std::to_string(index));
       engine::GameObject& o = scene().Instantiate(*cover, t.position(), engine::Identity());
       o.transform().SetParent(&t, true);

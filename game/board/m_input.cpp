@@ -10,15 +10,13 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
+#include "game/common/m_haptic.hpp"
 #include "game/common/sound_seq.hpp"
-#include "game/levels/m_level.hpp"
-#include "game/levels/progression_fill_bar.hpp"
-#include "game/levels/json_level_manager.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 namespace game {
 
-engine::Ref<M_Input> M_Input::I;
+Published<M_Input, PublishRule::FirstAlive> M_Input::I;
 
 Block* BlockLists::At(int x, int y) const {
   if (!InGrid({x, y})) return nullptr;
@@ -26,11 +24,19 @@ Block* BlockLists::At(int x, int y) const {
 }
 
 void M_Input::Awake() {
-  if (!I) I = ref<M_Input>();
+  I.Publish(*this);
 }
 
 void M_Input::OnDestroy() {
-  if (I.Get() == this) I.Reset();
+  I.Withdraw(*this);
+}
+
+M_Haptic* M_Input::Haptics() {
+  if (!hapticsLooked_) {
+    hapticsLooked_ = true;
+    if (M_Haptic* h = M_Haptic::I()) haptics_ = h->ref<M_Haptic>();
+  }
+  return haptics_.Get();
 }
 
 Block* M_Input::CellAt(int part, int x, int y) const {
@@ -41,9 +47,9 @@ Block* M_Input::CellAt(int part, int x, int y) const {
 void M_Input::StartFunc() {
   // 1: the board parents in part order: child 0 of each level base under the builder.
   BlockParentObject.clear();
-  JsonLevelManager* builder = JsonLevelManager::I.Get();
-  if (builder) {
-    for (engine::Transform* base : builder->transform().children())
+  engine::GameObject* bases = LevelBases.Get();
+  if (bases) {
+    for (engine::Transform* base : bases->transform().children())
       if (base->childCount() > 0 && base->GetChild(0).gameObject().CompareTag("BlockParent"))
         BlockParentObject.push_back(base->GetChild(0).gameObject().ref());
   }
@@ -65,12 +71,14 @@ void M_Input::StartFunc() {
       // A name that does not parse, or lies outside the grid, cannot be registered; the cell
       // stays on the board but no clue counts it.
       if (!pos || !InGrid(*pos)) {
-        engine::LogError("cell \"" + cell->name() + "\" of part " + std::to_string(p) +
-                         ": the name is not x,y inside the 20 x 30 grid; the cell is not registered");
+        engine::LogError("level " + settings.levelName + ", cell \"" + cell->name() + "\" of part " +
+                         std::to_string(p) +
+                         ": the name is not x,y inside the 20 x 30 grid; the cell takes no part in the clues");
         continue;
       }
       lists.GridBlockList[static_cast<std::size_t>(pos->x)][static_cast<std::size_t>(pos->y)] = b->ref<Block>();
       b->posVector = {static_cast<float>(pos->x), static_cast<float>(pos->y)};
+      b->Registered = true;
     }
     for (auto& cell : lists.BlockList)
       if (Block* b = cell->GetComponent<Block>()) b->StartFunc();
@@ -82,15 +90,14 @@ void M_Input::StartFunc() {
   }
 
   // 4: every level base may turn the view once.
-  if (builder)
-    for (engine::Transform* base : builder->transform().children())
+  if (bases)
+    for (engine::Transform* base : bases->transform().children())
       if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->LevelRotateBool = true;
 
   // 5.
   if (blockLists.size() > 1) {
     MultiLevel = true;
-    if (!UnlockAbleLevel)
-      if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->SetBar(static_cast<int>(blockLists.size()));
+    if (!UnlockAbleLevel) events->PartsSetUp(static_cast<int>(blockLists.size()));
   }
 
   // 6: an unlockable level opens part 0 only; the others wait behind back covers.
@@ -245,28 +252,24 @@ void M_Input::TouchCell(engine::GameObject& o) {
   if (hardLevel.MoveText) hardLevel.MoveText->SetText(std::to_string(hardLevel.HardLevelMoveNumber));
   if (hardLevel.HardLevelMoveNumber > 0) return;
   IsGameEnded = true;
-  if (M_Level* level = M_Level::I.Get()) {
-    if (level->FailInfoText) level->FailInfoText->SetText("No More Moves");
-    engine::StartRoutine(*this, level->ShowFailScreen());
-  }
+  events->Failed("No More Moves");
   if (hardLevel.MoveText) hardLevel.MoveText->SetText("0");
 }
 
 void M_Input::CheckGame() {
-  int count = 0;
-  bool all = true;
+  BoardCheck check;
   for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) {
     for (auto& cell : blockLists[static_cast<std::size_t>(p)].BlockList) {
       Block* b = cell ? cell->GetComponent<Block>() : nullptr;
-      if (!b) continue;
-      const bool r = b->CheckSituation();
-      if (b->Number && b->CurrentConnectionNumber > b->ConnectionNumber) ++count;
-      all = all && r;
+      if (!b || !b->Registered) continue;
+      const bool satisfied = b->CheckSituation();
+      check.Add(satisfied, OverFull(b->Kind(), b->CurrentConnectionNumber, b->ConnectionNumber));
     }
+    const bool all = check.allSatisfied;
     if (MultiLevel && !UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
       if (p + 1 < static_cast<int>(CameraPoses.size())) OnPartSolved(p + 1);
-      if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) ++bar->PartNumber;
+      events->PartSolved();
     }
     if (UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
@@ -276,11 +279,10 @@ void M_Input::CheckGame() {
   if (engine::GameObject* touched = TouchedBlock.Get()) {
     const Block* b = Block::OfMesh(*touched);
     if (b && b->Drawable)
-      if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(count <= FalseBlockNumber);
+      if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(check.overFull <= FalseBlockNumber);
   }
-  FalseBlockNumber = count;
-  if (all && !UnlockAbleLevel)
-    if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
+  FalseBlockNumber = check.overFull;
+  if (check.allSatisfied && !UnlockAbleLevel) events->Solved();
 }
 
 void M_Input::MoveHand() {

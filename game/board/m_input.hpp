@@ -3,14 +3,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/time/routine.hpp"
+#include "engine/tween/gradient.hpp"
+#include "game/board/board_events.hpp"
 #include "game/board/grid_rules.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::ui {
 class Text;
@@ -19,6 +25,7 @@ class Text;
 namespace game {
 
 class Block;
+class M_Haptic;
 
 /// One part's cells: in board-parent child order (the level file's order), and by coordinates.
 struct BlockLists {
@@ -40,10 +47,18 @@ struct HardLevelClass {
   engine::Ref<engine::ui::Text> MoveText;
 };
 
+/// What the level controller gives the board before its set-up.
+struct BoardSettings {
+  engine::Gradient cellColors;  // sampled along y for a switched-on cell
+  bool bombWarning = false;     // the first bomb level: every bomb pulses and wears a marker
+  engine::Template bombMarker;
+  std::string levelName;        // the file played, for messages
+};
+
 class M_Input : public engine::Component {
  public:
   /// The board controller of the scene.
-  static engine::Ref<M_Input> I;
+  static Published<M_Input, PublishRule::FirstAlive> I;
 
   bool IsGameStart = false;
   bool IsGameEnded = false;
@@ -74,6 +89,13 @@ class M_Input : public engine::Component {
   std::vector<int> DirectionAngles;  // authored
   bool HandInput = false;            // authored
   engine::Ref<engine::GameObject> HandImage;
+  /// The object whose children are the level bases, one per part (child 0 of each: the board
+  /// parent), set by the scene.
+  engine::Ref<engine::GameObject> LevelBases;
+  std::array<engine::Template, 3> BackCovers;  // an unlockable part's covers: triangle, square, hexagon
+  BoardSettings settings;
+  /// Where a solved or failed board is told; never null (by default nobody listens).
+  std::shared_ptr<BoardEvents> events = std::make_shared<BoardEvents>();
 
   /// The board set-up: registers every cell in its part's grid, sets the cells up, computes the
   /// clues and prepares hard, unlockable and stack levels.
@@ -93,6 +115,9 @@ class M_Input : public engine::Component {
   engine::Routine EndGameAllFlip();
   engine::Routine EndGameAllMovement();
   void CameraMovementEnd();
+
+  /// The scene's haptics, looked up once per board; none when the scene holds none.
+  M_Haptic* Haptics();
 
   /// The cell at (x, y) of part p, or nullptr.
   Block* CellAt(int part, int x, int y) const;
@@ -129,6 +154,8 @@ class M_Input : public engine::Component {
   void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
   void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }
 
+  engine::Ref<M_Haptic> haptics_;
+  bool hapticsLooked_ = false;
   /// Part moves started and not yet landed; the last one to land reopens input.
   int partMovesRunning_ = 0;
 };

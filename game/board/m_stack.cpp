@@ -13,7 +13,7 @@
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/m_stack_mesh.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 namespace game {
 
@@ -34,8 +34,8 @@ void M_Stack::StartFunc() {
     seg.transform().SetPosition(self.position());
     seg.transform().SetParent(&layer, true);
     seg.transform().SetLocalPosition({0, kSegmentHeight * static_cast<float>(i), 0});
-    // The connectors share the colour, so a trail reads as one line of the piece.
-    for (auto* r : seg.GetComponentsInChildren<engine::render::MeshRenderer>(true)) {
+    // The segment's own renderer wears the piece's colour; its connector art keeps its own.
+    if (auto* r = seg.GetComponent<engine::render::MeshRenderer>()) {
       if (!material) {
         material = r->sharedMaterial() ? std::make_shared<engine::render::Material>(*r->sharedMaterial())
                                        : std::make_shared<engine::render::Material>();

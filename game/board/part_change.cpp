@@ -7,8 +7,6 @@
 #include "game/board/block.hpp"
 #include "game/board/column_sweep.hpp"
 #include "game/board/m_input.hpp"
-#include "game/levels/json_level_manager.hpp"
-#include "game/levels/m_level.hpp"
 
 namespace game {
 namespace {
@@ -52,8 +50,8 @@ engine::Routine M_Input::CameraMovementPart(int x) {
   // of them aims at the furthest part reached, so whichever lands last leaves the camera there.
   const int aim = std::clamp(CurrentPart, x, poses - 1);
   engine::Ref<engine::GameObject> solved;
-  if (JsonLevelManager* builder = JsonLevelManager::I.Get(); builder && x - 1 < builder->transform().childCount())
-    solved = builder->transform().GetChild(x - 1).gameObject().ref();
+  if (engine::GameObject* bases = LevelBases.Get(); bases && x - 1 < bases->transform().childCount())
+    solved = bases->transform().GetChild(x - 1).gameObject().ref();
   engine::Ref<M_Input> self = ref<M_Input>();
   engine::Tweens(*this)
       .Jump(cam->transform(), CameraPoses.at(static_cast<std::size_t>(aim)), 10, 1, 1.5f)
@@ -68,7 +66,7 @@ engine::Routine M_Input::UnlockAblePartChange(int x) {
   co_await engine::WaitSeconds{0.3f};
   co_await ColumnSweep(*this, x, Flip, kFlipPause);
   if (x >= static_cast<int>(blockLists.size()) - 1) {
-    if (M_Level* level = M_Level::I.Get()) level->ShowSuccessScreen();
+    events->Solved();
     IsAnimWait = false;
     co_return;
   }
@@ -83,18 +81,17 @@ engine::Routine M_Input::UnlockAblePartChange(int x) {
 
 engine::Routine M_Input::EndGameAllFlip() {
   co_await engine::WaitSeconds{0.2f};
-  M_Level* level = M_Level::I.Get();
   // Stack boards do not turn over.
   if (StackControlPart) {
     co_await engine::WaitSeconds{1};
     CameraMovementEnd();
-    if ((level = M_Level::I.Get())) engine::StartRoutine(*level, level->ScreenActive());
+    events->EndAnimationDone();
     co_return;
   }
   for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) co_await ColumnSweep(*this, p, FlipFaceUp, kFlipPause);
   engine::StartRoutine(*this, EndGameAllMovement());
   CameraMovementEnd();
-  if ((level = M_Level::I.Get())) engine::StartRoutine(*level, level->ScreenActive());
+  events->EndAnimationDone();
 }
 
 engine::Routine M_Input::EndGameAllMovement() {

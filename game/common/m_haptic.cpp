@@ -6,18 +6,16 @@
 
 namespace game {
 
-engine::Ref<M_Haptic> M_Haptic::II;
+Published<M_Haptic> M_Haptic::II;
 
-void M_Haptic::Awake() { II = ref<M_Haptic>(); }
+void M_Haptic::Awake() { II.Publish(*this); }
 
 M_Haptic* M_Haptic::I() {
-  if (M_Haptic* h = II.Get()) return h;
-  engine::Scene* s = engine::ActiveScene();
-  if (!s) return nullptr;
-  engine::GameObject* go = s->Find("M_Haptic");
-  if (!go) return nullptr;
-  if (auto r = go->GetComponentRef<M_Haptic>()) II = r;
-  return II.Get();
+  return II.GetOr([]() -> M_Haptic* {
+    engine::Scene* s = engine::ActiveScene();
+    engine::GameObject* go = s ? s->Find("M_Haptic") : nullptr;
+    return go ? go->GetComponent<M_Haptic>() : nullptr;
+  });
 }
 
 void M_Haptic::SetIsHapticActive(bool on) {

@@ -3,12 +3,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/common/published.hpp"
 
 namespace game {
 
 class M_Haptic : public engine::Component {
  public:
-  static engine::Ref<M_Haptic> II;
+  static Published<M_Haptic> II;
   /// The published instance, else the one on the object named "M_Haptic" (then published).
   static M_Haptic* I();
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-engine::Ref<MySoundSystem> MySoundSystem::Instance;
+Published<MySoundSystem, PublishRule::FirstAlive> MySoundSystem::Instance;
 
 namespace {
 MySoundSystem::Listener& TheListener() {
@@ -19,11 +19,11 @@ MySoundSystem::Listener& TheListener() {
 void MySoundSystem::SetListener(Listener listener) { TheListener() = std::move(listener); }
 
 void MySoundSystem::Awake() {
-  if (Instance && Instance.Get() != this) {
+  // The first player of the run stays across scene loads; a later one leaves.
+  if (!Instance.Publish(*this)) {
     scene().Destroy(gameObject());
     return;
   }
-  Instance = ref<MySoundSystem>();
   if (!AS) AS = services().audio;
   scene().DontDestroyOnLoad(gameObject());
 }

@@ -8,6 +8,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "game/common/sound_pack_so.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::audio {
 class AudioPlayer;
@@ -20,7 +21,7 @@ namespace game {
 /// a sound (off, unknown name, no variant, no clip) is silent.
 class MySoundSystem : public engine::Component {
  public:
-  static engine::Ref<MySoundSystem> Instance;
+  static Published<MySoundSystem, PublishRule::FirstAlive> Instance;
 
   std::shared_ptr<SoundPackSO> soundPackSO;   // "Open", "Close", "Bomb", "Flip"
   std::shared_ptr<SoundPackSO> soundPackSeq;  // "Zort", "1" ... "12"

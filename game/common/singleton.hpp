@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
+#include "game/common/published.hpp"
 
 namespace game {
 
@@ -19,17 +20,17 @@ class Singleton : public engine::Component {
   /// None when the running scene has no active T (or no scene runs).
   static engine::Ref<T> Instance() {
     std::lock_guard<std::mutex> guard(_lock);
-    if (!_instance || _instance->destroyed()) {
-      _instance.Reset();
-      if (engine::Scene* scene = engine::ActiveScene())
-        if (T* found = scene->FindObjectOfType<T>()) _instance = found->template ref<T>();
-    }
-    return _instance;
+    if (_instance && _instance->destroyed()) _instance.Reset();
+    _instance.GetOr([]() -> T* {
+      engine::Scene* scene = engine::ActiveScene();
+      return scene ? scene->FindObjectOfType<T>() : nullptr;
+    });
+    return _instance.ref();
   }
 
  private:
   static inline std::mutex _lock;
-  static inline engine::Ref<T> _instance;
+  static inline Published<T> _instance;
 };
 
 }  // namespace game

@@ -8,9 +8,9 @@
 
 namespace game {
 
-engine::Ref<SoundSeq> SoundSeq::I;
+Published<SoundSeq> SoundSeq::I;
 
-void SoundSeq::Awake() { I = ref<SoundSeq>(); }
+void SoundSeq::Awake() { I.Publish(*this); }
 
 void SoundSeq::FixedUpdate() {
   if (services().time) timeCounter += services().time->fixedDeltaTime();

@@ -3,12 +3,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/common/published.hpp"
 
 namespace game {
 
 class SoundSeq : public engine::Component {
  public:
-  static engine::Ref<SoundSeq> I;
+  static Published<SoundSeq> I;
   static constexpr float kRunWindowSeconds = 0.6f;
   static constexpr int kTopNote = 12;
   static constexpr int kBottomNote = 1;

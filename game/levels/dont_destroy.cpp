@@ -6,11 +6,11 @@
 
 namespace game {
 
-engine::Ref<DontDestroy> DontDestroy::I;
+Published<DontDestroy> DontDestroy::I;
 
 void DontDestroy::Awake() {
   if (services().time) services().time->SetTargetFrameRate(kTargetFrameRate);
-  I = ref<DontDestroy>();
+  I.Publish(*this);
   scene().DontDestroyOnLoad(gameObject());
   scene().LoadScene(kGameScene);
 }

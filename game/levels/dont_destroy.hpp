@@ -3,12 +3,13 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "game/common/published.hpp"
 
 namespace game {
 
 class DontDestroy : public engine::Component {
  public:
-  static engine::Ref<DontDestroy> I;
+  static Published<DontDestroy> I;
   /// True for the first game scene of an app run.
   bool firstOpen = true;
 

@@ -9,13 +9,13 @@
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 namespace game {
 
-engine::Ref<JsonLevelManager> JsonLevelManager::I;
+Published<JsonLevelManager> JsonLevelManager::I;
 
-void JsonLevelManager::Awake() { I = ref<JsonLevelManager>(); }
+void JsonLevelManager::Awake() { I.Publish(*this); }
 
 LevelType JsonLevelManager::Json_Load(const std::string& levelName) const {
   const engine::ResourceFolder* res = services().resources;
@@ -110,13 +110,8 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
                                                At(info.BlockBActive, k, "BlockBActive", name));
     if (At(info.BlockSelectedOpenClose, k, "BlockSelectedOpenClose", name) == 1)
       cell.transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(true);
-    const int type = At(info.BlockType, k, "BlockType", name);
-    if (block) {
-      block->Drawable = type == 1 || type == 4;
-      block->NotDrawable = type == 2;
-      block->Number = type == 3;
-      block->Bomb = type == 4;
-    }
+    const CellKind kind = CellKindOf(At(info.BlockType, k, "BlockType", name));
+    if (block) block->SetKind(kind);
     const engine::Vec3 e = cell.transform().eulerAngles();
     cell.transform().SetEulerAngles({e.x, At(info.BlockRotation, k, "BlockRotation", name), e.z});
   }

@@ -8,6 +8,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
 #include "game/levels/level_type.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::ui {
 class Text;
@@ -21,13 +22,12 @@ namespace game {
 /// build stops there and what was built stays, as the caller logs it.
 class JsonLevelManager : public engine::Component {
  public:
-  static engine::Ref<JsonLevelManager> I;
+  static Published<JsonLevelManager> I;
 
   engine::Template LevelBase;
   engine::Template BlockPrefab;
   engine::Template StackObjectPrefab;
   std::array<engine::Template, 3> BlockPrefabs;      // triangle, square, hexagon
-  std::array<engine::Template, 3> FlipBlockPrefabs;  // the same order
   engine::Ref<engine::ui::Text> RealLevelNameText;
   bool HardLevel = false;
 

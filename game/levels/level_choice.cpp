@@ -34,7 +34,7 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     c.floor = FloorKind::Keep;
     return c;
   }
-  if (in.DailyLevelNumber != 999) {
+  if (in.DailyLevelNumber != kNoDailyLevel) {
     c.rule = LevelRule::Daily;
     c.index = in.DailyLevelNumber;
     c.name = Pick(lists.DCLevelPathString, in.DailyLevelNumber, "DCLevelPathString");

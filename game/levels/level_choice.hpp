@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/daily/no_daily_level.hpp"
 #include "game/levels/level_loop_info.hpp"
 
 namespace game {
@@ -41,7 +42,7 @@ enum class LevelRule { Test, Daily, Bonus, Tutorial, UnlockAble, TriangleSquare,
 struct LevelChoiceInput {
   int LevelNumber = 0;
   int BonusLevelNumber = 0;
-  int DailyLevelNumber = 999;
+  int DailyLevelNumber = kNoDailyLevel;
   int LastPlayedLevelIndex = 0;  // "lastPlayedLevelIndex"
   int LastLoopScene = 0;         // "lastLoopScene"
   std::string LevelTestName;

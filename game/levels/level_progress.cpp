@@ -23,7 +23,7 @@ bool InKind(int x, int start, int per) {
 
 }  // namespace
 
-engine::Ref<LevelProgress> LevelProgress::I;
+Published<LevelProgress> LevelProgress::I;
 
 StripMarks StripMarksFor(int shown, bool normalLoopSystem, const LevelLoopInfo& loop) {
   StripMarks m;
@@ -49,10 +49,10 @@ StripMarks StripMarksFor(int shown, bool normalLoopSystem, const LevelLoopInfo& 
   return m;
 }
 
-void LevelProgress::Awake() { I = ref<LevelProgress>(); }
+void LevelProgress::Awake() { I.Publish(*this); }
 
 void LevelProgress::OnDestroy() {
-  if (I.Get() == this) I.Reset();
+  I.Withdraw(*this);
 }
 
 void LevelProgress::SetBar(int levelNumber) {

@@ -6,6 +6,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "game/levels/level_loop_info.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::ui {
 class Text;
@@ -33,7 +34,7 @@ class LevelProgress : public engine::Component {
   static constexpr int kSlots = 4;
   static constexpr int kCurrentMarker = 0, kCurrentMarker2 = 1, kBombMarker = 2, kHardMarker = 3, kBonusMarker = 4;
 
-  static engine::Ref<LevelProgress> I;
+  static Published<LevelProgress> I;
 
   /// One text per slot, in slot order (authored).
   std::vector<engine::Ref<engine::ui::Text>> LevelTexts;

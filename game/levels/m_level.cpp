@@ -1,5 +1,6 @@
 #include "game/levels/m_level.hpp"
 
+#include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/render/camera.hpp"
@@ -13,11 +14,12 @@
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/progression_fill_bar.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
+#include "game/ui/screen_owner.hpp"
 
 namespace game {
 
-engine::Ref<M_Level> M_Level::I;
+Published<M_Level> M_Level::I;
 
 std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const {
   switch (kind) {
@@ -35,7 +37,7 @@ std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const
 }
 
 void M_Level::Awake() {
-  I = ref<M_Level>();
+  I.Publish(*this);
   engine::PrefStore* prefs = services().prefs;
   if (prefs) {
     const std::string test = prefs->GetString("TMPLevelText");
@@ -48,7 +50,7 @@ void M_Level::Awake() {
 }
 
 void M_Level::OnDestroy() {
-  if (I.Get() == this) I.Reset();
+  I.Withdraw(*this);
 }
 
 void M_Level::Start() { StartFuncLevel(); }
@@ -57,25 +59,33 @@ void M_Level::Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
+void M_Level::ShowScreen(Screen screen) {
+  if (ScreenOwner* screens = Screens.Get()) screens->Show(screen);
+}
+
 void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
 }
 
 void M_Level::StartFuncLevel() {
-  Show(MenuCanvas, true);
+  ShowScreen(Screen::Menu);
   Show(Plane, true);
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   MainLevelNumber = prefs.GetInt("MainLevelNumber");
   LevelNumber = prefs.GetInt("LevelNumber");
   BonusLevelNumber = prefs.GetInt("BonusLevelNumber");
   SetText(LevelText, "LEVEL " + std::to_string(MainLevelNumber + 1));
-  DailyLevelNumber = prefs.GetInt("DailyLevelNumber", 999);
+  DailyLevelNumber = prefs.GetInt("DailyLevelNumber", kNoDailyLevel);
 
   try {
     LoadLevelObject();
   } catch (const std::exception& e) {
-    // The board stays as far as it was built; the menu and its buttons still work.
+    // Nothing to play: the menu stays with its home button, so the player can still try another
+    // level, and no level start is reported for a level that never started.
     engine::LogError(std::string("the level could not be built: ") + e.what());
+    Show(HomeButton, true);
+    startRan_ = true;
+    return;
   }
 
   // The menu stays open on the first scene of a run past the menu level, and on the menu level.
@@ -92,8 +102,8 @@ void M_Level::StartFuncLevel() {
   if (LevelNumber == menuLevel) Show(HomeButton, true);
 
   if (DailyLevel) {
-    M_Input* input = M_Input::I.Get();
-    if (!(input && input->IsGameStart) && !menuKept) GameStartButton();
+    const ScreenOwner* screens = Screens.Get();
+    if (!(screens && screens->Showing(Screen::Play)) && !menuKept) GameStartButton();
     Show(HomeButton, true);
     if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
     if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
@@ -101,9 +111,11 @@ void M_Level::StartFuncLevel() {
 
   Analytics::LevelStart(Label());
   startReported_ = true;
+  startRan_ = true;
 
   M_Input* input = M_Input::I.Get();
   if (input) {
+    input->settings = {CurrentLevelColor, levelLoopInfo.BombLevelStart == LevelNumber + 1, BombPrefab, PrefabName};
     try {
       input->StartFunc();
     } catch (const std::exception& e) {
@@ -147,7 +159,7 @@ void M_Level::ApplyFloor(FloorKind kind) {
 }
 
 void M_Level::LoadLevelObject() {
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   LevelChoiceInput in;
   in.LevelNumber = LevelNumber;
   in.BonusLevelNumber = BonusLevelNumber;

@@ -13,6 +13,7 @@
 #include "engine/tween/gradient.hpp"
 #include "game/levels/level_choice.hpp"
 #include "game/levels/level_loop_info.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::render {
 class Material;
@@ -25,6 +26,9 @@ class InputField;
 namespace game {
 
 class JsonLevelManager;
+class ScreenOwner;
+enum class Screen;
+enum class LevelEndKind;
 
 /// The eight floor materials that tell the level kind.
 struct PlaneColors {
@@ -35,7 +39,7 @@ struct PlaneColors {
 
 class M_Level : public engine::Component {
  public:
-  static engine::Ref<M_Level> I;
+  static Published<M_Level> I;
 
   LevelLoopInfo levelLoopInfo{};
   int MainLevelNumber = 0;
@@ -44,7 +48,7 @@ class M_Level : public engine::Component {
   bool NormalLoopSystem = true;  // authored
   std::string PrefabName;
   bool isBonusLevel = false;
-  int DailyLevelNumber = 999;
+  int DailyLevelNumber = kNoDailyLevel;
   bool DailyLevelStarted = false;
   engine::Ref<JsonLevelManager> JLM;
   engine::Ref<engine::ui::Text> LevelText;
@@ -67,9 +71,8 @@ class M_Level : public engine::Component {
   std::vector<engine::Template> TutorialObjects;
   engine::Ref<engine::GameObject> TutorialObject;
   engine::Ref<engine::GameObject> LevelObject;
-  engine::Ref<engine::GameObject> MenuCanvas;
-  engine::Ref<engine::GameObject> SuccessScreen;
-  engine::Ref<engine::GameObject> FailScreen;
+  /// Which screen shows; the level controller asks it for the menu, play and the end screens.
+  engine::Ref<ScreenOwner> Screens;
   engine::Ref<engine::ui::Text> FailInfoText;
   engine::Ref<engine::ui::Text> SuccessInfoText;
   std::vector<std::string> SuccessRandomInfoTexts;
@@ -106,6 +109,8 @@ class M_Level : public engine::Component {
 
   /// Whether the level-start report has gone, the success screen ran, a fail screen started.
   bool startReported() const { return startReported_; }
+  /// The level start has run, whether or not its level built (one that did not reports no start).
+  bool startRan() const { return startRan_; }
   bool successShown() const { return successShown_; }
   bool failStarted() const { return failStarted_; }
 
@@ -124,8 +129,12 @@ class M_Level : public engine::Component {
   void HideProgressDisplays();
   void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
+  void ShowScreen(Screen screen);
+  /// Writes the counters a level end changes.
+  void ApplyLevelEnd(LevelEndKind kind);
 
   bool startReported_ = false;
+  bool startRan_ = false;
   bool successShown_ = false;
   bool failStarted_ = false;
   bool leaving_ = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
@@ -18,7 +19,9 @@
 #include "game/daily/played_days_file.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/levels/level_end_counters.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/ui/screen_owner.hpp"
 
 namespace game {
 
@@ -30,50 +33,46 @@ void M_Level::LeaveForGameScene() {
   scene().LoadScene(1);
 }
 
+void M_Level::ApplyLevelEnd(LevelEndKind kind) {
+  const LevelEndState state{LevelNumber, MainLevelNumber, BonusLevelNumber, LastPlayedLevelIndex,
+                            DailyLevel,  NormalLoopSystem, isBonusLevel};
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
+  for (const PrefWrite& w : LevelEndWrites(kind, state)) prefs.SetInt(w.key, w.value);
+}
+
 void M_Level::GameStartButton() {
-  engine::PrefStore& prefs = *services().prefs;
   if (DailyLevel && DailyLevelStarted) {
     // Leaving a started daily level through the menu returns to the sequence.
     if (!leaving_) {
-      prefs.SetInt("DailyLevelNumber", 999);
-      prefs.SetInt("LastDailyLevel", 999);
+      ApplyLevelEnd(LevelEndKind::LeaveDaily);
       LeaveForGameScene();
     }
     return;
   }
-  if (M_Input* input = M_Input::I.Get()) input->IsGameStart = true;
-  Show(MenuCanvas, false);
+  ShowScreen(Screen::Play);
   if (DailyLevel) DailyLevelStarted = true;
 }
 
 void M_Level::HomeButtonFunc() {
   engine::Log("Click Home");
-  Show(MenuCanvas, true);
-  if (M_Input* input = M_Input::I.Get()) input->IsGameStart = false;
+  ShowScreen(Screen::Menu);
   if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(false);
 }
 
 void M_Level::nextButton() {
   if (leaving_) return;
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   Analytics::LevelEnd(true, 1000, Label());
+  ApplyLevelEnd(LevelEndKind::Next);
   if (DailyLevel) {
-    prefs.SetInt("DailyLevelNumber", 999);
-    prefs.SetInt("lastPlayedLevelIndex", LastPlayedLevelIndex);
-    // No level counter moves; the day goes into the played-days file.
+    // The day goes into the played-days file.
     try {
-      if (!services().data || !services().clock) throw std::logic_error("no data folder or clock");
-      SaveDailyDateAsPlayed(*services().data, *services().clock, prefs);
+      SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
+                            engine::Required(services().clock, "clock"), prefs);
     } catch (const std::exception& e) {
       // The player still moves on; the day is missing from the calendar.
       engine::LogError(std::string("the daily level's day could not be recorded as played: ") + e.what());
     }
-  } else {
-    // With the loop system off a bonus level is an extra: it does not move the sequence on.
-    if (NormalLoopSystem || !isBonusLevel) prefs.SetInt("LevelNumber", LevelNumber + 1);
-    prefs.SetInt("MainLevelNumber", MainLevelNumber + 1);
-    prefs.SetInt("BonusLevelNumber", BonusLevelNumber + 1);
-    prefs.SetInt("lastLoopScene", 0);
   }
   LeaveForGameScene();
 }
@@ -81,13 +80,14 @@ void M_Level::nextButton() {
 void M_Level::restartButton() {
   if (leaving_) return;
   Analytics::LevelEnd(false, 1000, Label());
+  ApplyLevelEnd(LevelEndKind::Restart);
   LeaveForGameScene();
 }
 
 void M_Level::TMPInputFieldTest() {
   if (leaving_) return;
   const std::string name = InputFieldLevelText ? InputFieldLevelText->text() : std::string();
-  services().prefs->SetString("TMPLevelText", name);
+  engine::Required(services().prefs, "preference").SetString("TMPLevelText", name);
   LeaveForGameScene();
 }
 
@@ -123,7 +123,7 @@ void M_Level::ShowSuccessScreen() {
 
 engine::Routine M_Level::ScreenActive() {
   co_await engine::WaitSeconds{1};
-  Show(SuccessScreen, true);
+  ShowScreen(Screen::Success);
   if (!DailyLevel) co_return;
   if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(false);
   Show(BetterThanUi, true);
@@ -143,7 +143,7 @@ engine::Routine M_Level::ShowFailScreen() {
   if (M_Input* input = M_Input::I.Get()) input->IsGameEnded = true;
   co_await engine::WaitSeconds{2};
   HideProgressDisplays();
-  Show(FailScreen, true);
+  ShowScreen(Screen::Fail);
 }
 
 std::string M_Level::DailyCountdownText(float remainingSeconds) {

@@ -22,12 +22,12 @@ void Resize(const engine::Ref<engine::ui::Image>& image, engine::Vec2 size) {
 
 }  // namespace
 
-engine::Ref<ProgressionFillBar> ProgressionFillBar::I;
+Published<ProgressionFillBar> ProgressionFillBar::I;
 
-void ProgressionFillBar::Awake() { I = ref<ProgressionFillBar>(); }
+void ProgressionFillBar::Awake() { I.Publish(*this); }
 
 void ProgressionFillBar::OnDestroy() {
-  if (I.Get() == this) I.Reset();
+  I.Withdraw(*this);
 }
 
 void ProgressionFillBar::SetBar(int partCount) {

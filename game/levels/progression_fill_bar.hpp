@@ -5,6 +5,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "game/common/published.hpp"
 
 namespace engine::ui {
 class Image;
@@ -23,7 +24,7 @@ class ProgressionFillBar : public engine::Component {
   /// 135, 221, 160 of 255.
   static constexpr engine::Color kCompletedColor{135.0f / 255.0f, 221.0f / 255.0f, 160.0f / 255.0f, 1};
 
-  static engine::Ref<ProgressionFillBar> I;
+  static Published<ProgressionFillBar> I;
 
   engine::Ref<engine::ui::Image> fillBar;
   engine::Ref<engine::ui::Image> fillBarBackground;

@@ -14,7 +14,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/sprite.hpp"
 #include "game/board/block.hpp"
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/scenes/layers.hpp"
 
 namespace game {

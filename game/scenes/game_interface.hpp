@@ -10,10 +10,11 @@ namespace game {
 
 class M_Level;
 class M_Input;
+class ScreenOwner;
 
-/// Builds the screen canvas and hands its parts to the level and board controllers. Button
-/// objects are named for scripts: "PlayButton", "HomeButton", "NextButton", "RestartButton",
-/// "TestLevelButton" (with the field "TestLevelField").
-void BuildGameInterface(engine::Scene& scene, const GameContent& content, M_Level& level, M_Input& input);
+/// Builds the screen canvas with its screen owner and hands the parts to the level and board
+/// controllers. Button objects are named for scripts: "PlayButton", "HomeButton", "NextButton",
+/// "RestartButton", "TestLevelButton" (with the field "TestLevelField").
+ScreenOwner& BuildGameInterface(engine::Scene& scene, const GameContent& content, M_Level& level, M_Input& input);
 
 }  // namespace game

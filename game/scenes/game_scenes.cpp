@@ -22,6 +22,7 @@
 #include "game/scenes/game_interface.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/layers.hpp"
+#include "game/scenes/level_board_link.hpp"
 #include "game/scenes/stack_templates.hpp"
 #include "game/ui/m_settings.hpp"
 #include "game/ui/shake.hpp"
@@ -184,8 +185,8 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   builder.LevelBase = LevelBaseTemplate();
   builder.BlockPrefabs = {CellTemplate(3, content), CellTemplate(4, content), CellTemplate(6, content)};
   builder.BlockPrefab = builder.BlockPrefabs[1];
-  builder.FlipBlockPrefabs = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content),
-                              FlipCoverTemplate(6, content)};
+  input.BackCovers = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content), FlipCoverTemplate(6, content)};
+  input.LevelBases = builderObj.ref();
   builder.StackObjectPrefab = StackPieceTemplate(content);
   BuildDragPlane(s);
 
@@ -202,6 +203,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   for (const auto& hint : c.look.TutorialHints) level.TutorialObjects.push_back(TutorialHint(hint, content));
   level.Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
+  input.events = LevelBoardLink(level.ref<M_Level>());
 
   BuildGameInterface(s, c, level, input);
   BuildHand(s, c, input);

@@ -6,6 +6,7 @@
 #include "engine/store/json_record.hpp"
 #include "game/levels/level_type.hpp"
 #include "engine/store/pref_store.hpp"
+#include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
 
 namespace play {
@@ -70,6 +71,28 @@ TEST(BoardSetup, DuplicateCoordinatesKeepTheLaterCellInTheGrid) {
   EXPECT_EQ(h->Cell(0, 5, 5).ConnectionNumber, 0);  // the later, unmarked one is the neighbour
 }
 
+TEST(BoardSetup, ACellNamedOutsideTheGridTakesNoPartInCluesOrTheCheck) {
+  // "25,3" (and a name that is no x,y) would otherwise be read at (0, 0), next to (1, 0) and (0, 1).
+  for (const char* badName : {"25,3", "clue"}) {
+    TestLevel level{"OffGrid", 4, {{5, 5, C}, {6, 5, D, true}, {0, 0, C}, {1, 0, D, true}, {0, 1, D, true}}};
+    std::string json = level.ToJson();
+    const std::string from = "\"0,0\"";
+    json.replace(json.find(from), from.size(), std::string("\"") + badName + "\"");
+    PlayOptions o;
+    o.files = {{"OffGrid", json}};
+    o.level = "OffGrid";
+    PlayHarness h(o);
+    EXPECT_TRUE(h.log().HasError("OffGrid")) << badName;
+    EXPECT_TRUE(h.log().HasError(std::string("\"") + badName + "\"")) << badName;
+    const auto& cells = h.input().blockLists.at(0).BlockList;
+    ASSERT_EQ(cells.size(), 5u);
+    EXPECT_EQ(cells[2]->GetComponent<game::Block>()->ConnectionNumber, 0) << badName;
+    EXPECT_EQ(h.Cell(0, 5, 5).ConnectionNumber, 1) << badName;
+    ASSERT_TRUE(TapCell(h, 0, 6, 5)) << badName;
+    EXPECT_EQ(h.Report()["state"], "success") << badName;
+  }
+}
+
 TEST(BoardSetup, ReportListsEveryCellOfEveryPart) {
   auto h = PlayHarness::Playing({"Rep", 6, {{3, 5, C}, {2, 5, D, true}, {4, 5, N}}});
   const auto report = h->Report();
@@ -113,6 +136,20 @@ TEST(BoardSetup, BrokenLevelFilesAreReportedAndTheMenuStillWorks) {
     h.Run("wait 0.1\nclick PlayButton");
     EXPECT_TRUE(h.input().IsGameStart) << c.what;
   }
+}
+
+TEST(BoardSetup, ALevelThatDoesNotBuildLeavesTheMenuWithItsHomeButtonAndReportsNoStart) {
+  PlayOptions o;
+  o.files = {{"Broken", "{\"BlockNumber\": ["}};
+  o.level = "Broken";
+  PlayHarness h(o);
+  ASSERT_TRUE(h.log().HasError("Broken"));
+  EXPECT_TRUE(h.level().Screens->Root(game::Screen::Menu)->activeSelf());
+  EXPECT_TRUE(h.level().HomeButton->activeSelf());
+  EXPECT_FALSE(h.level().startReported());
+  const auto report = h.Report();
+  EXPECT_EQ(report["state"], "menu");
+  for (const auto& r : report["reports"]) EXPECT_NE(r["event"], "start") << r.dump();
 }
 
 TEST(BoardSetup, ALevelNameCannotLeaveTheResourceFolder) {

@@ -14,6 +14,7 @@
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/ui/screen_owner.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace play {

@@ -6,6 +6,8 @@
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_stack.hpp"
@@ -74,6 +76,23 @@ std::vector<int> ActiveXs(PlayHarness& h, int width) {
   for (int x = 0; x < width; ++x)
     if (h.Cell(0, x, 10).ActiveBool) xs.push_back(x);
   return xs;
+}
+
+TEST(StackPlay, OnlyASegmentsOwnRendererWearsThePiecesColour) {
+  auto h = Settled(Row({{1, 10, 2, 1.0f, 0.5f, 0.25f}}));
+  game::M_Stack& piece = Piece(*h, 1);
+  const engine::Transform& layer = piece.StackMeshLayer->transform();
+  for (int i = 0; i < 2; ++i) {
+    const engine::Transform& segment = layer.GetChild(i);
+    const auto* own = segment.gameObject().GetComponent<engine::render::MeshRenderer>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->sharedMaterial()->color, piece.StackColor) << i;
+    for (const auto* r : segment.gameObject().GetComponentsInChildren<engine::render::MeshRenderer>(true)) {
+      if (r != own) {
+        EXPECT_FALSE(r->sharedMaterial()->color == piece.StackColor) << i << " " << r->gameObject().name();
+      }
+    }
+  }
 }
 
 TEST(StackPlay, TheFilesPiecesAreBuiltNumberedAndStandOnTheirCells) {

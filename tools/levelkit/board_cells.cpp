@@ -38,7 +38,7 @@ BoardCells::BoardCells(const LevelType& level) : style_(level.LevelStyleNumber) 
     BoardCell cell;
     cell.index = k;
     cell.pos = *pos;
-    cell.type = level.BlockType.at(i);
+    cell.kind = CellKindOf(level.BlockType.at(i));
     cell.marked = level.BlockSelectedOpenClose.at(i) == 1;
     cell.world = {level.BlockX.at(i), level.BlockY.at(i), level.BlockZ.at(i)};
     grid_.at(static_cast<std::size_t>(pos->x)).at(static_cast<std::size_t>(pos->y)) = static_cast<int>(cells_.size());
@@ -49,6 +49,15 @@ BoardCells::BoardCells(const LevelType& level) : style_(level.LevelStyleNumber) 
 int BoardCells::At(GridPos p) const {
   if (!InGrid(p)) return -1;
   return grid_.at(static_cast<std::size_t>(p.x)).at(static_cast<std::size_t>(p.y));
+}
+
+ClueCount BoardCells::Count(int c) const {
+  ClueCount count;
+  for (const int n : NeighbourCells(c)) {
+    const BoardCell& other = cells_.at(static_cast<std::size_t>(n));
+    CountNeighbour(count, other.kind, other.marked);
+  }
+  return count;
 }
 
 std::vector<int> BoardCells::NeighbourCellsAs(int style, int c) const {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "game/board/grid_rules.hpp"
+#include "game/board/board_rules.hpp"
 #include "game/levels/level_type.hpp"
 
 namespace game::levelkit {
@@ -13,12 +13,14 @@ namespace game::levelkit {
 struct BoardCell {
   int index = 0;  // position in the file's lists
   GridPos pos;
-  int type = 0;   // BlockType
+  CellKind kind = CellKind::None;  // from BlockType
   bool marked = false;  // BlockSelectedOpenClose == 1
   engine::Vec3 world{};
-  bool Drawable() const { return type == 1 || type == 4; }
-  bool Bomb() const { return type == 4; }
-  bool Clue() const { return type == 3; }
+  /// A plain drawable cell (no bomb).
+  bool Plain() const { return kind == CellKind::Drawable; }
+  bool Drawable() const { return Switchable(kind); }
+  bool Bomb() const { return kind == CellKind::Bomb; }
+  bool Clue() const { return kind == CellKind::Clue; }
 };
 
 /// The board's cells in file order; a cell whose name does not parse or lies outside the grid is
@@ -36,6 +38,8 @@ class BoardCells {
   /// Indexes into cells() of the grid cells next to cell `c` under the board's own style.
   std::vector<int> NeighbourCells(int c) const { return NeighbourCellsAs(style_, c); }
   std::vector<int> NeighbourCellsAs(int style, int c) const;
+  /// What clue cell `c` counts around it, as the board set-up counts it.
+  ClueCount Count(int c) const;
   /// Whether cell `c` holds its grid entry (no later cell has the same name).
   bool OwnsGridEntry(int c) const { return At(cells_.at(static_cast<std::size_t>(c)).pos) == c; }
 

@@ -11,20 +11,14 @@ namespace {
 
 char Glyph(const BoardCells& cells, int c, bool solution) {
   const BoardCell& cell = cells.cells().at(static_cast<std::size_t>(c));
-  switch (cell.type) {
-    case 1: return solution && cell.marked ? '*' : '#';
-    case 2: return '.';
-    case 3: {
-      int number = 0;
-      for (const int n : cells.NeighbourCells(c)) {
-        const BoardCell& other = cells.cells().at(static_cast<std::size_t>(n));
-        number += other.type == 1 && other.marked ? 1 : 0;
-      }
-      return static_cast<char>('0' + std::min(number, 9));
-    }
-    case 4: return 'B';
-    default: return '?';
+  switch (cell.kind) {
+    case CellKind::Drawable: return solution && cell.marked ? '*' : '#';
+    case CellKind::NotDrawable: return '.';
+    case CellKind::Clue: return static_cast<char>('0' + std::min(cells.Count(c).number, 9));
+    case CellKind::Bomb: return 'B';
+    case CellKind::None: break;
   }
+  return '?';
 }
 
 void Put(std::vector<std::string>& rows, int row, int col, char c) {

@@ -284,7 +284,7 @@ void LevelValidator::CheckCells(const std::string& file, const LevelType& level)
   }
   for (std::size_t k = 0; k < n && k < level.BlockType.size(); ++k) {
     const int type = level.BlockType[k];
-    if (type < 1 || type > 4) {
+    if (CellKindOf(type) == CellKind::None) {
       Report(Severity::Warning, file, Indexed("BlockType", k), std::to_string(type) + " sets no kind: the cell is inert");
     }
   }
@@ -443,7 +443,7 @@ void LevelValidator::CheckStack(const fs::path& path, const LevelType& level) {
         Report(Severity::Error, file, member,
                "piece " + std::to_string(j + 1) + " is " + Fixed(across) + " across the board from the nearest cell " +
                    CellName(cell.pos) + ": it stands on no cell");
-      } else if (cell.type != 1) {
+      } else if (!cell.Plain()) {
         Report(Severity::Error, file, member,
                "piece " + std::to_string(j + 1) + " stands on cell " + CellName(cell.pos) + ", which is not drawable" +
                    (cell.Bomb() ? " (a bomb)" : ""));

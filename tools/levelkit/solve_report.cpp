@@ -41,10 +41,10 @@ TapPartReport SolvePart(const LevelFile& part, std::uint64_t limit) {
   const BoardCells cells(part.level);
   for (const auto& c : cells.cells()) {
     ++r.cells;
-    r.drawable += c.type == 1 ? 1 : 0;
-    r.clues += c.type == 3 ? 1 : 0;
-    r.bombs += c.type == 4 ? 1 : 0;
-    r.notDrawable += c.type == 2 ? 1 : 0;
+    r.drawable += c.Plain() ? 1 : 0;
+    r.clues += c.Clue() ? 1 : 0;
+    r.bombs += c.Bomb() ? 1 : 0;
+    r.notDrawable += c.kind == CellKind::NotDrawable ? 1 : 0;
   }
   const TapBoard board = BuildTapBoard(cells, BombView::KnownOff);
   r.count = CountSolutions(board, limit);
@@ -81,7 +81,7 @@ SolveReport SolveLevel(const LoadedLevel& level, std::uint64_t limit) {
     StackReport s;
     if (!level.parts.empty()) {
       const BoardCells cells(level.parts.front().level);
-      for (const auto& c : cells.cells()) s.drawable += c.type == 1 ? 1 : 0;
+      for (const auto& c : cells.cells()) s.drawable += c.Plain() ? 1 : 0;
       s.pieces = PlaceStackPieces(level.file.level, cells);
       for (const auto& p : s.pieces) s.units += p.amount;
       s.cover = FindStackCover(cells, s.pieces);
@@ -93,7 +93,7 @@ SolveReport SolveLevel(const LoadedLevel& level, std::uint64_t limit) {
     }
     for (std::size_t i = 1; i < level.parts.size(); ++i) {
       const BoardCells part(level.parts[i].level);
-      for (const auto& c : part.cells()) s.otherPartDrawable += c.type == 1 ? 1 : 0;
+      for (const auto& c : part.cells()) s.otherPartDrawable += c.Plain() ? 1 : 0;
     }
     report.sound = s.cover.verdict == CoverVerdict::Covered && s.otherPartDrawable == 0;
     report.stack = std::move(s);

@@ -22,9 +22,9 @@ class CoverSearch {
     const auto& list = cells.cells();
     neighbours_.resize(list.size());
     for (std::size_t c = 0; c < list.size(); ++c) {
-      if (list[c].type == 1 && cells.OwnsGridEntry(static_cast<int>(c))) owner_[c] = kFree;
+      if (list[c].Plain() && cells.OwnsGridEntry(static_cast<int>(c))) owner_[c] = kFree;
       for (const int n : cells.NeighbourCellsAs(kHexStyle, static_cast<int>(c))) {
-        if (list.at(static_cast<std::size_t>(n)).type == 1) neighbours_[c].push_back(n);
+        if (list.at(static_cast<std::size_t>(n)).Plain()) neighbours_[c].push_back(n);
       }
     }
   }
@@ -74,22 +74,22 @@ class CoverSearch {
       const BoardCell& cell = list[c];
       const std::string name = CellName(cell.pos);
       if (cell.Bomb()) return "bomb " + name + " must be on to win, and stepping onto it sets it off";
-      if (cell.type == 1 && !cells_.OwnsGridEntry(static_cast<int>(c))) {
+      if (cell.Plain() && !cells_.OwnsGridEntry(static_cast<int>(c))) {
         return "drawable cell " + name + " is shadowed by a later cell of the same name and can never be entered";
       }
       if (cell.Clue()) {
         int drawable = 0, marked = 0;
         for (const int n : cells_.NeighbourCells(static_cast<int>(c))) {
           const BoardCell& other = list.at(static_cast<std::size_t>(n));
-          drawable += other.type == 1 ? 1 : 0;
-          marked += other.type == 1 && other.marked ? 1 : 0;
+          drawable += other.Plain() ? 1 : 0;
+          marked += other.Plain() && other.marked ? 1 : 0;
         }
         if (drawable != marked) {
           return "clue " + name + " shows " + std::to_string(marked) + " but all " + std::to_string(drawable) +
                  " drawable neighbours end on";
         }
       }
-      if (cell.type == 1) ++remaining_;
+      if (cell.Plain()) ++remaining_;
     }
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
       if (pieces_[i].cell < 0) return "piece " + std::to_string(i + 1) + " stands on no cell";

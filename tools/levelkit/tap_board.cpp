@@ -10,20 +10,18 @@ TapBoard BuildTapBoard(const BoardCells& cells, BombView bombs) {
   std::vector<int> varOfCell(list.size(), -1);
   for (std::size_t c = 0; c < list.size(); ++c) {
     const BoardCell& cell = list[c];
-    const bool unknown = cell.type == 1 || (cell.type == 4 && bombs == BombView::LookDrawable);
+    const bool unknown = cell.Plain() || (cell.Bomb() && bombs == BombView::LookDrawable);
     if (!unknown || !cells.OwnsGridEntry(static_cast<int>(c))) continue;
     varOfCell[c] = board.VarCount();
     board.cellOfVar.push_back(static_cast<int>(c));
-    board.intended.push_back(cell.type == 1 && cell.marked);
+    board.intended.push_back(cell.Plain() && cell.marked);
   }
   board.cluesOfVar.resize(board.cellOfVar.size());
   for (std::size_t c = 0; c < list.size(); ++c) {
     if (!list[c].Clue()) continue;
     std::vector<int> vars;
-    int number = 0;
+    const int number = cells.Count(static_cast<int>(c)).number;
     for (const int n : cells.NeighbourCells(static_cast<int>(c))) {
-      const BoardCell& other = list.at(static_cast<std::size_t>(n));
-      if (other.type == 1 && other.marked) ++number;
       if (varOfCell.at(static_cast<std::size_t>(n)) >= 0) vars.push_back(varOfCell[static_cast<std::size_t>(n)]);
     }
     if (vars.empty()) continue;

@@ -11,7 +11,8 @@
 namespace game::levelkit {
 namespace {
 
-constexpr int kDrawable = 1, kNotDrawable = 2, kClue = 3, kBomb = 4;
+constexpr int kDrawable = BlockTypeOf(CellKind::Drawable), kNotDrawable = BlockTypeOf(CellKind::NotDrawable),
+              kClue = BlockTypeOf(CellKind::Clue), kBomb = BlockTypeOf(CellKind::Bomb);
 
 bool Chance(engine::Random& rng, float share) { return rng.Range(0, 1000) < static_cast<int>(share * 1000.0f); }
 
@@ -62,15 +63,15 @@ class Draft {
     for (int i = 0; i < Size(); ++i) {
       if (Cell(i).type != kClue) continue;
       std::vector<int> vars;
-      int number = 0;
+      ClueCount count;
       for (const int j : Adjacent(i)) {
-        if (Cell(j).type == kDrawable && Cell(j).mark == 1) ++number;
+        CountNeighbour(count, CellKindOf(Cell(j).type), Cell(j).mark == 1);
         if (varOf[static_cast<std::size_t>(j)] >= 0) vars.push_back(varOf[static_cast<std::size_t>(j)]);
       }
       if (vars.empty()) continue;
       for (const int v : vars) b.cluesOfVar[static_cast<std::size_t>(v)].push_back(b.ClueCount());
       b.varsOfClue.push_back(std::move(vars));
-      b.clueNumber.push_back(number);
+      b.clueNumber.push_back(count.number);
       b.cellOfClue.push_back(i);
     }
     for (int v = 0; v < b.VarCount(); ++v) {

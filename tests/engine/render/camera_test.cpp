@@ -139,4 +139,19 @@ TEST(CameraMain, IsTheFirstActiveEnabledCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::Main(scene), hidden.GetComponent<Camera>());
 }
 
+TEST(CameraMain, EachSceneHasItsOwnAndADestroyedOneIsGone) {
+  Scene a, b;
+  GameObject& inA = a.CreateObject("a");
+  inA.SetTag("MainCamera");
+  Camera& camA = inA.AddComponent<Camera>();
+  GameObject& inB = b.CreateObject("b");
+  inB.SetTag("MainCamera");
+  Camera& camB = inB.AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(a), &camA);
+  EXPECT_EQ(Camera::Main(b), &camB);
+  a.DestroyImmediate(inA);
+  EXPECT_EQ(Camera::Main(a), nullptr);
+  EXPECT_EQ(Camera::Main(b), &camB);
+}
+
 }  // namespace

@@ -89,7 +89,7 @@ TEST(StackCover, FollowsTheStepRules) {
       }
     }
     for (std::size_t i = 0; i < cells.cells().size(); ++i) {
-      if (cells.cells()[i].type == 1) {
+      if (cells.cells()[i].Plain()) {
         EXPECT_GE(owner[i], 0) << "cell " << i << " left uncovered";
       }
     }

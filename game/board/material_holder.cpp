@@ -1,4 +1,4 @@
-#include "game/levels/material_holder.hpp"
+#include "game/board/material_holder.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"

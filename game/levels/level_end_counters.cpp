@@ -1,0 +1,22 @@
+#include "game/levels/level_end_counters.hpp"
+
+#include "game/daily/no_daily_level.hpp"
+
+namespace game {
+
+std::vector<PrefWrite> LevelEndWrites(LevelEndKind kind, const LevelEndState& s) {
+  switch (kind) {
+    case LevelEndKind::Restart: return {};
+    case LevelEndKind::LeaveDaily: return {{"DailyLevelNumber", kNoDailyLevel}, {"LastDailyLevel", kNoDailyLevel}};
+    case LevelEndKind::Next: break;
+  }
+  if (s.DailyLevel) return {{"DailyLevelNumber", kNoDailyLevel}, {"lastPlayedLevelIndex", s.LastPlayedLevelIndex}};
+  std::vector<PrefWrite> out;
+  if (s.NormalLoopSystem || !s.isBonusLevel) out.push_back({"LevelNumber", s.LevelNumber + 1});
+  out.push_back({"MainLevelNumber", s.MainLevelNumber + 1});
+  out.push_back({"BonusLevelNumber", s.BonusLevelNumber + 1});
+  out.push_back({"lastLoopScene", 0});
+  return out;
+}
+
+}  // namespace game

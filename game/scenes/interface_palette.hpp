@@ -1,0 +1,47 @@
+// The palette and the common placements of the game scene's screens (the board's colours are in
+// the level look).
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/render/ui_draw_list.hpp"
+#include "game/scenes/interface_art.hpp"
+#include "game/scenes/interface_kit.hpp"
+
+/// A screen builder says `using namespace palette;` and has these names and the palette.
+namespace game::palette {
+
+using engine::Color;
+using engine::ColorFromHex;
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vec2;
+using engine::render::TextAlign;
+using art::Icon;
+using art::IconSprite;
+
+inline const engine::Color kInk = engine::Color::White();
+inline const engine::Color kSoftInk{0.80f, 0.84f, 0.95f, 1};
+inline const engine::Color kFaintInk{1, 1, 1, 0.45f};
+inline const engine::Color kShade{0.06f, 0.07f, 0.12f, 0.88f};
+inline const engine::Color kCard = engine::ColorFromHex("#262C44");
+inline const engine::Color kCardDeep = engine::ColorFromHex("#1B2034");
+inline const engine::Color kGold = engine::ColorFromHex("#FFD166");
+inline const engine::Color kCoral = engine::ColorFromHex("#FF8A5B");
+inline const engine::Color kMint = engine::ColorFromHex("#5CCB8F");
+inline const engine::Color kSky = engine::ColorFromHex("#4FA3D9");
+inline const engine::Color kRose = engine::ColorFromHex("#FF8A7A");
+inline const engine::Color kBombRed = engine::ColorFromHex("#EF476F");
+
+/// Anchored at the top centre, the bottom centre or the centre of the parent.
+inline Placement Top(engine::Vec2 position, engine::Vec2 size) {
+  return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size};
+}
+inline Placement Centre(engine::Vec2 position, engine::Vec2 size) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+}
+inline Placement Bottom(engine::Vec2 position, engine::Vec2 size) {
+  return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, position, size};
+}
+
+}  // namespace game::palette

@@ -1,0 +1,50 @@
+#include "game/scenes/level_board_link.hpp"
+
+#include "engine/time/routine.hpp"
+#include "engine/ui/text.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/levels/progression_fill_bar.hpp"
+
+namespace game {
+namespace {
+
+class Link final : public BoardEvents {
+ public:
+  explicit Link(engine::Ref<M_Level> level) : level_(std::move(level)) {}
+
+  void PartsSetUp(int parts) override {
+    if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->SetBar(parts);
+  }
+  void PartSolved() override {
+    if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) ++bar->PartNumber;
+  }
+  void Solved() override {
+    if (M_Level* level = level_.Get()) level->ShowSuccessScreen();
+  }
+  void Failed(const std::string& reason) override {
+    M_Level* level = level_.Get();
+    if (!level) return;
+    if (!reason.empty() && level->FailInfoText) level->FailInfoText->SetText(reason);
+    engine::StartRoutine(*level, level->ShowFailScreen());
+  }
+  void EndAnimationDone() override {
+    if (M_Level* level = level_.Get()) engine::StartRoutine(*level, level->ScreenActive());
+  }
+  void BombNextToClue() override {
+    // The notice belongs to the first bomb level of the sequence.
+    M_Level* level = level_.Get();
+    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->LevelNumber == 14)
+      level->BombInfo->SetActive(true);
+  }
+
+ private:
+  engine::Ref<M_Level> level_;
+};
+
+}  // namespace
+
+std::shared_ptr<BoardEvents> LevelBoardLink(engine::Ref<M_Level> level) {
+  return std::make_shared<Link>(std::move(level));
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+// The play HUD: what stays on screen under the menu and the end screens.
+#include "game/scenes/screen_builders.hpp"
+
+#include <string>
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/board/m_input.hpp"
+#include "game/levels/level_progress.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/levels/progression_fill_bar.hpp"
+#include "game/scenes/interface_palette.hpp"
+#include "game/ui/screen_owner.hpp"
+
+namespace game {
+namespace {
+
+using namespace palette;
+
+/// A slot of the progress strip: its base disc, then markers 0 … 4, then its number.
+engine::ui::Text& BuildStripSlot(Scene& s, Transform& strip, int index) {
+  const float x = (static_cast<float>(index) - 1.5f) * 150.0f;
+  auto& slot = UiPicture(s, strip, "Slot" + std::to_string(index), Centre({x, 0}, {88, 88}), Color{1, 1, 1, 0.10f},
+                         art::Disc());
+  Transform& t = slot.transform();
+  UiPicture(s, t, "CurrentGlow", Centre({0, 0}, {124, 124}), Color{kCoral.r, kCoral.g, kCoral.b, 0.30f}, art::Disc());
+  UiPicture(s, t, "Current", Centre({0, 0}, {88, 88}), kCoral, art::Disc());
+  auto& bomb = UiPicture(s, t, "BombMarker", Centre({34, 34}, {48, 48}), kRose, art::Disc());
+  UiPicture(s, bomb.transform(), "Bomb", Centre({1, -1}, {36, 36}), kInk, IconSprite(Icon::Bomb));
+  auto& hard = UiPicture(s, t, "HardMarker", Centre({-34, 34}, {46, 46}), ColorFromHex("#E8604C"), art::Disc());
+  UiPicture(s, hard.transform(), "Flame", Centre({0, 1}, {30, 30}), kInk, IconSprite(Icon::Flame));
+  auto& bonus = UiPicture(s, t, "BonusMarker", Centre({34, -34}, {46, 46}), kGold, art::Disc());
+  UiPicture(s, bonus.transform(), "Star", Centre({0, 0}, {30, 30}), kCardDeep, IconSprite(Icon::Star));
+  for (int marker = 0; marker < 5; ++marker) t.GetChild(marker).gameObject().SetActive(false);
+  return UiLabel(s, t, "Number", Placement::Fill(), std::to_string(index + 1), 40, kInk, TextAlign::Center, true);
+}
+
+void BuildProgressStrip(Scene& s, Transform& canvas) {
+  auto& strip = UiPicture(s, canvas, "LevelProgress", Top({0, -215}, {640, 124}), Color{0, 0, 0, 0.28f},
+                          art::Panel({640, 124}, 62));
+  auto& progress = strip.gameObject().AddComponent<LevelProgress>();
+  for (int i = 0; i < LevelProgress::kSlots; ++i)
+    progress.LevelTexts.push_back(BuildStripSlot(s, strip.transform(), i).ref<engine::ui::Text>());
+}
+
+/// The part fill bar. Its layout numbers are about its own origin (the bar sits 630 above it);
+/// the origin is placed and the whole scaled so that the bar reads well under the strip.
+void BuildFillBar(Scene& s, Transform& canvas) {
+  GameObject& root = UiNode(s, canvas, "ProgressionFillBar", Centre({0, -310}, {0, 0}));
+  root.transform().SetLocalScale({1.5f, 1.5f, 1});
+  auto& bar = root.AddComponent<ProgressionFillBar>();
+  auto& background = UiPicture(s, root.transform(), "FillBarBackground", Centre({0, 630}, {105, 20}),
+                               Color{0, 0, 0, 0.45f}, nullptr);
+  auto& fill = UiPicture(s, root.transform(), "FillBar", Centre({0, 630}, {100, 15}), ProgressionFillBar::kCompletedColor,
+                         nullptr);
+  fill.SetType(engine::ui::Image::Type::Filled);
+  fill.SetFillMethod(engine::render::FillMethod::Horizontal);
+  fill.SetFillOrigin(1);  // from the right, where the first dot is
+  fill.SetFillAmount(0);
+  GameObject& dots = UiNode(s, root.transform(), "DotLayer", Centre({-50, 630}, {0, 0}));
+  for (int i = 0; i < ProgressionFillBar::kDots; ++i) {
+    auto& dot = UiPicture(s, dots.transform(), "Dot" + std::to_string(i), Centre({0, 0}, {46, 46}), kInk, art::Disc());
+    UiPicture(s, dot.transform(), "Rim", Centre({0, 0}, {36, 36}), kCardDeep, art::Disc());
+    UiPicture(s, dot.transform(), "Mark", Centre({0, 0}, {24, 24}), Color{0.42f, 0.46f, 0.58f, 1}, art::Disc());
+    dot.gameObject().SetActive(i >= 2);
+  }
+  dots.transform().GetChild(2).SetLocalPosition({0, 0, 0});
+  dots.transform().GetChild(3).SetLocalPosition({bar.DotSpacing, 0, 0});
+  background.gameObject().SetActive(false);
+  fill.gameObject().SetActive(false);
+  dots.SetActive(false);
+  bar.fillBar = fill.ref<engine::ui::Image>();
+  bar.fillBarBackground = background.ref<engine::ui::Image>();
+  bar.DotLayer = dots.ref();
+}
+
+}  // namespace
+
+void BuildPlayHud(InterfaceBuild& b) {
+  Scene& s = b.scene;
+  Transform& canvas = b.canvas;
+  const GameContent& c = b.content;
+  M_Level& level = b.level;
+  M_Input& input = b.input;
+  b.screens.AddScreen(Screen::Play, nullptr);
+  engine::Ref<M_Level> lv = level.ref<M_Level>();
+  auto& levelText = UiLabel(s, canvas, "LevelText", Top({0, -90}, {640, 110}), "LEVEL 1", 62, kInk,
+                            TextAlign::Center, true);
+  level.LevelText = levelText.ref<engine::ui::Text>();
+
+  auto& home = UiButton(s, canvas, "HomeButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {124, 124}}, "",
+                        Color{1, 1, 1, 0.14f}, art::Panel({124, 124}, 36), [lv] {
+                          if (lv) lv->HomeButtonFunc();
+                        });
+  UiPicture(s, home.transform(), "Icon", Centre({0, 2}, {72, 72}), kInk, c.homeSprite);
+  home.gameObject().SetActive(false);
+  level.HomeButton = home.gameObject().ref();
+
+  // Daily levels hide the strip; the countdown takes its place.
+  auto& timer = UiLabel(s, canvas, "TimeTextForDaily", Top({30, -215}, {260, 100}), "05:00", 62, kGold,
+                        TextAlign::Center, true);
+  UiPicture(s, timer.transform(), "Clock", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-6, 3}, {58, 58}}, kGold,
+            IconSprite(Icon::Clock));
+  timer.gameObject().SetActive(false);
+  level.TimeTextForDaily = timer.ref<engine::ui::Text>();
+
+  BuildProgressStrip(s, canvas);
+  BuildFillBar(s, canvas);
+
+  // The move-limit bar of hard levels; its moving part slides in from below.
+  GameObject& bar = UiNode(s, canvas, "HardLevelBar", Bottom({0, 120}, {520, 150}));
+  GameObject& mover = UiNode(s, bar.transform(), "Mover", Centre({0, 0}, {520, 150}));
+  auto& card = UiCard(s, mover.transform(), "Card", Centre({0, 0}, {520, 150}), kCard, 44);
+  card.SetRaycastTarget(false);
+  auto& flame = UiPicture(s, card.transform(), "FlameBadge", Centre({-190, 0}, {84, 84}), ColorFromHex("#E8604C"),
+                          art::Disc());
+  UiPicture(s, flame.transform(), "Flame", Centre({0, 2}, {52, 52}), kInk, IconSprite(Icon::Flame));
+  UiLabel(s, card.transform(), "MovesCaption", Centre({-30, 0}, {220, 80}), "MOVES", 44, kSoftInk,
+          TextAlign::Center, true);
+  auto& moves = UiLabel(s, card.transform(), "MoveText", Centre({160, 0}, {180, 120}), "0", 84, kGold,
+                        TextAlign::Center, true);
+  bar.SetActive(false);
+  input.hardLevel.HardLevelBar = bar.ref();
+  input.hardLevel.HardLevelBarMoveObject = mover.ref();
+  input.hardLevel.MoveText = moves.ref<engine::ui::Text>();
+
+  GameObject& bombInfo = UiNode(s, canvas, "BombInfo", Top({0, -440}, {860, 170}));
+  auto& bombCard = UiCard(s, bombInfo.transform(), "Card", Centre({0, 0}, {860, 170}), kCard, 48);
+  bombCard.SetRaycastTarget(false);
+  Transform& bc = bombCard.transform();
+  auto& badge = UiPicture(s, bc, "Badge", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {116, 116}}, kRose,
+                          art::Disc());
+  UiPicture(s, badge.transform(), "Bomb", Centre({2, -2}, {84, 84}), kInk, IconSprite(Icon::Bomb));
+  UiLabel(s, bc, "BombInfoTitle", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {80, 32}, {-200, 60}}, "WATCH FOR BOMBS", 46,
+          kRose, TextAlign::Left, true);
+  UiLabel(s, bc, "BombInfoText", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {80, -30}, {-200, 56}},
+          "switching one on ends the level", 38, kSoftInk, TextAlign::Left);
+  bombInfo.SetActive(false);
+  level.BombInfo = bombInfo.ref();
+}
+
+}  // namespace game
