@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/utf8.hpp"
+
 namespace engine {
 namespace {
 
@@ -16,22 +18,30 @@ namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 3> kTextExtensions = {".json", ".txt", ".bytes"};
 
-bool HasParentSegment(std::string_view name) {
+// A ".." segment climbs out; an empty one (a leading "/", "//", a trailing "/") would let the part
+// after a mount prefix start at the file system's root when it is joined to the folder.
+bool HasBadSegment(std::string_view name) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t slash = name.find('/', start);
     const std::string_view segment = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (segment == "..") return true;
+    if (segment.empty() || segment == "..") return true;
     if (slash == std::string_view::npos) return false;
     start = slash + 1;
   }
 }
 
 void CheckName(std::string_view name) {
-  const bool bad = name.empty() || name.front() == '/' ||
-                   name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos ||
-                   HasParentSegment(name);
+  const bool bad =
+      name.empty() || name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos || HasBadSegment(name);
   if (bad) throw InvalidResourceName(name);
+}
+
+// The checked name cannot climb out, but the join is checked too, so no future way of building a
+// candidate can serve a file from outside its folder.
+bool StaysInside(const fs::path& folder, const fs::path& joined) {
+  const fs::path rel = joined.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !rel.empty() && *rel.begin() != ".." && !rel.is_absolute();
 }
 
 struct RwCloser {
@@ -68,7 +78,8 @@ bool IsFolder(const fs::path& p) {
 }  // namespace
 
 InvalidResourceName::InvalidResourceName(std::string_view name)
-    : std::runtime_error("invalid resource name \"" + std::string(name) + "\""), name_(name) {}
+    : std::runtime_error("invalid resource name \"" + Excerpt(name) + "\": it must stay inside the resource folders"),
+      name_(name) {}
 
 ResourceFolder::ResourceFolder(fs::path root) { roots_.push_back(std::move(root)); }
 
@@ -82,10 +93,15 @@ std::vector<fs::path> ResourceFolder::Candidates(std::string_view name) const {
   std::vector<fs::path> out;
   for (const Mount& m : mounts_) {
     if (name.size() > m.prefix.size() + 1 && name.substr(0, m.prefix.size()) == m.prefix &&
-        name[m.prefix.size()] == '/')
+        name[m.prefix.size()] == '/') {
       out.push_back(m.folder / fs::path(name.substr(m.prefix.size() + 1)));
+      if (!StaysInside(m.folder, out.back())) throw InvalidResourceName(name);
+    }
   }
-  for (const fs::path& root : roots_) out.push_back(root / fs::path(name));
+  for (const fs::path& root : roots_) {
+    out.push_back(root / fs::path(name));
+    if (!StaysInside(root, out.back())) throw InvalidResourceName(name);
+  }
   return out;
 }
 
