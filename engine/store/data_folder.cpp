@@ -112,7 +112,6 @@ bool DataFolder::Exists(std::string_view name) const {
 namespace {
 
 const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
   if (S_ISSOCK(mode)) return "a socket";
@@ -124,8 +123,9 @@ const char* KindOf(mode_t mode) {
 bool DataFolder::KeepAsideIfSpecial(std::string_view name) const {
   const fs::path p = PathOf(name);
   struct stat st {};
-  // stat follows a link: a link to a device is as bad as the device.
-  if (::stat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return false;
+  // stat follows a link: a link to a device is as bad as the device. A folder may hold anything: it is
+  // left where it is, and the operation fails on it.
+  if (::stat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return false;
   const std::string kept = KeepAside(name);
   LogError(p.string() + " is " + KindOf(st.st_mode) + ", not a file of the game; kept it aside as " + kept);
   return true;
@@ -154,6 +154,7 @@ int DataFolder::OpenRegular(std::string_view name, int flags) const {
       return fd;
     }
     ::close(fd);
+    if (S_ISDIR(st.st_mode)) ThrowIo("cannot use", p, EISDIR);
     KeepAsideIfSpecial(name);
   }
   if ((flags & O_CREAT) == 0) return -1;

@@ -23,10 +23,10 @@ class InvalidDataFileName : public std::runtime_error {
 /// File names are single names inside the folder ("dailyInfo.json"); every I/O failure throws
 /// std::runtime_error naming the path. A missing file is not a failure.
 ///
-/// Only regular files are read, written or appended to. Anything else at a name (a FIFO, a device or a
-/// link to one, a folder, a socket), and a file larger than the cap when it is read, is logged as an
-/// error and kept aside as a broken file is, then the operation goes on as if there were no file:
-/// nothing waits on a FIFO or reads a device without end.
+/// Only regular files are read, written or appended to. A FIFO, a device or a link to one, or a socket at
+/// a name, and a file larger than the cap when it is read, is logged as an error and kept aside as a
+/// broken file is, then the operation goes on as if there were no file: nothing waits on a FIFO or reads a
+/// device without end. A folder at a name may hold anything: it stays, and the operation throws.
 class DataFolder {
  public:
   /// No file the game keeps here comes near this; a larger one is not the game's.

@@ -250,9 +250,10 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
   const std::string where = "preference store " + file.string();
   for (int attempt = 0;; ++attempt) {
     try {
-      // Checked before anything opens the file: opening a FIFO would wait for a writer for ever.
+      // Checked before anything opens the file: opening a FIFO would wait for a writer for ever. A folder
+      // may hold anything; it stays where it is.
       if (const std::string kind = SpecialFileKind(file); !kind.empty())
-        throw OpenFailure{SQLITE_NOTADB, "it is " + kind, true};
+        throw OpenFailure{SQLITE_NOTADB, "it is " + kind, kind != "a folder"};
       for (std::string_view suffix : kCompanions) {
         const fs::path companion = fs::path(file.string() + std::string(suffix));
         if (const std::string kind = SpecialFileKind(companion); !kind.empty())

@@ -39,7 +39,7 @@ class PrefStore {
 
   /// Opens or creates `<folder>/prefs.sqlite`. A file that SQLite reports as corrupt or not a database,
   /// one whose table has another shape, and anything there that is not a regular file (a FIFO, a
-  /// device, a folder) is kept aside as "prefs.sqlite.broken-<n>" (never deleted), logged as an error,
+  /// device, a socket) is kept aside as "prefs.sqlite.broken-<n>" (never deleted), logged as an error,
   /// and a fresh store started. A database that cannot be opened for any other reason stays where it
   /// is and the store runs in memory (see above). Throws std::runtime_error only when the folder cannot
   /// be made.

@@ -31,10 +31,13 @@ bool HasBadSegment(std::string_view name) {
   }
 }
 
+bool IsGoodName(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos &&
+         !HasBadSegment(name);
+}
+
 void CheckName(std::string_view name) {
-  const bool bad =
-      name.empty() || name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos || HasBadSegment(name);
-  if (bad) throw InvalidResourceName(name);
+  if (!IsGoodName(name)) throw InvalidResourceName(name);
 }
 
 // The checked name cannot climb out, but the join is checked too, so no future way of building a
@@ -133,6 +136,8 @@ std::optional<fs::path> ResourceFolder::Find(std::string_view nameWithExtension)
   }
   return std::nullopt;
 }
+
+bool ResourceFolder::IsValidName(std::string_view name) { return IsGoodName(name); }
 
 fs::path ResourceFolder::DefaultRoot() {
   const char* env = std::getenv("GRIDLIGHT_ASSETS");

@@ -43,6 +43,9 @@ class ResourceFolder {
   /// The file of a binary asset, for libraries that open files themselves.
   std::optional<std::filesystem::path> Find(std::string_view nameWithExtension) const;
 
+  /// Whether `name` may be asked for: the check every load makes before it throws InvalidResourceName.
+  static bool IsValidName(std::string_view name);
+
   /// $GRIDLIGHT_ASSETS when set and not empty; else the first folder that exists of <exe dir>/assets,
   /// <exe dir>/../assets, ../assets; else ./assets.
   static std::filesystem::path DefaultRoot();

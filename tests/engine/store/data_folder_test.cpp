@@ -101,8 +101,6 @@ TEST(DataFolderTest, OnlyRegularFilesOfAtMostTheCapAreReadOrWritten) {
       {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a FIFO"},
       {"a link to /dev/full", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/full", p); },
        "is a device"},
-      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
-       "is a folder"},
       {"a file over the cap", [](const std::filesystem::path& p) { std::ofstream(p) << std::string(2000, '['); },
        "larger than 1000 bytes"},
   };
@@ -135,6 +133,17 @@ TEST(DataFolderTest, OnlyRegularFilesOfAtMostTheCapAreReadOrWritten) {
       }
     }
   }
+}
+
+TEST(DataFolderTest, AFolderAtANameStaysAndTheOperationFails) {
+  ScratchFolder scratch;
+  const DataFolder data(scratch.Path());
+  scratch.Write("dailyInfo.json/inside", "someone's");
+  EXPECT_THROW(data.Read("dailyInfo.json"), std::runtime_error);
+  EXPECT_THROW(data.WriteAtomic("dailyInfo.json", "{}"), std::runtime_error);
+  EXPECT_THROW(data.Append("dailyInfo.json", "{}"), std::runtime_error);
+  EXPECT_EQ(store_test::ReadFile(scratch.Path() / "dailyInfo.json/inside"), "someone's");
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"dailyInfo.json"});
 }
 
 TEST(DataFolderTest, AFifoAtTheTemporaryNameIsNeverOpened) {

@@ -103,6 +103,8 @@ TEST(PrefStoreUnwritableTest, ItIsReportedOnceAndKeepsValuesInMemoryLeavingTheDa
          fs::create_directory(folder / "prefs.sqlite-wal");
        },
        7},
+      {"a folder named prefs.sqlite", false,
+       [](const fs::path& folder) { fs::create_directory(folder / "prefs.sqlite"); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -117,12 +119,13 @@ TEST(PrefStoreUnwritableTest, ItIsReportedOnceAndKeepsValuesInMemoryLeavingTheDa
       fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                   fs::perms::others_read | fs::perms::others_exec);
     }
-    const std::string before = ReadFile(folder / "prefs.sqlite");
+    auto contentOf = [](const fs::path& db) { return fs::is_regular_file(db) ? ReadFile(db) : "(not a file)"; };
+    const std::string before = contentOf(folder / "prefs.sqlite");
 
     EXPECT_EQ(RunInChild(c.asOtherUser, [&] { return UseTheStore(folder, c.levelNumber); }), 0);
 
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(ReadFile(folder / "prefs.sqlite"), before) << "the database was changed";
+    EXPECT_EQ(contentOf(folder / "prefs.sqlite"), before) << "the database was changed";
     EXPECT_FALSE(fs::exists(folder / "prefs.sqlite.broken-1")) << "a healthy database was kept aside";
   }
 }
@@ -135,7 +138,6 @@ TEST(PrefStoreUnwritableTest, WhatIsNotARegularFileIsKeptAsideWithoutWaitingOnIt
   const Special cases[] = {
       {"a FIFO", [](const fs::path& db) { ASSERT_EQ(mkfifo(db.c_str(), 0644), 0); }},
       {"a link to a device", [](const fs::path& db) { fs::create_symlink("/dev/full", db); }},
-      {"a folder", [](const fs::path& db) { fs::create_directory(db); }},
   };
   for (const Special& c : cases) {
     SCOPED_TRACE(c.label);
