@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/prefs_json.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/text.hpp"
@@ -26,13 +27,6 @@ std::vector<std::string> Texts(const std::vector<std::string>& lines) {
   return out;
 }
 
-struct JsonValue {
-  Json operator()(const std::string& s) const { return Text(s); }
-  template <class T>
-  Json operator()(const T& v) const {
-    return v;
-  }
-};
 
 const char* Kind(const game::Block& b) {
   if (b.Bomb) return "bomb";
@@ -116,11 +110,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
     reports.push_back(Json::parse(r.ToJson()));
   }
   j["reports"] = std::move(reports);
-  Json prefs = Json::object();
-  for (const auto& e : runtime.prefs().All()) {
-    prefs[Text(e.key)] = std::visit(JsonValue{}, e.value);
-  }
-  j["prefs"] = std::move(prefs);
+  j["prefs"] = PrefsJson(runtime.prefs().All());
   j["errors"] = Texts(record.errors);
   j["warnings"] = Texts(record.warnings);
   return j.dump(2, ' ', false, Json::error_handler_t::replace);
