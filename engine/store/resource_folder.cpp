@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -52,10 +53,12 @@ struct RwCloser {
 };
 
 // SDL_RWFromFile also reads from an application package on phones, where the file system cannot see assets.
-std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p) {
+std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p, std::size_t maxSize) {
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
   if (fs::is_directory(st)) return std::nullopt;
+  // Opening a FIFO would wait for a writer; a device could be read without end.
+  if (fs::exists(st) && !fs::is_regular_file(st)) throw std::runtime_error(p.string() + " is not a regular file");
   std::unique_ptr<SDL_RWops, RwCloser> rw(SDL_RWFromFile(p.c_str(), "rb"));
   if (!rw) {
     if (fs::exists(st)) throw std::runtime_error("cannot open " + p.string() + ": " + SDL_GetError());
@@ -63,6 +66,10 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p) {
   }
   const Sint64 size = SDL_RWsize(rw.get());
   if (size < 0) throw std::runtime_error("cannot size " + p.string() + ": " + SDL_GetError());
+  if (static_cast<std::uint64_t>(size) > maxSize) {
+    throw std::runtime_error(p.string() + " has " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(maxSize) + " it may have");
+  }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -114,7 +121,7 @@ std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const
     for (std::string_view ext : kTextExtensions) {
       fs::path p = base;
       p += std::string(ext);
-      if (auto bytes = ReadWhole(p)) return std::string(bytes->begin(), bytes->end());
+      if (auto bytes = ReadWhole(p, kMaxTextSize)) return std::string(bytes->begin(), bytes->end());
     }
   }
   return std::nullopt;
@@ -123,7 +130,7 @@ std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const
 std::optional<std::vector<std::uint8_t>> ResourceFolder::LoadBytes(std::string_view nameWithExtension) const {
   CheckName(nameWithExtension);
   for (const fs::path& p : Candidates(nameWithExtension)) {
-    if (auto bytes = ReadWhole(p)) return bytes;
+    if (auto bytes = ReadWhole(p, std::numeric_limits<std::size_t>::max())) return bytes;
   }
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -152,6 +153,23 @@ TEST(ResourceFolderTest, ANameAfterAMountPrefixCannotStartAtTheFileSystemRoot) {
     EXPECT_THROW(resources.Find(name), InvalidResourceName);
   }
   EXPECT_EQ(resources.LoadText("LevelJsons/Level1"), "shipped");
+}
+
+TEST(ResourceFolderTest, ATextAssetTooLargeOrNotARegularFileIsRefusedByName) {
+  ScratchFolder root;
+  root.Write("LevelJsons/Huge.json", std::string(ResourceFolder::kMaxTextSize + 1, ' '));
+  root.Write("LevelJsons/Largest.json", std::string(ResourceFolder::kMaxTextSize, ' '));
+  ASSERT_EQ(mkfifo((root.Path() / "LevelJsons/Pipe.json").c_str(), 0644), 0);
+  const ResourceFolder resources(root.Path());
+  EXPECT_EQ(resources.LoadText("LevelJsons/Largest")->size(), ResourceFolder::kMaxTextSize);
+  for (const char* name : {"LevelJsons/Huge", "LevelJsons/Pipe"}) {
+    try {
+      resources.LoadText(name);
+      ADD_FAILURE() << name << ": no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr(std::string(name) + ".json")) << e.what();
+    }
+  }
 }
 
 TEST(ResourceFolderTest, TheErrorQuotesAShortValidExcerptOfTheName) {
