@@ -3,6 +3,8 @@
 // GRIDLIGHT_SOAK_LEVELS sets how many levels (./dev soak: 1000).
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,6 +38,27 @@ long ResidentKiB() {
     }
   }
   return 0;
+}
+
+// What the run's own records hold (every sound, log line and report is kept for the report): they grow
+// by design, so the game's memory is the heap in use less these.
+std::size_t Held(const std::vector<std::string>& lines) {
+  constexpr std::size_t kChunkOverhead = 16;
+  std::size_t n = lines.capacity() * sizeof(std::string);
+  for (const auto& s : lines)
+    if (s.capacity() > 15) n += s.capacity() + 1 + kChunkOverhead;
+  return n;
+}
+
+std::size_t RecordsHeld(PlayHarness& h) {
+  const app::RunRecord& r = h.session().record();
+  std::size_t n = Held(r.sounds) + Held(r.errors) + Held(r.warnings) + Held(h.log().logs()) +
+                  Held(h.log().warnings()) + Held(h.log().errors());
+  return n + h.Report()["reports"].size() * (sizeof(game::AnalyticsReport) + 48);
+}
+
+double GameHeapKiB(PlayHarness& h) {
+  return static_cast<double>(mallinfo2().uordblks - RecordsHeld(h)) / 1024.0;
 }
 
 game::LevelType LevelFile(const engine::ResourceFolder& resources, const std::string& name) {
@@ -96,6 +119,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   options.date = "2024-05-10T10:00:00";
   PlayHarness h(options);
   long rssAt100 = 0;
+  double heapAt100 = 0;
   int daily = 0, restarts = 0, homes = 0;
   bool restartDue = false;  // at the next level with a bomb
   for (int i = 0; i < levels; ++i) {
@@ -152,18 +176,23 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       ASSERT_EQ(h.runtime().prefs().GetInt("DailyLevelNumber"), 999);
     }
     ASSERT_EQ(h.log().errors(), std::vector<std::string>{});
-    if (i + 1 == 100) rssAt100 = ResidentKiB();
+    if (i + 1 == 100) {
+      rssAt100 = ResidentKiB();
+      heapAt100 = GameHeapKiB(h);
+    }
   }
   const long rssEnd = ResidentKiB();
   std::cout << "played " << levels << " levels (" << restarts << " lost and restarted, " << homes
             << " left for the home screen and back) and " << daily << " daily levels; resident memory " << rssEnd
             << " KiB";
   if (levels > 100) {
-    const double perLevel = static_cast<double>(rssEnd - rssAt100) / (levels - 100);
-    std::cout << ", " << perLevel << " KiB a level after the first hundred";
-    RecordProperty("KiBPerLevelAfter100", std::to_string(perLevel));
-    // Flat: what grows is caches that settle, not a leak of a level's worth of objects.
-    EXPECT_LT(perLevel, 4.0);
+    const double rssPerLevel = static_cast<double>(rssEnd - rssAt100) / (levels - 100);
+    const double heapPerLevel = (GameHeapKiB(h) - heapAt100) / (levels - 100);
+    std::cout << "; after the first hundred levels, a level adds " << rssPerLevel << " KiB resident, of which "
+              << heapPerLevel << " KiB is the game's heap (not the run's records)";
+    RecordProperty("HeapKiBPerLevelAfter100", std::to_string(heapPerLevel));
+    // Flat: a level leaves nothing behind; the bound allows for the played-days file and allocator noise.
+    EXPECT_LT(heapPerLevel, 1.0);
   }
   std::cout << "\n";
 }
