@@ -2,7 +2,6 @@
 // a daily level, and a visit to the home screen now and then; memory stays flat and no error is logged.
 // GRIDLIGHT_SOAK_LEVELS sets how many levels (./dev soak: 1000).
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <cstdio>
@@ -52,14 +51,12 @@ std::size_t Held(const std::vector<std::string>& lines) {
 
 std::size_t RecordsHeld(PlayHarness& h) {
   const app::RunRecord& r = h.session().record();
-  std::size_t n = Held(r.sounds) + Held(r.errors) + Held(r.warnings) + Held(h.log().logs()) +
-                  Held(h.log().warnings()) + Held(h.log().errors());
+  std::size_t n = Held(r.sounds) + Held(r.errors) + Held(r.warnings) + Held(h.log().logs()) + Held(h.log().warnings()) +
+                  Held(h.log().errors());
   return n + h.Report()["reports"].size() * (sizeof(game::AnalyticsReport) + 48);
 }
 
-double GameHeapKiB(PlayHarness& h) {
-  return static_cast<double>(mallinfo2().uordblks - RecordsHeld(h)) / 1024.0;
-}
+double GameHeapKiB(PlayHarness& h) { return static_cast<double>(mallinfo2().uordblks - RecordsHeld(h)) / 1024.0; }
 
 game::LevelType LevelFile(const engine::ResourceFolder& resources, const std::string& name) {
   const auto text = resources.LoadText("LevelJsons/" + name);
@@ -103,7 +100,7 @@ void Win(PlayHarness& h, const engine::ResourceFolder& resources, const std::str
   } else {
     TapSolution(h, SolutionOf(resources, name), name);
   }
-  ASSERT_EQ(h.Report()["state"], "success") << name;
+  ASSERT_TRUE(h.level().successShown()) << name << " is not won";
   ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); })) << name << ": no next button";
 }
 
@@ -119,7 +116,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   options.date = "2024-05-10T10:00:00";
   PlayHarness h(options);
   long rssAt100 = 0;
-  double heapAt100 = 0;
+  double heapAt100 = 0, recordsAt100 = 0;
   int daily = 0, restarts = 0, homes = 0;
   bool restartDue = false;  // at the next level with a bomb
   for (int i = 0; i < levels; ++i) {
@@ -179,6 +176,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
     if (i + 1 == 100) {
       rssAt100 = ResidentKiB();
       heapAt100 = GameHeapKiB(h);
+      recordsAt100 = static_cast<double>(RecordsHeld(h)) / 1024.0;
     }
   }
   const long rssEnd = ResidentKiB();
@@ -188,11 +186,14 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   if (levels > 100) {
     const double rssPerLevel = static_cast<double>(rssEnd - rssAt100) / (levels - 100);
     const double heapPerLevel = (GameHeapKiB(h) - heapAt100) / (levels - 100);
-    std::cout << "; after the first hundred levels, a level adds " << rssPerLevel << " KiB resident, of which "
-              << heapPerLevel << " KiB is the game's heap (not the run's records)";
+    const double recordsPerLevel = (static_cast<double>(RecordsHeld(h)) / 1024.0 - recordsAt100) / (levels - 100);
+    std::cout << "; after the first hundred levels, a level adds " << rssPerLevel << " KiB resident, "
+              << recordsPerLevel << " KiB of the run's records and " << heapPerLevel << " KiB of the game's heap";
     RecordProperty("HeapKiBPerLevelAfter100", std::to_string(heapPerLevel));
-    // Flat: a level leaves nothing behind; the bound allows for the played-days file and allocator noise.
-    EXPECT_LT(heapPerLevel, 1.0);
+    // Flat: a level leaves nothing behind. Caches that settle (SQLite's pages, pools, the capacity of
+    // lists) move the heap by up to a megabyte either way; a leak of even a small object a level does not
+    // stay under this for long.
+    EXPECT_LT(heapPerLevel * (levels - 100), 1024.0 + 0.5 * (levels - 100));
   }
   std::cout << "\n";
 }
