@@ -1,10 +1,21 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
+#include "engine/core/utf8.hpp"
+#include "engine/store/resource_folder.hpp"
+
 namespace app {
+namespace {
+
+std::nullopt_t Refuse(const std::string& message, int& exitCode) {
+  std::cerr << message << "\n";
+  exitCode = 2;
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<std::pair<std::string, std::string>> SplitPref(const std::string& text) {
   const auto eq = text.find('=');
@@ -22,7 +33,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
   cli.add_option("--script", c.script, "Headless play commands, one per line ('-' reads standard input)");
   cli.add_option("--level", c.level, "Play the named level (a file of LevelJsons) instead of the sequence");
   cli.add_option("--level-dir", c.levelDirs, "A folder of level files searched before the shipped ones");
-  cli.add_option("--data-dir", c.dataDir, "The folder for saved progress (default: the per-user data folder)");
+  auto* dataDirOpt =
+      cli.add_option("--data-dir", c.dataDir, "The folder for saved progress (default: the per-user data folder)");
   cli.add_option("--pref", prefs, "Preset a saved value before start: KEY=VALUE (repeatable; digits store an integer)");
   cli.add_option("--date", date, "Fix the local clock: YYYY-MM-DDTHH:MM:SS");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random generator");
@@ -36,21 +48,27 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
     exitCode = cli.exit(e);
     return std::nullopt;
   }
+  // An empty folder name would quietly mean another folder: the per-user one, or the working folder.
+  if (*dataDirOpt && c.dataDir.empty()) return Refuse("--data-dir expects a folder, got an empty name", exitCode);
+  for (const auto& dir : c.levelDirs) {
+    if (dir.empty()) return Refuse("--level-dir expects a folder, got an empty name", exitCode);
+  }
+  if (!c.level.empty() && !engine::ResourceFolder::IsValidName("LevelJsons/" + c.level)) {
+    return Refuse(
+        "--level expects the name of a level file inside the level folders, got '" + engine::Excerpt(c.level) + "'",
+        exitCode);
+  }
   for (const auto& p : prefs) {
     auto kv = SplitPref(p);
     if (!kv) {
-      std::cerr << "--pref expects KEY=VALUE, got '" << p << "'\n";
-      exitCode = 2;
-      return std::nullopt;
+      return Refuse("--pref expects KEY=VALUE, got '" + engine::Excerpt(p) + "'", exitCode);
     }
     c.prefs.push_back(*kv);
   }
   if (!date.empty()) {
     c.date = engine::ParseLocalDateTime(date);
     if (!c.date) {
-      std::cerr << "--date expects YYYY-MM-DDTHH:MM:SS, got '" << date << "'\n";
-      exitCode = 2;
-      return std::nullopt;
+      return Refuse("--date expects YYYY-MM-DDTHH:MM:SS, got '" + engine::Excerpt(date) + "'", exitCode);
     }
   }
   if (*seedOpt) c.seed = seed;

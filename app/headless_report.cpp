@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/prefs_json.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
@@ -13,6 +15,18 @@ namespace app {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// Names, texts, stored values and log lines can come from outside (level files, scripts, the data
+// folder): one malformed byte would make the whole report unwritable.
+std::string Text(std::string_view s) { return engine::MakeValidUtf8(s); }
+
+std::vector<std::string> Texts(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (const auto& line : lines) out.push_back(Text(line));
+  return out;
+}
+
 
 const char* Kind(const game::Block& b) {
   if (b.Bomb) return "bomb";
@@ -39,7 +53,7 @@ Json Parts(const game::M_Input* input) {
       const game::Block* b = cell->GetComponent<game::Block>();
       if (!b) continue;
       Json c;
-      c["name"] = cell->name();
+      c["name"] = Text(cell->name());
       c["x"] = b->X();
       c["y"] = b->Y();
       c["kind"] = Kind(*b);
@@ -77,12 +91,12 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   const game::M_Level* level = game::M_Level::I.Get();
   const game::M_Input* input = game::M_Input::I.Get();
   Json j;
-  j["level"] = level ? level->PrefabName : "";
-  j["label"] = level ? level->Label() : "";
+  j["level"] = Text(level ? level->PrefabName : "");
+  j["label"] = Text(level ? level->Label() : "");
   j["state"] = State(level, input);
   // The fail text stays in the hidden fail screen; it is a reason only once the level failed.
-  if (j["state"] == "fail" && level->FailInfoText) {
-    j["failReason"] = level->FailInfoText->text();
+  if (j["state"] == "fail" && level && level->FailInfoText) {
+    j["failReason"] = Text(level->FailInfoText->text());
   } else {
     j["failReason"] = nullptr;
   }
@@ -94,18 +108,17 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   }
   j["parts"] = Parts(input);
   if (input && input->StackControlPart) j["stacks"] = Stacks(*input);
-  j["sounds"] = record.sounds;
+  j["sounds"] = Texts(record.sounds);
   Json reports = Json::array();
-  for (const auto& r : record.reports) reports.push_back(Json::parse(r.ToJson()));
-  j["reports"] = std::move(reports);
-  Json prefs = Json::object();
-  for (const auto& e : runtime.prefs().All()) {
-    std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
+  for (game::AnalyticsReport r : record.reports) {
+    r.label = Text(r.label);
+    reports.push_back(Json::parse(r.ToJson()));
   }
-  j["prefs"] = std::move(prefs);
-  j["errors"] = record.errors;
-  j["warnings"] = record.warnings;
-  return j.dump(2);
+  j["reports"] = std::move(reports);
+  j["prefs"] = PrefsJson(runtime.prefs().All());
+  j["errors"] = Texts(record.errors);
+  j["warnings"] = Texts(record.warnings);
+  return j.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace app

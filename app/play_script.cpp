@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 
+#include "app/script_command.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -12,15 +13,6 @@
 #include "game/board/m_input.hpp"
 
 namespace app {
-namespace {
-
-int ParseInt(std::istringstream& words, const char* what) {
-  long long v = 0;
-  if (!(words >> v) || v < -1000000 || v > 1000000) throw std::runtime_error(std::string("expected ") + what);
-  return static_cast<int>(v);
-}
-
-}  // namespace
 
 void PlayScript::Step() { runtime_.Frame(engine::Time::kFixedDeltaTime); }
 
@@ -39,8 +31,8 @@ std::optional<engine::Vec2> PlayScript::VisiblePointOfCell(int part, int x, int 
   engine::physics::PhysicsWorld* physics = runtime_.services().physics;
   if (!physics) return std::nullopt;
   const engine::Vec3 base = mesh->transform().position();
-  const engine::Vec3 offsets[] = {{0, 0.25f, 0}, {0, 0.25f, 0.3f}, {0.25f, 0.25f, 0.25f}, {-0.25f, 0.25f, 0.25f},
-                                  {0, 0.25f, -0.3f}, {0.3f, 0.25f, 0}, {-0.3f, 0.25f, 0}, {0, 0, 0}};
+  const engine::Vec3 offsets[] = {{0, 0.25f, 0},     {0, 0.25f, 0.3f}, {0.25f, 0.25f, 0.25f}, {-0.25f, 0.25f, 0.25f},
+                                  {0, 0.25f, -0.3f}, {0.3f, 0.25f, 0}, {-0.3f, 0.25f, 0},     {0, 0, 0}};
   for (const engine::Vec3& o : offsets) {
     const engine::Vec3 sp = cam->WorldToScreenPoint(base + o);
     const auto hit = physics->Raycast(cam->ScreenPointToRay({sp.x, sp.y, 0}), 100.0f, input->BlockLayer);
@@ -88,79 +80,70 @@ void PlayScript::DragTo(engine::Vec2 target) {
 }
 
 void PlayScript::RunLine(const std::string& raw) {
-  std::string line = raw.substr(0, raw.find('#'));
-  std::istringstream words(line);
-  std::string cmd;
-  if (!(words >> cmd)) return;
+  using Kind = ScriptCommand::Kind;
+  const ScriptCommand c = ParseScriptLine(raw);
   engine::Input& input = runtime_.input();
-  if (cmd == "tap" || cmd == "press") {
-    const int p = ParseInt(words, "a part number");
-    const int x = ParseInt(words, "a cell x");
-    const int y = ParseInt(words, "a cell y");
-    pointer_ = ScreenPointOfCell(p, x, y);
-    if (pressed_) {
-      input.FeedPointerMove(pointer_);
-    } else {
-      input.FeedPointerDown(pointer_);
-      pressed_ = true;
-    }
-    Step();
-    if (cmd == "tap") {
+  switch (c.kind) {
+    case Kind::None:
+      return;
+    case Kind::Tap:
+    case Kind::Press:
+      pointer_ = ScreenPointOfCell(c.part, c.x, c.y);
+      if (pressed_) {
+        input.FeedPointerMove(pointer_);
+      } else {
+        input.FeedPointerDown(pointer_);
+        pressed_ = true;
+      }
+      Step();
+      if (c.kind == Kind::Tap) {
+        input.FeedPointerUp(pointer_);
+        pressed_ = false;
+        Step();
+      }
+      return;
+    case Kind::Drag:
+      if (!pressed_) throw std::runtime_error("drag needs a held pointer (press first)");
+      DragTo(ScreenPointOfCell(c.part, c.x, c.y));
+      return;
+    case Kind::Release:
       input.FeedPointerUp(pointer_);
       pressed_ = false;
       Step();
+      return;
+    case Kind::Wait:
+      runtime_.Advance(c.seconds);
+      return;
+    case Kind::Key:
+      input.FeedKeyDown(engine::Key::W);
+      Step();
+      input.FeedKeyUp(engine::Key::W);
+      return;
+    case Kind::Click: {
+      const std::string quoted = "'" + engine::Excerpt(c.text, 40) + "'";
+      engine::GameObject* target = runtime_.scene().Find(c.text);
+      if (!target) throw std::runtime_error("no active object named " + quoted);
+      const auto centre = runtime_.ui().ScreenCenterOf(*target);
+      if (!centre) throw std::runtime_error(quoted + " is not on the screen");
+      input.FeedPointerDown(*centre);
+      Step();
+      input.FeedPointerUp(*centre);
+      Step();
+      return;
     }
-  } else if (cmd == "drag") {
-    const int p = ParseInt(words, "a part number");
-    const int x = ParseInt(words, "a cell x");
-    const int y = ParseInt(words, "a cell y");
-    if (!pressed_) throw std::runtime_error("drag needs a held pointer (press first)");
-    DragTo(ScreenPointOfCell(p, x, y));
-  } else if (cmd == "release") {
-    input.FeedPointerUp(pointer_);
-    pressed_ = false;
-    Step();
-  } else if (cmd == "wait") {
-    double seconds = 0;
-    if (!(words >> seconds) || seconds < 0 || seconds > 3600) throw std::runtime_error("expected seconds (0 to 3600)");
-    runtime_.Advance(seconds);
-  } else if (cmd == "key") {
-    std::string key;
-    words >> key;
-    if (key != "W" && key != "w") throw std::runtime_error("unknown key '" + key + "' (only W)");
-    input.FeedKeyDown(engine::Key::W);
-    Step();
-    input.FeedKeyUp(engine::Key::W);
-  } else if (cmd == "click") {
-    std::string name;
-    words >> name;
-    engine::GameObject* target = runtime_.scene().Find(name);
-    if (!target) throw std::runtime_error("no active object named '" + name + "'");
-    const auto centre = runtime_.ui().ScreenCenterOf(*target);
-    if (!centre) throw std::runtime_error("'" + name + "' is not on the screen");
-    input.FeedPointerDown(*centre);
-    Step();
-    input.FeedPointerUp(*centre);
-    Step();
-  } else if (cmd == "screenshot") {
-    std::string file;
-    words >> file;
-    if (file.empty()) throw std::runtime_error("expected a file name");
-    if (!runtime_.Screenshot(file)) throw std::runtime_error("could not write " + file);
-  } else {
-    throw std::runtime_error("unknown command '" + cmd + "'");
+    case Kind::Screenshot:
+      if (!runtime_.Screenshot(c.text)) throw std::runtime_error("could not write " + engine::Excerpt(c.text));
+      return;
   }
-  std::string extra;
-  if (words >> extra) throw std::runtime_error("unexpected '" + extra + "'");
 }
 
 std::optional<std::string> PlayScript::Run(std::istream& in) {
   std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
+  for (int n = 1; ReadScriptLine(in, line); ++n) {
     try {
       RunLine(line);
     } catch (const std::exception& e) {
-      return "line " + std::to_string(n) + ": " + e.what() + " (" + line + ")";
+      return "line " + std::to_string(n) + ": " + e.what() + " (" + engine::Excerpt(line) + ")";
     }
   }
   return std::nullopt;

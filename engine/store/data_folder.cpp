@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "engine/store/keep_aside.hpp"
 
 namespace engine {
@@ -107,13 +109,62 @@ bool DataFolder::Exists(std::string_view name) const {
   return exists;
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view name) const {
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+}  // namespace
+
+bool DataFolder::KeepAsideIfSpecial(std::string_view name) const {
   const fs::path p = PathOf(name);
-  Fd fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    ThrowIo("cannot open", p, errno);
+  struct stat st {};
+  // stat follows a link: a link to a device is as bad as the device. A folder may hold anything: it is
+  // left where it is, and the operation fails on it.
+  if (::stat(p.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return false;
+  const std::string kept = KeepAside(name);
+  LogError(p.string() + " is " + KindOf(st.st_mode) + ", not a file of the game; kept it aside as " + kept);
+  return true;
+}
+
+int DataFolder::OpenRegular(std::string_view name, int flags) const {
+  const fs::path p = PathOf(name);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    // O_NONBLOCK: opening a FIFO would otherwise wait for its other end.
+    const int fd = ::open(p.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (errno == ENOENT && (flags & O_CREAT) == 0) return -1;
+      // A FIFO without a reader refuses a writer (ENXIO); a folder refuses one too (EISDIR).
+      if ((errno == ENXIO || errno == EISDIR) && KeepAsideIfSpecial(name)) continue;
+      ThrowIo("cannot open", p, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      const int err = errno;
+      ::close(fd);
+      ThrowIo("cannot inspect", p, err);
+    }
+    if (S_ISREG(st.st_mode)) {
+      // Back to blocking reads and writes on the regular file.
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+      return fd;
+    }
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) ThrowIo("cannot use", p, EISDIR);
+    KeepAsideIfSpecial(name);
   }
+  if ((flags & O_CREAT) == 0) return -1;
+  ThrowIo("cannot open", p, EEXIST);
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view name, std::size_t maxSize) const {
+  const fs::path p = PathOf(name);
+  Fd fd(OpenRegular(name, O_RDONLY));
+  if (fd.get() < 0) return std::nullopt;
   std::string content;
   char buffer[16384];
   for (;;) {
@@ -124,15 +175,26 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
     }
     if (n == 0) break;
     content.append(buffer, static_cast<std::size_t>(n));
+    if (content.size() > maxSize) {
+      fd.Close();
+      const std::string kept = KeepAside(name);
+      LogError(p.string() + " is larger than " + std::to_string(maxSize) +
+               " bytes, not a file of the game; kept it aside as " + kept);
+      return std::nullopt;
+    }
   }
   return content;
 }
 
 void DataFolder::WriteAtomic(std::string_view name, std::string_view content) const {
   const fs::path target = PathOf(name);
-  // One process owns the folder, so a fixed temporary name is enough; a leftover from a crash is reused.
+  KeepAsideIfSpecial(name);
+  // One process owns the folder, so a fixed temporary name is enough; a leftover from a crash is removed
+  // first, and the new one must not exist, so that no FIFO or link there is ever opened.
   const fs::path temp = folder_ / fs::path("." + std::string(name) + ".tmp");
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  std::error_code ec;
+  fs::remove(temp, ec);
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (fd.get() < 0) ThrowIo("cannot create", temp, errno);
   try {
     WriteAll(fd.get(), content, temp);
@@ -144,6 +206,13 @@ void DataFolder::WriteAtomic(std::string_view name, std::string_view content) co
     throw;
   }
   SyncFolder(folder_);
+}
+
+void DataFolder::Append(std::string_view name, std::string_view content) const {
+  const fs::path p = PathOf(name);
+  Fd fd(OpenRegular(name, O_WRONLY | O_APPEND | O_CREAT));
+  WriteAll(fd.get(), content, p);
+  if (fd.Close() != 0) ThrowIo("cannot close", p, errno);
 }
 
 bool DataFolder::Delete(std::string_view name) const {

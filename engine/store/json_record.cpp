@@ -6,11 +6,16 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 
+// The source and the problem can carry outside bytes (a file name, the text the parser last read):
+// the message quotes short valid excerpts of them, the accessors keep them whole.
 JsonRecordError::JsonRecordError(std::string source, std::string member, std::string problem)
-    : std::runtime_error(source + ": " + (member.empty() ? std::string() : "member " + member + ": ") + problem),
+    : std::runtime_error(Excerpt(source, 120) + ": " +
+                         (member.empty() ? std::string() : "member " + Excerpt(member, 160) + ": ") +
+                         Excerpt(problem, 240)),
       source_(std::move(source)),
       member_(std::move(member)),
       problem_(std::move(problem)) {}
@@ -168,7 +173,7 @@ nlohmann::json ParseText(std::string_view text, std::string_view sourceName) {
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {  // parse errors, and number overflow such as 1e999
-    throw JsonRecordError(std::string(sourceName), "", std::string("invalid JSON: ") + e.what());
+    throw JsonRecordError(std::string(sourceName), "", "invalid JSON: " + Excerpt(e.what(), 200));
   }
 }
 

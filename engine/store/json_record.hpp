@@ -14,6 +14,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,8 +23,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/math.hpp"
 
@@ -59,7 +58,9 @@ constexpr JsonFieldDef<Record, Member> JsonField(std::string_view name, Member R
 }
 
 template <class T>
-concept JsonRecordType = requires { std::tuple_size<std::remove_cvref_t<decltype(T::kFields)>>::value; };
+concept JsonRecordType = requires {
+  std::tuple_size<std::remove_cvref_t<decltype(T::kFields)>>::value;
+};
 
 namespace json_detail {
 

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/store/keep_aside.hpp"
 
 namespace engine {
@@ -40,9 +42,11 @@ struct OpenFailure {
   bool broken;
 };
 
+// Only these say the file itself is unusable. "Cannot open" also means a read-only folder or a folder
+// where the write-ahead log should be: the database is then healthy and must stay where it is.
 bool IsBrokenCode(int code) {
   const int primary = code & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
 void Exec(sqlite3* db, const char* sql, bool schemaStep) {
@@ -103,6 +107,80 @@ DbHandle OpenDatabase(const std::string& where) {
   Setup(db.get());
   return db;
 }
+
+// A fresh memory database holding what `source` holds (nothing when source is null or unreadable).
+DbHandle CopyIntoMemory(sqlite3* source) {
+  DbHandle memory = OpenDatabase(":memory:");
+  if (source != nullptr) {
+    if (sqlite3_backup* b = sqlite3_backup_init(memory.get(), "main", source, "main")) {
+      sqlite3_backup_step(b, -1);
+      sqlite3_backup_finish(b);
+    }
+    Exec(memory.get(), kSchema, true);
+  }
+  return memory;
+}
+
+std::string UriPath(const std::string& path) {
+  std::string out = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+      out += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Whatever can still be read from a database that cannot be written: through SQLite's read-only mode,
+// else (the write-ahead log cannot be opened at all) from the main file alone.
+DbHandle SalvageIntoMemory(const std::string& file) {
+  for (const char* query : {"?mode=ro", "?immutable=1"}) {
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2((UriPath(file) + query).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    DbHandle source(raw);
+    if (rc != SQLITE_OK) continue;
+    if (sqlite3_exec(source.get(), "SELECT key, kind, value FROM prefs LIMIT 1", nullptr, nullptr, nullptr) !=
+        SQLITE_OK)
+      continue;
+    return CopyIntoMemory(source.get());
+  }
+  return CopyIntoMemory(nullptr);
+}
+
+// What is at `p` when it is there but is not a regular file (a link is followed); empty otherwise.
+std::string SpecialFileKind(const fs::path& p) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(p, ec);
+  if (ec || !fs::exists(st) || fs::is_regular_file(st)) return {};
+  switch (st.type()) {
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::fifo:
+      return "a FIFO";
+    case fs::file_type::character:
+    case fs::file_type::block:
+      return "a device";
+    case fs::file_type::socket:
+      return "a socket";
+    default:
+      return "not a regular file";
+  }
+}
+
+// The files SQLite keeps beside the database.
+constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+// Thrown by a write inside a batch when the database refused it: the batch starts over in memory.
+// Not a std::exception, so that the caller's writes cannot swallow it.
+struct BatchWriteFailed {
+  std::string reason;
+};
 
 void BindKey(sqlite3_stmt* stmt, std::string_view key) {
   if (key.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
@@ -169,17 +247,33 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
   fs::create_directories(folder, ec);
   if (ec) throw std::runtime_error("cannot create preference folder " + folder.string() + ": " + ec.message());
   const fs::path file = folder / std::string(kFileName);
+  const std::string where = "preference store " + file.string();
   for (int attempt = 0;; ++attempt) {
     try {
+      // Checked before anything opens the file: opening a FIFO would wait for a writer for ever. A folder
+      // may hold anything; it stays where it is.
+      if (const std::string kind = SpecialFileKind(file); !kind.empty())
+        throw OpenFailure{SQLITE_NOTADB, "it is " + kind, kind != "a folder"};
+      for (std::string_view suffix : kCompanions) {
+        const fs::path companion = fs::path(file.string() + std::string(suffix));
+        if (const std::string kind = SpecialFileKind(companion); !kind.empty())
+          throw OpenFailure{SQLITE_CANTOPEN, companion.filename().string() + " is " + kind, false};
+      }
       if (!IsEmptyOrSqlite(file)) throw OpenFailure{SQLITE_NOTADB, "not an SQLite database", true};
       DbHandle db = OpenDatabase(file.string());
-      return std::unique_ptr<PrefStore>(new PrefStore(db.release()));
+      return std::unique_ptr<PrefStore>(new PrefStore(db.release(), where, ""));
     } catch (const OpenFailure& failure) {
-      const std::string what = "preference store " + file.string() + ": " + failure.message;
-      if (!failure.broken || attempt > 0 || !fs::exists(file, ec)) throw std::runtime_error(what);
-      // The write-ahead log and shared-memory index belong to the old file; a fresh database must not replay them.
-      const fs::path aside = KeepAsidePath(file, {"-wal", "-shm", "-journal"});
-      LogError(what + "; kept it aside as " + aside.filename().string() + " and started a fresh store");
+      const std::string what = where + ": " + failure.message;
+      if (failure.broken && attempt == 0 && fs::exists(fs::symlink_status(file, ec))) {
+        // The write-ahead log and shared-memory index belong to the old file; a fresh database must not replay them.
+        const fs::path aside = KeepAsidePath(file, {kCompanions[0], kCompanions[1], kCompanions[2]});
+        LogError(what + "; kept it aside as " + aside.filename().string() + " and started a fresh store");
+        continue;
+      }
+      const std::string problem = what + "; progress is kept for this session only";
+      LogError(problem);
+      DbHandle memory = SalvageIntoMemory(file.string());
+      return std::unique_ptr<PrefStore>(new PrefStore(memory.release(), where, problem));
     }
   }
 }
@@ -187,27 +281,96 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
   try {
     DbHandle db = OpenDatabase(":memory:");
-    return std::unique_ptr<PrefStore>(new PrefStore(db.release()));
+    return std::unique_ptr<PrefStore>(new PrefStore(db.release(), "in-memory preference store", ""));
   } catch (const OpenFailure& failure) {
     throw std::runtime_error("in-memory preference store: " + failure.message);
   }
 }
 
-PrefStore::PrefStore(sqlite3* db) : db_(db) {
+PrefStore::PrefStore(sqlite3* db, std::string where, std::string problem)
+    : db_(db), where_(std::move(where)), problem_(std::move(problem)) {
   try {
-    set_ = Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
-    get_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
-    delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-    deleteAll_ = Prepare("DELETE FROM prefs");
-    all_ = Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
+    PrepareStatements();
   } catch (...) {
+    FinalizeStatements();
     sqlite3_close_v2(db_);
     throw;
   }
 }
 
+void PrefStore::PrepareStatements() {
+  set_ = Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+  get_ = Prepare("SELECT kind, value FROM prefs WHERE key = ?1");
+  delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+  deleteAll_ = Prepare("DELETE FROM prefs");
+  all_ = Prepare("SELECT key, kind, value FROM prefs ORDER BY key");
+}
+
+void PrefStore::FinalizeStatements() {
+  set_.reset();
+  get_.reset();
+  delete_.reset();
+  deleteAll_.reset();
+  all_.reset();
+}
+
 // close_v2 defers the close until the statements, finalised after this body, are gone.
 PrefStore::~PrefStore() { sqlite3_close_v2(db_); }
+
+void PrefStore::FallBackToMemory(std::string_view reason) {
+  problem_ = where_ + ": " + std::string(reason) + "; progress is kept for this session only";
+  LogError(problem_);
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);  // a batch under way; harmless otherwise
+  DbHandle memory;
+  try {
+    memory = CopyIntoMemory(db_);
+  } catch (const OpenFailure& failure) {
+    throw std::runtime_error(where_ + ": no memory store either: " + failure.message);
+  }
+  FinalizeStatements();
+  sqlite3_close_v2(db_);
+  db_ = memory.release();
+  PrepareStatements();
+}
+
+bool PrefStore::Exec(const char* sql, std::string& reason) {
+  char* err = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (rc == SQLITE_OK) return true;
+  reason = std::string(sql) + ": " + (err != nullptr ? err : sqlite3_errstr(rc));
+  sqlite3_free(err);
+  return false;
+}
+
+void PrefStore::Batch(const std::function<void()>& writes) {
+  if (batchDepth_ > 0) {
+    writes();
+    return;
+  }
+  for (;;) {
+    std::string reason;
+    try {
+      if (Exec("BEGIN IMMEDIATE", reason)) {
+        batchDepth_ = 1;
+        writes();
+        batchDepth_ = 0;
+        if (Exec("COMMIT", reason)) return;
+      }
+    } catch (const BatchWriteFailed& failed) {
+      reason = failed.reason;
+    } catch (...) {
+      batchDepth_ = 0;
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    batchDepth_ = 0;
+    if (!writable()) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw std::runtime_error(where_ + " (in memory): " + reason);
+    }
+    FallBackToMemory(reason);
+  }
+}
 
 PrefStore::Statement PrefStore::Prepare(std::string_view sql) const {
   sqlite3_stmt* stmt = nullptr;
@@ -219,25 +382,41 @@ PrefStore::Statement PrefStore::Prepare(std::string_view sql) const {
 }
 
 void PrefStore::Fail(std::string_view what) const {
-  throw std::runtime_error("preference store " + std::string(what) + ": " + sqlite3_errmsg(db_));
+  throw std::runtime_error(where_ + " " + std::string(what) + ": " + sqlite3_errmsg(db_));
+}
+
+void PrefStore::Write(Statement PrefStore::*which, std::string_view what,
+                      const std::function<void(sqlite3_stmt*)>& bind) {
+  for (;;) {
+    sqlite3_stmt* stmt = (this->*which).get();
+    std::string reason;
+    {
+      StatementUse use(stmt);
+      bind(stmt);
+      if (sqlite3_step(stmt) == SQLITE_DONE) return;
+      reason = std::string(what) + ": " + sqlite3_errmsg(db_);
+    }
+    if (!writable()) throw std::runtime_error(where_ + " (in memory) " + reason);
+    if (batchDepth_ > 0) throw BatchWriteFailed{reason};
+    FallBackToMemory(reason);
+  }
 }
 
 void PrefStore::Set(std::string_view key, const PrefValue& value) {
-  sqlite3_stmt* stmt = set_.get();
-  StatementUse use(stmt);
-  BindKey(stmt, key);
-  if (const auto* i = std::get_if<std::int32_t>(&value)) {
-    sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Int));
-    sqlite3_bind_int(stmt, 3, *i);
-  } else if (const auto* f = std::get_if<float>(&value)) {
-    sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Float));
-    sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
-  } else {
-    const std::string& s = std::get<std::string>(value);
-    sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::String));
-    sqlite3_bind_text64(stmt, 3, s.c_str(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-  if (sqlite3_step(stmt) != SQLITE_DONE) Fail("write of \"" + std::string(key) + "\"");
+  Write(&PrefStore::set_, "write of \"" + Excerpt(key) + "\"", [&](sqlite3_stmt* stmt) {
+    BindKey(stmt, key);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Int));
+      sqlite3_bind_int(stmt, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::Float));
+      sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+    } else {
+      const std::string& s = std::get<std::string>(value);
+      sqlite3_bind_int(stmt, 2, static_cast<int>(Kind::String));
+      sqlite3_bind_text64(stmt, 3, s.c_str(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  });
 }
 
 std::optional<PrefValue> PrefStore::Get(std::string_view key) const {
@@ -246,7 +425,7 @@ std::optional<PrefValue> PrefStore::Get(std::string_view key) const {
   BindKey(stmt, key);
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_DONE) return std::nullopt;
-  if (rc != SQLITE_ROW) Fail("read of \"" + std::string(key) + "\"");
+  if (rc != SQLITE_ROW) Fail("read of \"" + Excerpt(key) + "\"");
   return DecodeValue(stmt, 0, 1);
 }
 
@@ -275,16 +454,11 @@ std::string PrefStore::GetString(std::string_view key, std::string_view defaultV
 bool PrefStore::HasKey(std::string_view key) const { return Get(key).has_value(); }
 
 void PrefStore::DeleteKey(std::string_view key) {
-  sqlite3_stmt* stmt = delete_.get();
-  StatementUse use(stmt);
-  BindKey(stmt, key);
-  if (sqlite3_step(stmt) != SQLITE_DONE) Fail("delete of \"" + std::string(key) + "\"");
+  Write(&PrefStore::delete_, "delete of \"" + Excerpt(key) + "\"", [&](sqlite3_stmt* stmt) { BindKey(stmt, key); });
 }
 
 void PrefStore::DeleteAll() {
-  sqlite3_stmt* stmt = deleteAll_.get();
-  StatementUse use(stmt);
-  if (sqlite3_step(stmt) != SQLITE_DONE) Fail("delete of every key");
+  Write(&PrefStore::deleteAll_, "delete of every key", [](sqlite3_stmt*) {});
 }
 
 std::vector<PrefEntry> PrefStore::All() const {

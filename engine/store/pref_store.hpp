@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,16 +26,23 @@ struct PrefEntry {
 
 /// Keys are case-sensitive byte strings; each key holds one value and its type, and a set of another type
 /// replaces it. A getter returns its default when the key is absent or holds another type. Every set and
-/// delete is committed before it returns, so a crash or a kill loses nothing already written. Database
-/// errors on use throw std::runtime_error. Main thread only.
+/// delete is committed before it returns, so a crash or a kill loses nothing already written.
+///
+/// A store that cannot be written (a read-only file or folder, another user's "-wal" or "-shm", a full
+/// disk, a folder where SQLite wants a file) is not an error for the caller: the first failure is logged
+/// once as an error, kept in problem(), and from then on the store keeps every value in memory for the
+/// rest of the session, starting from what could still be read. Other database errors on use throw
+/// std::runtime_error. Main thread only.
 class PrefStore {
  public:
   static constexpr std::string_view kFileName = "prefs.sqlite";
 
-  /// Opens or creates `<folder>/prefs.sqlite`. A file that is not a usable database is kept aside as
-  /// "prefs.sqlite.broken-<n>" (never deleted), logged as an error, and a fresh store started. Throws
-  /// std::runtime_error if no store can be opened at all (e.g. the folder is not writable) or the
-  /// database is busy in another process.
+  /// Opens or creates `<folder>/prefs.sqlite`. A file that SQLite reports as corrupt or not a database,
+  /// one whose table has another shape, and anything there that is not a regular file (a FIFO, a
+  /// device, a socket) is kept aside as "prefs.sqlite.broken-<n>" (never deleted), logged as an error,
+  /// and a fresh store started. A database that cannot be opened for any other reason stays where it
+  /// is and the store runs in memory (see above). Throws std::runtime_error only when the folder cannot
+  /// be made.
   static std::unique_ptr<PrefStore> Open(const std::filesystem::path& folder);
   /// A private store that lives as long as the object (tests).
   static std::unique_ptr<PrefStore> OpenInMemory();
@@ -58,19 +66,42 @@ class PrefStore {
   /// Every entry, sorted by key (byte order).
   std::vector<PrefEntry> All() const;
 
+  /// Runs `writes` (sets and deletes on this store) as one commit: after a crash or a kill either all of
+  /// them are on disk or none. An exception from `writes` undoes them all and is rethrown. Should the
+  /// store fall back to memory during the batch, the batch is undone and `writes` runs once more against
+  /// the memory store, so `writes` must only read and write the store. Nested batches join the outer one.
+  void Batch(const std::function<void()>& writes);
+
+  /// False once values are kept in memory only.
+  bool writable() const { return problem_.empty(); }
+  /// The error line logged when the store fell back to memory; empty while it writes through.
+  const std::string& problem() const { return problem_; }
+
  private:
   struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const;
   };
   using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-  explicit PrefStore(sqlite3* db);
+  PrefStore(sqlite3* db, std::string where, std::string problem);
+  void PrepareStatements();
+  void FinalizeStatements();
   Statement Prepare(std::string_view sql) const;
   void Set(std::string_view key, const PrefValue& value);
   std::optional<PrefValue> Get(std::string_view key) const;
+  /// Binds and steps one write statement. On a failure it falls back to memory and, outside a batch,
+  /// writes again there; inside a batch the batch starts over.
+  void Write(Statement PrefStore::*which, std::string_view what, const std::function<void(sqlite3_stmt*)>& bind);
+  /// Runs a statement of the batch; false (with the reason) when the database refused it.
+  bool Exec(const char* sql, std::string& reason);
+  /// Copies what the database holds into a fresh memory database and uses that from now on.
+  void FallBackToMemory(std::string_view reason);
   [[noreturn]] void Fail(std::string_view what) const;
 
   sqlite3* db_;
+  std::string where_;
+  std::string problem_;
+  int batchDepth_ = 0;
   Statement set_;
   Statement get_;
   Statement delete_;

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/utf8.hpp"
 
 namespace engine {
 namespace {
@@ -16,22 +19,33 @@ namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 3> kTextExtensions = {".json", ".txt", ".bytes"};
 
-bool HasParentSegment(std::string_view name) {
+// A ".." segment climbs out; an empty one (a leading "/", "//", a trailing "/") would let the part
+// after a mount prefix start at the file system's root when it is joined to the folder.
+bool HasBadSegment(std::string_view name) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t slash = name.find('/', start);
     const std::string_view segment = name.substr(start, slash == std::string_view::npos ? slash : slash - start);
-    if (segment == "..") return true;
+    if (segment.empty() || segment == "..") return true;
     if (slash == std::string_view::npos) return false;
     start = slash + 1;
   }
 }
 
+bool IsGoodName(std::string_view name) {
+  return !name.empty() && name.find_first_of(std::string_view("\\:\0", 3)) == std::string_view::npos &&
+         !HasBadSegment(name);
+}
+
 void CheckName(std::string_view name) {
-  const bool bad = name.empty() || name.front() == '/' ||
-                   name.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos ||
-                   HasParentSegment(name);
-  if (bad) throw InvalidResourceName(name);
+  if (!IsGoodName(name)) throw InvalidResourceName(name);
+}
+
+// The checked name cannot climb out, but the join is checked too, so no future way of building a
+// candidate can serve a file from outside its folder.
+bool StaysInside(const fs::path& folder, const fs::path& joined) {
+  const fs::path rel = joined.lexically_normal().lexically_relative(folder.lexically_normal());
+  return !rel.empty() && *rel.begin() != ".." && !rel.is_absolute();
 }
 
 struct RwCloser {
@@ -39,10 +53,12 @@ struct RwCloser {
 };
 
 // SDL_RWFromFile also reads from an application package on phones, where the file system cannot see assets.
-std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p) {
+std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p, std::size_t maxSize) {
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
   if (fs::is_directory(st)) return std::nullopt;
+  // Opening a FIFO would wait for a writer; a device could be read without end.
+  if (fs::exists(st) && !fs::is_regular_file(st)) throw std::runtime_error(p.string() + " is not a regular file");
   std::unique_ptr<SDL_RWops, RwCloser> rw(SDL_RWFromFile(p.c_str(), "rb"));
   if (!rw) {
     if (fs::exists(st)) throw std::runtime_error("cannot open " + p.string() + ": " + SDL_GetError());
@@ -50,6 +66,10 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p) {
   }
   const Sint64 size = SDL_RWsize(rw.get());
   if (size < 0) throw std::runtime_error("cannot size " + p.string() + ": " + SDL_GetError());
+  if (static_cast<std::uint64_t>(size) > maxSize) {
+    throw std::runtime_error(p.string() + " has " + std::to_string(size) + " bytes, more than the " +
+                             std::to_string(maxSize) + " it may have");
+  }
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -68,7 +88,8 @@ bool IsFolder(const fs::path& p) {
 }  // namespace
 
 InvalidResourceName::InvalidResourceName(std::string_view name)
-    : std::runtime_error("invalid resource name \"" + std::string(name) + "\""), name_(name) {}
+    : std::runtime_error("invalid resource name \"" + Excerpt(name) + "\": it must stay inside the resource folders"),
+      name_(name) {}
 
 ResourceFolder::ResourceFolder(fs::path root) { roots_.push_back(std::move(root)); }
 
@@ -82,10 +103,15 @@ std::vector<fs::path> ResourceFolder::Candidates(std::string_view name) const {
   std::vector<fs::path> out;
   for (const Mount& m : mounts_) {
     if (name.size() > m.prefix.size() + 1 && name.substr(0, m.prefix.size()) == m.prefix &&
-        name[m.prefix.size()] == '/')
+        name[m.prefix.size()] == '/') {
       out.push_back(m.folder / fs::path(name.substr(m.prefix.size() + 1)));
+      if (!StaysInside(m.folder, out.back())) throw InvalidResourceName(name);
+    }
   }
-  for (const fs::path& root : roots_) out.push_back(root / fs::path(name));
+  for (const fs::path& root : roots_) {
+    out.push_back(root / fs::path(name));
+    if (!StaysInside(root, out.back())) throw InvalidResourceName(name);
+  }
   return out;
 }
 
@@ -95,7 +121,7 @@ std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const
     for (std::string_view ext : kTextExtensions) {
       fs::path p = base;
       p += std::string(ext);
-      if (auto bytes = ReadWhole(p)) return std::string(bytes->begin(), bytes->end());
+      if (auto bytes = ReadWhole(p, kMaxTextSize)) return std::string(bytes->begin(), bytes->end());
     }
   }
   return std::nullopt;
@@ -104,7 +130,7 @@ std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const
 std::optional<std::vector<std::uint8_t>> ResourceFolder::LoadBytes(std::string_view nameWithExtension) const {
   CheckName(nameWithExtension);
   for (const fs::path& p : Candidates(nameWithExtension)) {
-    if (auto bytes = ReadWhole(p)) return bytes;
+    if (auto bytes = ReadWhole(p, std::numeric_limits<std::size_t>::max())) return bytes;
   }
   return std::nullopt;
 }
@@ -117,6 +143,8 @@ std::optional<fs::path> ResourceFolder::Find(std::string_view nameWithExtension)
   }
   return std::nullopt;
 }
+
+bool ResourceFolder::IsValidName(std::string_view name) { return IsGoodName(name); }
 
 fs::path ResourceFolder::DefaultRoot() {
   const char* env = std::getenv("GRIDLIGHT_ASSETS");

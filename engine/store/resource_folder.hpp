@@ -1,6 +1,7 @@
 // The read-only resource folder (the game's assets/): text and binary assets by relative name.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,12 +37,20 @@ class ResourceFolder {
   /// In search order; the constructor's root is last.
   const std::vector<std::filesystem::path>& Roots() const { return roots_; }
 
+  /// No text asset comes near this (a level file is tens of kilobytes); a larger file is refused.
+  static constexpr std::size_t kMaxTextSize = std::size_t{1} << 20;
+
   /// Text asset by name without extension: in each root in turn tries ".json", ".txt", then ".bytes".
+  /// Throws std::runtime_error naming the file when it is larger than kMaxTextSize or is not a regular
+  /// file (a FIFO, a device).
   std::optional<std::string> LoadText(std::string_view name) const;
   /// Binary asset (WAV, SVG, fonts) by name with its extension.
   std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view nameWithExtension) const;
   /// The file of a binary asset, for libraries that open files themselves.
   std::optional<std::filesystem::path> Find(std::string_view nameWithExtension) const;
+
+  /// Whether `name` may be asked for: the check every load makes before it throws InvalidResourceName.
+  static bool IsValidName(std::string_view name);
 
   /// $GRIDLIGHT_ASSETS when set and not empty; else the first folder that exists of <exe dir>/assets,
   /// <exe dir>/../assets, ../assets; else ./assets.

@@ -1,21 +1,13 @@
-// UTF-8 helpers for typed text: validation, character counts and removal of the last character.
+// The typed-text helpers live with the rest of the UTF-8 helpers in the core.
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
+#include "engine/core/utf8.hpp"
 
 namespace engine::ui {
 
-/// Keeps only well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF) and
-/// drops control characters (C0, DEL, C1), so typed text never carries line breaks, escapes or
-/// broken sequences into labels and saved values.
-std::string SanitizeTyped(std::string_view utf8);
-/// Characters (code points), counted by their lead bytes.
-std::size_t CodePointCount(std::string_view utf8);
-/// The first `count` characters.
-std::string TruncateCodePoints(std::string_view utf8, std::size_t count);
-/// Removes the last character, whole; a stray continuation byte goes on its own.
-void PopCodePoint(std::string& utf8);
+using engine::CodePointCount;
+using engine::PopCodePoint;
+using engine::SanitizeTyped;
+using engine::TruncateCodePoints;
 
 }  // namespace engine::ui

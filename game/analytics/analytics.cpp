@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
+#include "engine/store/keep_aside.hpp"
 
 namespace game {
 
@@ -12,12 +14,12 @@ std::string AnalyticsReport::ToJson() const {
   nlohmann::ordered_json j;
   if (event == Event::Start) {
     j["event"] = "start";
-    j["label"] = label;
+    j["label"] = engine::MakeValidUtf8(label);
   } else {
     j["event"] = "end";
     j["completed"] = completed;
     j["score"] = score;
-    j["label"] = label;
+    j["label"] = engine::MakeValidUtf8(label);
   }
   return j.dump();
 }
@@ -25,6 +27,13 @@ std::string AnalyticsReport::ToJson() const {
 void OutboxAnalytics::Send(const AnalyticsReport& report) {
   const std::string line = report.ToJson();
   engine::Log("analytics " + line);
+  // Opening a FIFO or a device here would wait or write without end: only a regular file is the outbox.
+  std::error_code ec;
+  if (const auto st = std::filesystem::status(file_, ec);
+      std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+    engine::LogError("analytics: " + file_.string() + " is not a regular file; kept it aside as " +
+                     engine::KeepAsidePath(file_).filename().string());
+  }
   std::ofstream out(file_, std::ios::app | std::ios::binary);
   out << line << '\n';
   out.flush();

@@ -1,6 +1,8 @@
 // Level-flow helpers for the end-to-end tests: frame waits, taps that find a visible point, solutions read from files.
 #include "tests/play/level_flow.hpp"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -62,8 +64,9 @@ bool DragTrail(PlayHarness& h, const std::vector<game::GridPos>& trail) {
     if (const auto* s = o ? o->GetComponent<game::M_Stack>() : nullptr; s && s->CurrentPosVector == start) piece = s;
   if (!piece) return false;
   // Press on a visible point of the piece's column: a piece in front may hide part of it.
-  const engine::Vec3 top = piece->transform().position() +
-                           engine::Vec3(0, game::M_Stack::kSegmentHeight * static_cast<float>(piece->StackNumber - 1), 0);
+  const engine::Vec3 top =
+      piece->transform().position() +
+      engine::Vec3(0, game::M_Stack::kSegmentHeight * static_cast<float>(piece->StackNumber - 1), 0);
   const engine::Vec3 centre = cam->WorldToScreenPoint(top);
   std::optional<engine::Vec2> press;
   for (int ring = 0; ring <= 8 && !press; ++ring)
@@ -119,6 +122,21 @@ bool TapCell(PlayHarness& h, int part, int x, int y) {
   h.runtime().input().FeedPointerUp(*p);
   h.runtime().Frame(engine::Time::kFixedDeltaTime);
   return true;
+}
+
+void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& parts, const std::string& name) {
+  for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
+    for (const game::GridPos c : parts[static_cast<std::size_t>(p)]) {
+      if (h.level().IsEnd || h.input().CurrentPart > p) break;
+      ASSERT_TRUE(WaitFor(
+          h, [&] { return h.input().GatesOpen(); }, 5))
+          << name << ": part " << p << " does not open";
+      ASSERT_TRUE(TapCell(h, p, c.x, c.y))
+          << name << ": cell " << c.x << "," << c.y << " of part " << p << " cannot be tapped";
+    }
+    WaitFor(
+        h, [&] { return h.level().IsEnd || (h.input().CurrentPart > p && h.input().GatesOpen()); }, 5);
+  }
 }
 
 std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder& resources, const std::string& name) {

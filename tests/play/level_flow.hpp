@@ -33,6 +33,10 @@ bool TapCell(PlayHarness& h, int part, int x, int y);
 /// press misses the piece or a step is not taken.
 bool DragTrail(PlayHarness& h, const std::vector<game::GridPos>& trail);
 
+/// Taps the solution part by part, as a player would: waiting while the camera moves on to the
+/// next part, and stopping early when the part (or the level) is already solved.
+void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& parts, const std::string& name);
+
 /// The cells to switch on, per part, as the level file marks them.
 std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder& resources, const std::string& name);
 

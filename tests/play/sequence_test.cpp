@@ -24,20 +24,6 @@ std::vector<std::string> MissingFiles(const engine::ResourceFolder& resources, c
   return missing;
 }
 
-/// Taps the solution part by part, as a player would: waiting while the camera moves on to the
-/// next part, and stopping early when the part (or the level) is already solved.
-void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& parts, const std::string& name) {
-  for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
-    for (const game::GridPos c : parts[static_cast<std::size_t>(p)]) {
-      if (h.level().IsEnd || h.input().CurrentPart > p) break;
-      ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5)) << name << ": part " << p << " does not open";
-      ASSERT_TRUE(TapCell(h, p, c.x, c.y)) << name << ": cell " << c.x << "," << c.y << " of part " << p
-                                           << " cannot be tapped";
-    }
-    WaitFor(h, [&] { return h.level().IsEnd || (h.input().CurrentPart > p && h.input().GatesOpen()); }, 5);
-  }
-}
-
 /// Coverings of the stack levels among the first twenty, as `levelkit solve` finds them: each
 /// trail starts on a piece's cell.
 std::vector<std::vector<game::GridPos>> StackTrails(const std::string& name) {

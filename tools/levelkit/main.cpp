@@ -82,7 +82,15 @@ int RunValidate(const std::vector<std::string>& paths, const std::vector<std::st
   return errors > 0 ? 1 : 0;
 }
 
+// Reading a folder as a file would report it as broken JSON.
+void ExpectOneLevelFile(const std::string& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw std::runtime_error(file + " is a folder: give one level file (validate checks a whole folder)");
+}
+
 int RunSolve(const std::string& file, std::uint64_t limit, bool json, const std::vector<std::string>& search) {
+  ExpectOneLevelFile(file);
   const LoadedLevel level = LoadLevel(file, ToPaths(search));
   const SolveReport report = SolveLevel(level, limit);
   if (json) {
@@ -120,6 +128,7 @@ std::map<int, char> StackOverlay(const LevelType& level, const LevelType& part0,
 }
 
 int RunShow(const std::string& file, bool solution, const std::vector<std::string>& search) {
+  ExpectOneLevelFile(file);
   const LoadedLevel level = LoadLevel(file, ToPaths(search));
   const LevelType& head = level.file.level;
   std::cout << head.LevelName << (level.IsContainer() ? " (container of " + std::to_string(level.parts.size()) + " parts)" : "")

@@ -3,9 +3,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/store/scratch_folder.hpp"
@@ -73,23 +78,94 @@ TEST(DataFolderTest, FilesAreWrittenReadAndDeleted) {
 TEST(DataFolderTest, FailuresThrowWithThePathAndLeaveNoTemporary) {
   ScratchFolder scratch;
   const DataFolder data(scratch.Path());
-  scratch.Write("taken/inside", "x");
+  const std::string tooLong(300, 'n');  // longer than a file name may be
   try {
-    data.WriteAtomic("taken", "content");
+    data.WriteAtomic(tooLong, "content");
     FAIL() << "no exception";
   } catch (const std::runtime_error& e) {
-    EXPECT_THAT(e.what(), HasSubstr((scratch.Path() / "taken").string()));
+    EXPECT_THAT(e.what(), HasSubstr(scratch.Path().string()));
   }
-  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"taken"});
-  EXPECT_THROW(data.Read("taken"), std::runtime_error);
-  EXPECT_THROW(data.Delete("taken"), std::runtime_error);
+  EXPECT_TRUE(Listing(scratch.Path()).empty());
+  EXPECT_THROW(data.Read(tooLong), std::runtime_error);
+  EXPECT_THROW(data.Append(tooLong, "x"), std::runtime_error);
+  EXPECT_THROW(data.Delete(tooLong), std::runtime_error);
+}
+
+TEST(DataFolderTest, OnlyRegularFilesOfAtMostTheCapAreReadOrWritten) {
+  struct Case {
+    const char* label;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, "is a FIFO"},
+      {"a link to /dev/full", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/full", p); },
+       "is a device"},
+      {"a file over the cap", [](const std::filesystem::path& p) { std::ofstream(p) << std::string(2000, '['); },
+       "larger than 1000 bytes"},
+  };
+  using Operation = std::function<void(const DataFolder&)>;
+  const std::pair<const char*, Operation> operations[] = {
+      {"read", [](const DataFolder& d) { EXPECT_EQ(d.Read("dailyInfo.json", 1000), std::nullopt); }},
+      {"write", [](const DataFolder& d) { d.WriteAtomic("dailyInfo.json", "{}"); }},
+      {"append", [](const DataFolder& d) { d.Append("dailyInfo.json", "{}"); }},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [opName, operation] : operations) {
+      if (std::string_view(c.label) == "a file over the cap" && std::string_view(opName) != "read") continue;
+      SCOPED_TRACE(std::string(c.label) + ", " + opName);
+      ScratchFolder scratch;
+      const DataFolder data(scratch.Path());
+      c.make(data.PathOf("dailyInfo.json"));
+      // A FIFO opened the ordinary way waits for its other end: a hang fails through the alarm.
+      const int status = store_test::RunInChild(false, [&] {
+        alarm(20);
+        testsupport::LogCapture log;
+        operation(data);
+        const bool reported =
+            log.errors().size() == 1 && log.HasError(c.reported) && log.HasError("dailyInfo.json.broken-1");
+        return reported && !::testing::Test::HasFailure() ? 0 : 1;
+      });
+      EXPECT_EQ(status, 0);
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(data.PathOf("dailyInfo.json.broken-1"))));
+      if (std::string_view(opName) != "read") {
+        EXPECT_EQ(data.Read("dailyInfo.json"), "{}");
+      }
+    }
+  }
+}
+
+TEST(DataFolderTest, AFolderAtANameStaysAndTheOperationFails) {
+  ScratchFolder scratch;
+  const DataFolder data(scratch.Path());
+  scratch.Write("dailyInfo.json/inside", "someone's");
+  EXPECT_THROW(data.Read("dailyInfo.json"), std::runtime_error);
+  EXPECT_THROW(data.WriteAtomic("dailyInfo.json", "{}"), std::runtime_error);
+  EXPECT_THROW(data.Append("dailyInfo.json", "{}"), std::runtime_error);
+  EXPECT_EQ(store_test::ReadFile(scratch.Path() / "dailyInfo.json/inside"), "someone's");
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"dailyInfo.json"});
+}
+
+TEST(DataFolderTest, AFifoAtTheTemporaryNameIsNeverOpened) {
+  ScratchFolder scratch;
+  const DataFolder data(scratch.Path());
+  ASSERT_EQ(mkfifo((scratch.Path() / ".dailyInfo.json.tmp").c_str(), 0644), 0);
+  EXPECT_EQ(store_test::RunInChild(false,
+                                   [&] {
+                                     alarm(20);
+                                     data.WriteAtomic("dailyInfo.json", "{}");
+                                     return 0;
+                                   }),
+            0);
+  EXPECT_EQ(data.Read("dailyInfo.json"), "{}");
+  EXPECT_EQ(Listing(scratch.Path()), std::vector<std::string>{"dailyInfo.json"});
 }
 
 TEST(DataFolderTest, NamesWithSeparatorsOrParentsAreRefused) {
   ScratchFolder scratch;
   const DataFolder data(scratch.Path() / "data");
-  const std::vector<std::string> bad = {"",         ".",   "..",     "../prefs.sqlite", "sub/file",
-                                        "/etc/x",   "a\\b", "c:file", std::string("a\0b", 3)};
+  const std::vector<std::string> bad = {"",       ".",    "..",     "../prefs.sqlite",     "sub/file",
+                                        "/etc/x", "a\\b", "c:file", std::string("a\0b", 3)};
   for (const std::string& name : bad) {
     SCOPED_TRACE(name);
     EXPECT_THROW(data.Exists(name), InvalidDataFileName);

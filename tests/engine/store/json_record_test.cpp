@@ -170,6 +170,15 @@ TEST(JsonRecordTest, MismatchesNameTheSourceAndTheMember) {
       EXPECT_THAT(e.problem(), HasSubstr(c.problem));
     }
   }
+  // A parse error quotes a short, valid excerpt of the text, never the bytes of the whole file.
+  const std::string huge = "{\"name\": \"" + std::string(1 << 20, 'x') + "\xFF\"";
+  try {
+    ReadRecordFromText<Sample>(huge, std::string(500, 'L') + "\x80");
+    ADD_FAILURE() << "no exception";
+  } catch (const JsonRecordError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 700u);
+    EXPECT_NO_THROW((void)nlohmann::json(std::string(e.what())).dump());
+  }
   try {
     ReadRecordFromText<Sample>(R"({"points":[{},{},{},{"x":"1"}]})", "Level12");
     ADD_FAILURE() << "no exception";

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -145,6 +145,59 @@ TEST(PrefStoreTest, AWriteSurvivesAKillRightAfterIt) {
   EXPECT_EQ(store->GetString("TMPLevelText"), "Level7");
 }
 
+// The counters of one level end: the batch under test writes them together.
+void WriteLevelEnd(PrefStore& store, int n) {
+  store.SetInt("LevelNumber", n);
+  store.SetInt("MainLevelNumber", n);
+  store.SetInt("BonusLevelNumber", n);
+  store.SetInt("lastLoopScene", 0);
+}
+
+TEST(PrefStoreTest, ABatchIsOnDiskWholeOrNotAtAllAfterAKill) {
+  struct Case {
+    const char* label;
+    bool killInside;  // before the batch commits, else right after it returns
+    int expected;
+  };
+  for (const Case& c : {Case{"killed inside the batch", true, 520}, Case{"killed after it", false, 521}}) {
+    SCOPED_TRACE(c.label);
+    ScratchFolder folder;
+    WriteLevelEnd(*PrefStore::Open(folder.Path()), 520);
+    const int status = store_test::RunInChild(false, [&] {
+      auto store = PrefStore::Open(folder.Path());
+      store->Batch([&] {
+        store->SetInt("LevelNumber", 521);
+        store->SetInt("MainLevelNumber", 521);
+        if (c.killInside) raise(SIGKILL);
+        store->SetInt("BonusLevelNumber", 521);
+        store->SetInt("lastLoopScene", 0);
+      });
+      raise(SIGKILL);
+      return 3;
+    });
+    EXPECT_EQ(status, -1) << "the child was not killed";
+    auto store = PrefStore::Open(folder.Path());
+    for (const char* key : {"LevelNumber", "MainLevelNumber", "BonusLevelNumber"}) {
+      EXPECT_EQ(store->GetInt(key), c.expected) << key;
+    }
+  }
+}
+
+TEST(PrefStoreTest, AnExceptionInsideABatchUndoesItsWrites) {
+  auto store = PrefStore::OpenInMemory();
+  WriteLevelEnd(*store, 4);
+  EXPECT_THROW(store->Batch([&] {
+    store->SetInt("LevelNumber", 5);
+    store->Batch([&] { store->DeleteKey("MainLevelNumber"); });  // joins the outer batch
+    throw std::runtime_error("the level end stopped half way");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(store->GetInt("LevelNumber"), 4);
+  EXPECT_EQ(store->GetInt("MainLevelNumber"), 4);
+  store->Batch([&] { WriteLevelEnd(*store, 5); });
+  EXPECT_EQ(store->GetInt("MainLevelNumber"), 5);
+}
+
 // Replaces the database file (after creating a real one with a few values) by something unusable.
 struct BrokenCase {
   const char* label;
@@ -162,15 +215,14 @@ TEST(PrefStoreTest, AnUnusableDatabaseIsKeptAsideAndAFreshStoreStarted) {
       {"garbage text",
        [](const std::filesystem::path& db) { std::ofstream(db, std::ios::binary) << std::string(5000, 'g'); }},
       {"damaged header", [](const std::filesystem::path& db) { OverwriteAt(db, 0, "NOT SQLITE AT ALL"); }},
-      {"damaged table page",
-       [](const std::filesystem::path& db) { OverwriteAt(db, 4096, std::string(4096, '\xA5')); }},
+      {"damaged table page", [](const std::filesystem::path& db) { OverwriteAt(db, 4096, std::string(4096, '\xA5')); }},
       {"table of another shape",
        [](const std::filesystem::path& db) {
          std::filesystem::remove(db);
          sqlite3* raw = nullptr;
          ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
-         EXPECT_EQ(sqlite3_exec(raw, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('a');", nullptr,
-                                nullptr, nullptr),
+         EXPECT_EQ(sqlite3_exec(raw, "CREATE TABLE prefs(name TEXT); INSERT INTO prefs VALUES('a');", nullptr, nullptr,
+                                nullptr),
                    SQLITE_OK);
          sqlite3_close(raw);
        }},

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -103,8 +104,17 @@ TEST(ResourceFolderTest, NamesThatCouldLeaveTheRootAreRefused) {
   root.Write("inside.json", "{}");
   const ResourceFolder resources(root.Path() / "sub");
   const std::vector<std::string> bad = {
-      "",          "..",      "../inside", "a/../../inside", "a/..", "/etc/passwd", "LevelJsons\\Level1",
-      "C:/Windows", "c:level", "a:b",       std::string("Level1\0.json", 12),
+      "",
+      "..",
+      "../inside",
+      "a/../../inside",
+      "a/..",
+      "/etc/passwd",
+      "LevelJsons\\Level1",
+      "C:/Windows",
+      "c:level",
+      "a:b",
+      std::string("Level1\0.json", 12),
   };
   for (const std::string& name : bad) {
     SCOPED_TRACE(name);
@@ -122,6 +132,56 @@ TEST(ResourceFolderTest, NamesThatCouldLeaveTheRootAreRefused) {
   // Dots that are not a parent segment are ordinary names.
   for (const char* name : {"..a", "a..", "a/..b/c", "a/./b", "..."}) {
     EXPECT_NO_THROW(resources.LoadText(name)) << name;
+  }
+}
+
+TEST(ResourceFolderTest, ANameAfterAMountPrefixCannotStartAtTheFileSystemRoot) {
+  ScratchFolder assets;
+  ScratchFolder designer;
+  ScratchFolder outside;
+  const auto secret = outside.Write("Secret.json", "{\"secret\": 1}");
+  assets.Write("LevelJsons/Level1.json", "shipped");
+  ResourceFolder resources(assets.Path());
+  resources.AddFolderFront("LevelJsons", designer.Path());
+  // The game asks for "LevelJsons/" + the level name it was given.
+  const std::string absolute = (outside.Path() / "Secret").string();
+  for (const std::string& name :
+       std::vector<std::string>{"LevelJsons/" + absolute, "LevelJsons//Level1", "LevelJsons/", "a//b", "a/"}) {
+    SCOPED_TRACE(name);
+    EXPECT_THROW(resources.LoadText(name), InvalidResourceName);
+    EXPECT_THROW(resources.LoadBytes(name), InvalidResourceName);
+    EXPECT_THROW(resources.Find(name), InvalidResourceName);
+  }
+  EXPECT_EQ(resources.LoadText("LevelJsons/Level1"), "shipped");
+}
+
+TEST(ResourceFolderTest, ATextAssetTooLargeOrNotARegularFileIsRefusedByName) {
+  ScratchFolder root;
+  root.Write("LevelJsons/Huge.json", std::string(ResourceFolder::kMaxTextSize + 1, ' '));
+  root.Write("LevelJsons/Largest.json", std::string(ResourceFolder::kMaxTextSize, ' '));
+  ASSERT_EQ(mkfifo((root.Path() / "LevelJsons/Pipe.json").c_str(), 0644), 0);
+  const ResourceFolder resources(root.Path());
+  EXPECT_EQ(resources.LoadText("LevelJsons/Largest")->size(), ResourceFolder::kMaxTextSize);
+  for (const char* name : {"LevelJsons/Huge", "LevelJsons/Pipe"}) {
+    try {
+      resources.LoadText(name);
+      ADD_FAILURE() << name << ": no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr(std::string(name) + ".json")) << e.what();
+    }
+  }
+}
+
+TEST(ResourceFolderTest, TheErrorQuotesAShortValidExcerptOfTheName) {
+  const ResourceFolder resources(std::filesystem::path("unused"));
+  const std::string name = "../" + std::string(5000, 'x') + "\xFF";
+  try {
+    resources.LoadText(name);
+    FAIL() << "no exception";
+  } catch (const InvalidResourceName& e) {
+    EXPECT_EQ(e.name(), name);
+    EXPECT_LT(std::string(e.what()).size(), 300u);
+    EXPECT_THAT(e.what(), HasSubstr("\"../xxx"));
   }
 }
 

@@ -1,11 +1,17 @@
 // Test helpers for the store: a temporary folder with a file writer, whole-file reads, environment overrides.
 #pragma once
 
+#include <grp.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -65,5 +71,30 @@ class EnvGuard {
   std::string old_;
   bool hadOld_ = false;
 };
+
+/// The user id of "nobody", for files that should belong to another user.
+inline constexpr uid_t kOtherUser = 65534;
+
+/// Runs `body` in a forked child and returns its exit status (0: every check held; -1: it did not exit).
+/// With `asOtherUser` the child first becomes "nobody" when the tests run as root, for whom no permission
+/// bit would stop a write. The child never returns into the test framework.
+inline int RunInChild(bool asOtherUser, const std::function<int()>& body) {
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (asOtherUser && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)) {
+      _exit(100);
+    }
+    const int code = body();
+    std::cerr.flush();
+    _exit(code);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 }  // namespace engine::store_test

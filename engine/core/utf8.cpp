@@ -1,7 +1,7 @@
-// UTF-8 helpers for typed text.
-#include "engine/ui/utf8.hpp"
+// UTF-8 helpers: validation with replacement, excerpts, typed-text edits.
+#include "engine/core/utf8.hpp"
 
-namespace engine::ui {
+namespace engine {
 
 namespace {
 
@@ -36,21 +36,57 @@ std::size_t Decode(std::string_view s, std::size_t i, char32_t& cp) {
 
 bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F); }
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Calls `emit(sequence, cp)` for each well-formed character and `emit({}, 0)` for each byte that
+// starts no well-formed sequence, while `more()` holds. Returns where it stopped.
+template <class Emit, class More>
+std::size_t Walk(std::string_view s, Emit&& emit, More&& more) {
+  std::size_t i = 0;
+  while (i < s.size() && more()) {
+    char32_t cp = 0;
+    const std::size_t n = Decode(s, i, cp);
+    emit(n == 0 ? std::string_view() : s.substr(i, n), cp);
+    i += n == 0 ? 1 : n;
+  }
+  return i;
+}
+
+constexpr auto kAll = [] { return true; };
+
 }  // namespace
+
+std::string MakeValidUtf8(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  Walk(
+      s, [&](std::string_view seq, char32_t) { out += seq.empty() ? kReplacement : seq; }, kAll);
+  return out;
+}
+
+std::string Excerpt(std::string_view s, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0;
+  const std::size_t stop = Walk(
+      s,
+      [&](std::string_view seq, char32_t cp) {
+        out += seq.empty() || IsControl(cp) ? kReplacement : seq;
+        ++chars;
+      },
+      [&] { return chars < maxChars; });
+  if (stop < s.size()) out += "...";
+  return out;
+}
 
 std::string SanitizeTyped(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (std::size_t i = 0; i < s.size();) {
-    char32_t cp = 0;
-    const std::size_t n = Decode(s, i, cp);
-    if (n == 0) {
-      ++i;
-      continue;
-    }
-    if (!IsControl(cp)) out.append(s.substr(i, n));
-    i += n;
-  }
+  Walk(
+      s,
+      [&](std::string_view seq, char32_t cp) {
+        if (!seq.empty() && !IsControl(cp)) out += seq;
+      },
+      kAll);
   return out;
 }
 
@@ -80,4 +116,4 @@ void PopCodePoint(std::string& s) {
   s.erase(i);
 }
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "app/script_command.hpp"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/utf8.hpp"
+
+namespace app {
+namespace {
+
+int ParseInt(std::istringstream& words, const char* what) {
+  long long v = 0;
+  if (!(words >> v) || v < -1000000 || v > 1000000) throw std::runtime_error(std::string("expected ") + what);
+  return static_cast<int>(v);
+}
+
+std::string Quoted(std::string_view word) { return "'" + engine::Excerpt(word, 40) + "'"; }
+
+void ReadCell(std::istringstream& words, ScriptCommand& c) {
+  c.part = ParseInt(words, "a part number");
+  c.x = ParseInt(words, "a cell x");
+  c.y = ParseInt(words, "a cell y");
+}
+
+}  // namespace
+
+bool ReadScriptLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::int_type ch = in.get();
+  if (ch == std::istream::traits_type::eof()) return false;
+  for (; ch != std::istream::traits_type::eof() && ch != '\n'; ch = in.get()) {
+    if (line.size() <= kMaxScriptLine) line.push_back(static_cast<char>(ch));
+  }
+  return true;
+}
+
+ScriptCommand ParseScriptLine(std::string_view raw) {
+  if (raw.size() > kMaxScriptLine) {
+    throw std::runtime_error("the line is longer than " + std::to_string(kMaxScriptLine) + " characters");
+  }
+  std::istringstream words(std::string(raw.substr(0, raw.find('#'))));
+  std::string cmd;
+  ScriptCommand c;
+  if (!(words >> cmd)) return c;
+  if (cmd == "tap" || cmd == "press" || cmd == "drag") {
+    c.kind = cmd == "tap"     ? ScriptCommand::Kind::Tap
+             : cmd == "press" ? ScriptCommand::Kind::Press
+                              : ScriptCommand::Kind::Drag;
+    ReadCell(words, c);
+  } else if (cmd == "release") {
+    c.kind = ScriptCommand::Kind::Release;
+  } else if (cmd == "wait") {
+    c.kind = ScriptCommand::Kind::Wait;
+    // Also refuses NaN, which fails both comparisons.
+    if (!(words >> c.seconds) || !(c.seconds >= 0 && c.seconds <= 3600))
+      throw std::runtime_error("expected seconds (0 to 3600)");
+  } else if (cmd == "key") {
+    c.kind = ScriptCommand::Kind::Key;
+    words >> c.text;
+    if (c.text != "W" && c.text != "w") throw std::runtime_error("unknown key " + Quoted(c.text) + " (only W)");
+  } else if (cmd == "click") {
+    c.kind = ScriptCommand::Kind::Click;
+    if (!(words >> c.text)) throw std::runtime_error("expected an object name");
+  } else if (cmd == "screenshot") {
+    c.kind = ScriptCommand::Kind::Screenshot;
+    if (!(words >> c.text)) throw std::runtime_error("expected a file name");
+  } else {
+    throw std::runtime_error("unknown command " + Quoted(cmd));
+  }
+  std::string extra;
+  if (words >> extra) throw std::runtime_error("unexpected " + Quoted(extra));
+  return c;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+// ScriptCommand: one line of a headless play script, read without running anything.
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+/// A line of the script as words: the command and its arguments, checked for range and count.
+struct ScriptCommand {
+  enum class Kind { None, Tap, Press, Release, Drag, Wait, Key, Click, Screenshot };
+  Kind kind = Kind::None;      // None: a blank line or a comment
+  int part = 0, x = 0, y = 0;  // tap, press, drag
+  double seconds = 0;          // wait
+  std::string text;            // key name, object name, file name
+};
+
+/// The longest line a script may have; no command comes near it.
+inline constexpr std::size_t kMaxScriptLine = 4096;
+
+/// The next line of `in` without its end; a longer line than kMaxScriptLine is kept only to one
+/// character past it (enough for ParseScriptLine to refuse it), the rest skipped. False at the end.
+bool ReadScriptLine(std::istream& in, std::string& line);
+
+/// Reads one line ('#' starts a comment). Throws std::runtime_error with the reason, quoting at most a
+/// short excerpt of the line's words.
+ScriptCommand ParseScriptLine(std::string_view line);
+
+}  // namespace app

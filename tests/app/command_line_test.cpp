@@ -1,0 +1,46 @@
+// The command line: what is refused before anything starts.
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+std::optional<CommandLine> Parse(std::vector<std::string> args, int& exitCode) {
+  args.insert(args.begin(), "gridlight");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), exitCode);
+}
+
+TEST(CommandLineTest, NamesThatWouldMeanSomethingElseAreRefused) {
+  const std::vector<std::vector<std::string>> refused = {
+      {"--data-dir", ""},
+      {"--level-dir", ""},
+      {"--level", "/etc/passwd"},
+      {"--level", "../config/level_lists"},
+      {"--level", "sub//Level1"},
+      {"--level", "C:Level1"},
+      {"--level-dir", "/tmp", "--level", "/tmp/Secret"},
+      {"--pref", "=3"},
+      {"--date", "tomorrow"},
+  };
+  for (const auto& args : refused) {
+    SCOPED_TRACE(args.back());
+    int exitCode = 0;
+    EXPECT_EQ(Parse(args, exitCode), std::nullopt);
+    EXPECT_EQ(exitCode, 2);
+  }
+  int exitCode = 1;
+  const auto fine = Parse({"--data-dir", "/tmp/d", "--level", "sub/Level1", "--pref", "LevelNumber=3"}, exitCode);
+  ASSERT_TRUE(fine.has_value());
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(fine->dataDir, "/tmp/d");
+  EXPECT_EQ(fine->level, "sub/Level1");
+}
+
+}  // namespace
+}  // namespace app

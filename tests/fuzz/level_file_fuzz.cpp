@@ -1,0 +1,24 @@
+// A level file from any bytes: the record reader and the board's cells either take it or refuse it with
+// an error; nothing else may happen (no crash, no undefined behaviour, no unbounded work).
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/store/json_record.hpp"
+#include "game/levels/level_type.hpp"
+#include "tools/levelkit/board_cells.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  try {
+    const game::LevelType level = engine::ReadRecordFromText<game::LevelType>(text, "fuzz");
+    game::levelkit::RequireCellLists(level);
+    const game::levelkit::BoardCells cells(level);
+    for (int c = 0; c < static_cast<int>(cells.cells().size()); ++c) (void)cells.NeighbourCells(c);
+    (void)engine::WriteRecord(level);
+  } catch (const std::runtime_error&) {
+    // refused with a reason: fine
+  }
+  return 0;
+}

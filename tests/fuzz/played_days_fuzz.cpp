@@ -1,0 +1,23 @@
+// The played-days file from any bytes: it parses to valid dates or is refused as broken, and what parses
+// writes back and reads again the same.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/store/json_record.hpp"
+#include "game/daily/played_days_file.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  game::DailySave save;
+  try {
+    save = game::PlayedDaysFile::Parse(text);
+  } catch (const game::BrokenPlayedDaysFile&) {
+    return 0;
+  }
+  const game::DailySave again = game::PlayedDaysFile::Parse(engine::WriteRecord(save));
+  if (again.PlayedDay != save.PlayedDay || again.PlayedMonth != save.PlayedMonth || again.PlayedYear != save.PlayedYear)
+    std::abort();
+  return 0;
+}
