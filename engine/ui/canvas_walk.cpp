@@ -83,10 +83,14 @@ Canvas* RootCanvasOf(const GameObject& obj) {
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
   std::vector<Canvas*> out;
-  for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-    if (c->enabled() && RootCanvasOf(c->gameObject()) == c) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  for (Component* c : scene.EnabledOf<Canvas>()) {
+    auto* canvas = static_cast<Canvas*>(c);
+    if (RootCanvasOf(canvas->gameObject()) == canvas) out.push_back(canvas);
+  }
+  std::sort(out.begin(), out.end(), [&scene](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+    return scene.PrecedesInHierarchy(a->gameObject(), b->gameObject());
+  });
   return out;
 }
 
