@@ -1,6 +1,7 @@
 // GpuCache: uploads (interleaved vertices; premultiplied, bottom-up texture rows) and purging.
 #include "engine/render/gpu_cache.hpp"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,14 @@ GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture) 
   if (!texture) return white_;
   const bool known = textures_.contains(texture.get());
   TextureEntry& e = textures_[texture.get()];
+  // A picture rasterised on first use may fail here; it is reported once and drawn plain.
+  try {
+    if (texture->width() <= 0) return white_;
+  } catch (const std::exception& ex) {
+    LogError(std::string("cannot draw picture: ") + ex.what());
+    e.source = texture;
+    return white_;
+  }
   if (texture->width() > maxSize_ || texture->height() > maxSize_) {
     if (!known || e.source.expired())
       LogError("texture '" + texture->name + "' of " + std::to_string(texture->width()) + "x" +

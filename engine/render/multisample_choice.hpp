@@ -1,0 +1,19 @@
+// Multisample choice: how many samples per pixel the renderer asks for on this GL driver.
+#pragma once
+
+#include <string_view>
+
+namespace engine::render {
+
+/// Asked for by default: the renderer decides from the driver.
+inline constexpr int kChooseSamples = -1;
+
+/// `requested` as given, or for kChooseSamples: 4 on a GPU, 2 on a software rasteriser (Mesa's
+/// llvmpipe, softpipe, swrast), where every sample is shaded and resolved on the CPU and 4x costs
+/// more than all the rest of a frame. `glRenderer` is the driver's GL_RENDERER string.
+int ChooseSamples(int requested, std::string_view glRenderer);
+
+/// A rasteriser that runs on the CPU.
+bool IsSoftwareRenderer(std::string_view glRenderer);
+
+}  // namespace engine::render
