@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -14,13 +15,21 @@ class Component;
 class EnabledList {
  public:
   void Add(Component& c) {
-    if (std::find(items_.begin(), items_.end(), &c) == items_.end()) items_.push_back(&c);
+    if (std::find(items_.begin(), items_.end(), &c) != items_.end()) return;
+    items_.push_back(&c);
+    version_ = ++changeCounter_;
   }
-  void Remove(Component& c) { std::erase(items_, &c); }
+  void Remove(Component& c) {
+    if (std::erase(items_, &c) > 0) version_ = ++changeCounter_;
+  }
   const std::vector<Component*>& items() const { return items_; }
+  /// Changes with every addition and removal; never repeats within the process, across lists.
+  std::uint64_t version() const { return version_; }
 
  private:
+  inline static std::uint64_t changeCounter_ = 0;
   std::vector<Component*> items_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -163,11 +163,13 @@ void Scene::Detach(Transform& t) {
   std::erase(list, &t);
   t.parent_ = nullptr;
   t.Touch();
+  HierarchyChanged();
 }
 
 void Scene::AttachTo(Transform& t, Transform* parent) {
   t.parent_ = parent;
   t.Touch();
+  HierarchyChanged();
   (parent ? parent->children_ : roots_).push_back(&t);
 }
 
@@ -177,6 +179,7 @@ void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
     auto& list = newParent ? newParent->children_ : roots_;
     std::erase(list, &child);
     list.push_back(&child);
+    HierarchyChanged();
     return;
   }
   if (newParent && newParent->IsChildOf(child))
@@ -214,6 +217,7 @@ void Scene::SetSiblingIndex(Transform& t, int index) {
   std::erase(list, &t);
   const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + clamped, &t);
+  HierarchyChanged();
 }
 
 void Scene::DontDestroyOnLoad(GameObject& obj) {
@@ -414,18 +418,14 @@ GameObject* Scene::Find(std::string_view name) const {
   return found;
 }
 
-bool Scene::PrecedesInHierarchy(const GameObject& a, const GameObject& b) const {
-  // Sibling index paths from the roots, compared lexicographically; an ancestor comes first.
-  auto path = [this](const GameObject& g) {
-    std::vector<std::ptrdiff_t> out;
-    for (const Transform* t = &g.transform(); t; t = t->parent()) {
-      const auto& list = t->parent() ? t->parent()->children() : roots_;
-      out.push_back(std::find(list.begin(), list.end(), t) - list.begin());
-    }
-    std::reverse(out.begin(), out.end());
-    return out;
-  };
-  return path(a) < path(b);
+std::vector<std::ptrdiff_t> Scene::HierarchyPath(const GameObject& g) const {
+  std::vector<std::ptrdiff_t> out;
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    const auto& list = t->parent() ? t->parent()->children() : roots_;
+    out.push_back(std::find(list.begin(), list.end(), t) - list.begin());
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
 }
 
 std::vector<GameObject*> Scene::AllObjects() const {

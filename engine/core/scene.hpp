@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -73,13 +75,18 @@ class Scene {
     return enabledLists_[std::type_index(typeid(T))];
   }
   template <class T>
-  const std::vector<Component*>& EnabledOf() const {
-    static const std::vector<Component*> kNone;
+  const EnabledList& EnabledOf() const {
+    static const EnabledList kNone;
     const auto it = enabledLists_.find(std::type_index(typeid(T)));
-    return it == enabledLists_.end() ? kNone : it->second.items();
+    return it == enabledLists_.end() ? kNone : it->second;
   }
-  /// True when a comes before b in hierarchy order (roots in order, depth first).
-  bool PrecedesInHierarchy(const GameObject& a, const GameObject& b) const;
+  /// Changes whenever an object joins, leaves or moves among its siblings (not when it moves in
+  /// space); never repeats within the process, across scenes. Lets hierarchy-ordered caches
+  /// see that they are stale.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  /// Sibling indices from the root down to the object: comparing two paths lexicographically
+  /// gives hierarchy order (an ancestor first).
+  std::vector<std::ptrdiff_t> HierarchyPath(const GameObject& g) const;
   const std::vector<Transform*>& roots() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
 
@@ -156,6 +163,10 @@ class Scene {
   Services services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
+  void HierarchyChanged() { hierarchyVersion_ = ++hierarchyCounter_; }
+
+  inline static std::uint64_t hierarchyCounter_ = 0;
+  std::uint64_t hierarchyVersion_ = ++hierarchyCounter_;
   std::unordered_map<std::type_index, EnabledList> enabledLists_;
   std::array<std::vector<Component*>, 3> phases_;  // fixed, update, late; creation order
   bool phasesDirty_ = false;

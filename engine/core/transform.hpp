@@ -30,26 +30,14 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) {
-    localPosition_ = p;
-    Touch();
-  }
-  void SetLocalRotation(const Quat& q) {
-    localRotation_ = glm::normalize(q);
-    Touch();
-  }
-  void SetLocalScale(const Vec3& s) {
-    localScale_ = s;
-    Touch();
-  }
+  void SetLocalPosition(const Vec3& p) { Assign(localPosition_, p); }
+  void SetLocalRotation(const Quat& q) { Assign(localRotation_, glm::normalize(q)); }
+  void SetLocalScale(const Vec3& s) { Assign(localScale_, s); }
   Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& e) {
-    localRotation_ = Euler(e);
-    Touch();
-  }
+  void SetLocalEulerAngles(const Vec3& e) { Assign(localRotation_, Euler(e)); }
 
-  // Change stamps: every change of a local placement or of the parent takes the next value of one
-  // process-wide counter. A world placement is unchanged since stamp s when neither the transform
+  // Change stamps: every change of a local placement (to a different value) or of the parent takes
+  // the next value of one process-wide counter. A world placement is unchanged since stamp s when neither the transform
   // nor any ancestor has a later stamp, which lets a copy of the pose (physics) skip the unmoved.
   static std::uint64_t ChangeCounter() { return changeCounter_; }
   /// The latest stamp of this transform and its ancestors.
@@ -105,6 +93,12 @@ class Transform {
   friend class Scene;
 
   void Touch() { changeStamp_ = ++changeCounter_; }
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Touch();
+  }
 
   inline static std::uint64_t changeCounter_ = 0;
 

@@ -77,6 +77,9 @@ struct PhysicsWorld::Impl {
     world.getSolverInfo().m_numIterations = kSolverIterations;
     // Standalone colliders sleep and keep their bounds until we move them (PoseStandalone).
     world.setForceUpdateAllAabbs(false);
+    // Pairs are searched once per step, not at each insert and move: a board of static cells
+    // joins without a tree search per cell, and static cells never pair with each other anyway.
+    broadphase.m_deferedcollide = true;
   }
 
   ~Impl() {

@@ -109,7 +109,8 @@ void Runtime::Frame(double realDeltaSeconds) {
   scene_->FlushDestroys();
   if (window_) window_->SetTextInputActive(ui_->wantsTextInput());
   drawn_ = false;
-  if (drawing_) Draw();
+  // Without a window the null renderer draws nothing: the draw list would be built for no one.
+  if (drawing_ && window_) Draw();
 }
 
 void Runtime::Draw() {

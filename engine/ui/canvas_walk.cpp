@@ -82,15 +82,23 @@ Canvas* RootCanvasOf(const GameObject& obj) {
 }
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
-  std::vector<Canvas*> out;
-  for (Component* c : scene.EnabledOf<Canvas>()) {
+  struct Keyed {
+    int order;
+    std::vector<std::ptrdiff_t> path;
+    Canvas* canvas;
+  };
+  std::vector<Keyed> keyed;
+  for (Component* c : scene.EnabledOf<Canvas>().items()) {
     auto* canvas = static_cast<Canvas*>(c);
-    if (RootCanvasOf(canvas->gameObject()) == canvas) out.push_back(canvas);
+    if (RootCanvasOf(canvas->gameObject()) == canvas)
+      keyed.push_back({canvas->sortingOrder(), scene.HierarchyPath(canvas->gameObject()), canvas});
   }
-  std::sort(out.begin(), out.end(), [&scene](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-    return scene.PrecedesInHierarchy(a->gameObject(), b->gameObject());
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.order != b.order ? a.order < b.order : a.path < b.path;
   });
+  std::vector<Canvas*> out;
+  out.reserve(keyed.size());
+  for (const Keyed& k : keyed) out.push_back(k.canvas);
   return out;
 }
 
