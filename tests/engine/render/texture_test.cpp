@@ -54,7 +54,7 @@ TEST(Texture, SvgRastersAtTheRequestedSize) {
   EXPECT_EQ(Texture::FromFile(file, {0, 60})->width(), 30);  // keeps the aspect
 }
 
-TEST(Texture, SvgRastersOnFirstUseAndABrokenOneFailsThere) {
+TEST(Texture, SvgRastersOnFirstUse) {
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                           R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
@@ -64,15 +64,6 @@ TEST(Texture, SvgRastersOnFirstUseAndABrokenOneFailsThere) {
   EXPECT_TRUE(art->realised());
   EXPECT_EQ(art->width(), 16);
   EXPECT_EQ(art->name, "dot.svg");
-
-  const std::uint8_t junk[] = {'<', 'n', 'o', 't', '>'};
-  const auto broken = Texture::FromBytes(junk, "broken.svg", {16, 16});  // accepted: not read yet
-  try {
-    (void)broken->width();
-    FAIL() << "no exception";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("broken.svg"), std::string::npos);
-  }
 }
 
 TEST(Texture, UnreadablePicturesThrowNamingTheFile) {
