@@ -24,8 +24,8 @@ struct GlRendererOptions {
 /// Each frame: every active camera in increasing depth draws its viewport (clear, opaque
 /// meshes and cutouts batched by mesh and texture, then blended ones back to front, then —
 /// for the main camera — the world-space interface); then the screen-space interface on top.
-/// Drawing goes to a multisampled framebuffer (4x on a GPU, 2x on a software rasteriser by default)
-/// that is resolved and shown on the surface.
+/// Drawing goes to an offscreen framebuffer (multisampled 4x on a GPU, not on a software rasteriser,
+/// by default) that is resolved and shown on the surface.
 class GlRenderer : public Renderer {
  public:
   /// Uses the surface's context (made current here and at every frame). Fonts come from the

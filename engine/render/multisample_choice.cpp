@@ -14,7 +14,7 @@ bool IsSoftwareRenderer(std::string_view glRenderer) {
 
 int ChooseSamples(int requested, std::string_view glRenderer) {
   if (requested != kChooseSamples) return requested;
-  return IsSoftwareRenderer(glRenderer) ? 2 : 4;
+  return IsSoftwareRenderer(glRenderer) ? 0 : 4;
 }
 
 }  // namespace engine::render

@@ -8,16 +8,16 @@ namespace {
 
 using namespace engine::render;
 
-TEST(MultisampleChoice, SoftwareRasterisersGetTwoSamplesAndAskedCountsStand) {
+TEST(MultisampleChoice, SoftwareRasterisersGetNoneAndAskedCountsStand) {
   struct Case {
     int requested;
     std::string_view driver;
     int samples;
   };
   const Case cases[] = {
-      {kChooseSamples, "llvmpipe (LLVM 15.0.6, 256 bits)", 2},
-      {kChooseSamples, "softpipe", 2},
-      {kChooseSamples, "Mesa X11 swrast", 2},
+      {kChooseSamples, "llvmpipe (LLVM 15.0.6, 256 bits)", 0},
+      {kChooseSamples, "softpipe", 0},
+      {kChooseSamples, "Mesa X11 swrast", 0},
       {kChooseSamples, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", 4},
       {kChooseSamples, "Mali-G78", 4},
       {kChooseSamples, "", 4},
