@@ -1,0 +1,42 @@
+// GPU copies of textures: mipmaps only once a texture is drawn at other sizes than its own.
+#include "engine/render/gpu_cache.hpp"
+
+#include <gtest/gtest.h>
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "tests/engine/render/gl_test_support.hpp"
+
+namespace {
+
+using namespace engine;
+using namespace engine::render;
+
+GLint MinFilter(GLuint id) {
+  GLint filter = 0;
+  glBindTexture(GL_TEXTURE_2D, id);
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+  return filter;
+}
+
+TEST(GpuCache, MipmapsAreMadeAtTheFirstScaledUseOnly) {
+  std::string whyNot;
+  SdlGlSurface* surface = rendertest::SharedSurface(&whyNot);
+  if (!surface) GTEST_SKIP() << whyNot;
+  surface->MakeCurrent();
+  GpuCache cache;
+  const auto picture = Texture::Solid(8, 8, Color::White());
+  const GLuint id = cache.Texture(picture, false);  // the screen's interface: one size
+  EXPECT_EQ(MinFilter(id), GL_LINEAR);
+  EXPECT_EQ(cache.Texture(picture, true), id);  // then in the world: same copy, now with mipmaps
+  EXPECT_EQ(MinFilter(id), GL_LINEAR_MIPMAP_LINEAR);
+  EXPECT_EQ(cache.Texture(picture, false), id);
+  EXPECT_EQ(MinFilter(id), GL_LINEAR_MIPMAP_LINEAR);
+
+  auto plain = Texture::Solid(8, 8, Color::White());
+  plain->mipmaps = false;  // never, wherever it is drawn
+  EXPECT_EQ(MinFilter(cache.Texture(plain, true)), GL_LINEAR);
+}
+
+}  // namespace
