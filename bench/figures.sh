@@ -70,7 +70,7 @@ if command -v xvfb-run >/dev/null 2>&1; then
     xvfb-run -a -s "-screen 0 1080x1920x24" timeout -s INT 6 "$GAME" --level Level114 --mute \
       --data-dir "$TMP/fpsdata" 2>&1 | sed -n 's/.* s: \([0-9.]*\) frames per second.*/\1/p' >>"$TMP/fps" || true
   done
-  FPS=$(median <"$TMP/fps")
+  FPS=$(median <"$TMP/fps" | awk '{printf "%.0f", $1}')
 fi
 
 read -r F540 FR540 <"$TMP/floor540"
