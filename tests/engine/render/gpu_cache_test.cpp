@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 #include <epoxy/gl.h>
 
+#include <span>
+#include <stdexcept>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "tests/engine/render/gl_test_support.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace {
 
@@ -37,6 +44,27 @@ TEST(GpuCache, MipmapsAreMadeAtTheFirstScaledUseOnly) {
   auto plain = Texture::Solid(8, 8, Color::White());
   plain->mipmaps = false;  // never, wherever it is drawn
   EXPECT_EQ(MinFilter(cache.Texture(plain, true)), GL_LINEAR);
+}
+
+TEST(GpuCache, PictureThatFailsAtItsFirstUseIsReportedOnceAndDrawnPlain) {
+  std::string whyNot;
+  SdlGlSurface* surface = rendertest::SharedSurface(&whyNot);
+  if (!surface) GTEST_SKIP() << whyNot;
+  surface->MakeCurrent();
+  GpuCache cache;
+  const std::string junk = "<not a picture>";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size());
+  const auto broken = Texture::FromBytes(bytes, "broken.svg", {16, 16});  // accepted: not read yet
+  testsupport::LogCapture log;
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler sdlImageLeaksItsParseOnFailure;
+#endif
+    EXPECT_EQ(cache.Texture(broken), cache.White());
+  }
+  EXPECT_TRUE(log.HasError("broken.svg"));
+  EXPECT_EQ(cache.Texture(broken), cache.White());  // no second attempt
+  EXPECT_THROW((void)Texture::FromBytes(bytes, "junk.png"), std::runtime_error);  // other formats: at once
 }
 
 }  // namespace
