@@ -112,6 +112,8 @@ int RunGame(const CommandLine& options) {
   engine::Runtime& rt = session.runtime();
   if (options.headless) {
     int status = 0;
+    // Headless frames are never seen; a screenshot draws the frame it writes.
+    rt.SetDrawing(false);
     if (!options.script.empty()) {
       status = RunScriptFile(session, options.script);
     } else {
@@ -122,6 +124,8 @@ int RunGame(const CommandLine& options) {
     return status;
   }
   if (!options.screenshot.empty()) {
+    // Only the last frame is seen: the second of game time before it runs without drawing.
+    rt.SetDrawing(false);
     rt.Advance(1.0);
     return rt.Screenshot(options.screenshot) ? 0 : 1;
   }

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,9 +30,12 @@ using namespace engine::render;
 constexpr int kColumns = 20;
 constexpr int kRows = 30;
 
+/// GRIDLIGHT_BENCH_SIZE=WxH sets the frame size (540x960 when unset).
 SdlGlSurface* Surface() {
   static SdlGlSurface* surface = [] {
     SurfaceOptions o;
+    if (const char* size = std::getenv("GRIDLIGHT_BENCH_SIZE"))
+      if (std::sscanf(size, "%dx%d", &o.width, &o.height) != 2) o.width = 540, o.height = 960;
     o.hidden = true;
     o.offscreenDriver = true;
     return new SdlGlSurface(o);  // lives as long as the process, like the GL driver
@@ -47,7 +52,7 @@ struct Board {
   std::unique_ptr<Scene> scene;
   UiDrawList ui;
 
-  Board(CellShape shape, RenderMode panelMode, int samples = 4)
+  Board(CellShape shape, RenderMode panelMode, int samples = kChooseSamples)
       : renderer(*Surface(), resources, GlRendererOptions{samples}) {
     Services services;
     services.renderer = &renderer;
@@ -128,9 +133,10 @@ void Report(benchmark::State& state, const Board& board) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = s.drawCalls;
   state.counters["instances"] = s.meshInstances;
+  state.counters["samples"] = board.renderer.samples();
 }
 
-/// range(0): cell style 3, 4 or 6; range(1): samples per pixel (4 as shipped, 0 without multisampling).
+/// range(0): cell style 3, 4 or 6; range(1): samples per pixel (-1: the renderer's choice, as shipped).
 void BM_BoardFrame(benchmark::State& state) {
   Board board(static_cast<CellShape>(state.range(0)), RenderMode::Cutout, static_cast<int>(state.range(1)));
   board.Frame();  // first uploads and rasters out of the measurement
@@ -138,7 +144,7 @@ void BM_BoardFrame(benchmark::State& state) {
   Report(state, board);
 }
 BENCHMARK(BM_BoardFrame)
-    ->ArgsProduct({{3, 4, 6}, {4, 0}})
+    ->ArgsProduct({{3, 4, 6}, {kChooseSamples, 4, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
@@ -164,7 +170,7 @@ BENCHMARK(BM_BoardSubmitOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUT
 
 }  // namespace
 
-/// Clear, resolve and present only; range(0): samples per pixel.
+/// Clear, resolve and present only; range(0): samples per pixel (-1: the renderer's choice).
 void BM_EmptyFrame(benchmark::State& state) {
   ResourceFolder resources{ResourceFolder::DefaultRoot()};
   GlRenderer renderer{*Surface(), resources, GlRendererOptions{static_cast<int>(state.range(0))}};
@@ -177,4 +183,4 @@ void BM_EmptyFrame(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(BM_EmptyFrame)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_EmptyFrame)->Arg(kChooseSamples)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

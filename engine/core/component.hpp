@@ -52,9 +52,11 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The base versions tell the scene this behaviour has nothing to run in that phase, so it
+  // leaves the phase's list after the first call and costs nothing per frame from then on.
+  virtual void Update() { unusedPhases_ |= kUpdatePhase; }
+  virtual void FixedUpdate() { unusedPhases_ |= kFixedPhase; }
+  virtual void LateUpdate() { unusedPhases_ |= kLatePhase; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -63,6 +65,8 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class Scene;
   friend class Lifecycle;
 
+  enum : unsigned { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4 };
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -70,6 +74,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool enableApplied_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyApplied_ = false;
   unsigned deactivations_ = 0;
+  unsigned unusedPhases_ = 0;
+  // Where the scene's per-phase lists hold this behaviour (fixed, update, late); -1 when absent.
+  int phaseSlots_[3] = {-1, -1, -1};
 };
 
 }  // namespace engine

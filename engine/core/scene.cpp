@@ -18,15 +18,13 @@ Scene::~Scene() {
   objects_.clear();
 }
 
-void Scene::Guard(const char* what, const Component& c, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    const std::string where = c.destroyed() ? std::string("(destroyed)") : c.gameObject().name();
-    LogError(c.TypeName() + "." + what + " on '" + where + "': " + e.what());
-  } catch (...) {
+void Scene::LogHookError(const char* what, const Component& c, const char* message) {
+  if (!message) {
     LogError(c.TypeName() + "." + what + ": unknown exception");
+    return;
   }
+  const std::string where = c.destroyed() ? std::string("(destroyed)") : c.gameObject().name();
+  LogError(c.TypeName() + "." + what + " on '" + where + "': " + message);
 }
 
 // ---- creation ----------------------------------------------------------------------------------
@@ -91,7 +89,7 @@ GameObject& Scene::Instantiate(const Template& t, const Vec3& position, const Qu
 }
 
 void Scene::OnComponentAttached(GameObject& obj, Component& c) {
-  behaviours_.push_back(c.weak_from_this());
+  JoinPhases(c);
   if (!builds_.empty()) {
     builds_.back().awake.push_back(c.weak_from_this());
     return;
@@ -164,10 +162,14 @@ void Scene::Detach(Transform& t) {
   auto& list = t.parent_ ? t.parent_->children_ : roots_;
   std::erase(list, &t);
   t.parent_ = nullptr;
+  t.Touch();
+  HierarchyChanged();
 }
 
 void Scene::AttachTo(Transform& t, Transform* parent) {
   t.parent_ = parent;
+  t.Touch();
+  HierarchyChanged();
   (parent ? parent->children_ : roots_).push_back(&t);
 }
 
@@ -177,6 +179,7 @@ void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
     auto& list = newParent ? newParent->children_ : roots_;
     std::erase(list, &child);
     list.push_back(&child);
+    HierarchyChanged();
     return;
   }
   if (newParent && newParent->IsChildOf(child))
@@ -202,6 +205,7 @@ void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
       child.localRotation_ = worldRot;
       child.localScale_ = worldScale;
     }
+    child.Touch();
   }
   const bool now = child.gameObject().activeInHierarchy();
   if (was && !now) DeactivateSubtree(child.gameObject());
@@ -213,6 +217,7 @@ void Scene::SetSiblingIndex(Transform& t, int index) {
   std::erase(list, &t);
   const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + clamped, &t);
+  HierarchyChanged();
 }
 
 void Scene::DontDestroyOnLoad(GameObject& obj) {
@@ -239,7 +244,17 @@ void Scene::Destroy(Component& c) {
 
 void Scene::DestroyImmediate(GameObject& obj) {
   DestroyNow(obj);
-  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+  ReleaseDestroyed();
+}
+
+void Scene::ReleaseDestroyed() {
+  auto gone = [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; };
+  if (phaseDepth_ > 0) {
+    // The running behaviour may be among them: keep them until its phase ends.
+    for (auto& o : objects_)
+      if (o->destroyed_) graveyard_.push_back(o);
+  }
+  std::erase_if(objects_, gone);
 }
 
 void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const {
@@ -258,6 +273,7 @@ void Scene::DestroyNow(GameObject& obj) {
       DisableIfEnabled(*c);
       if (!c->destroyApplied_) {
         c->destroyApplied_ = true;
+        LeavePhases(*c);
         if (c->awoken_) Guard("OnDestroy", *c, [&c] { c->OnDestroy(); });
       }
     }
@@ -276,6 +292,7 @@ void Scene::FlushDestroys() {
       if (!c || c->destroyApplied_ || !c->owner_) continue;
       DisableIfEnabled(*c);
       c->destroyApplied_ = true;
+      LeavePhases(*c);
       if (c->awoken_) Guard("OnDestroy", *c, [&c] { c->OnDestroy(); });
       GameObject* owner = c->owner_;
       c->owner_ = nullptr;
@@ -290,9 +307,9 @@ void Scene::FlushDestroys() {
         any = true;
       }
   }
-  if (any) std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+  if (any) ReleaseDestroyed();
+  CompactPhases();
   if (behavioursDirty_) {
-    std::erase_if(behaviours_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
     std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
     behavioursDirty_ = false;
   }
@@ -315,25 +332,60 @@ void Scene::RunPendingStarts() {
   }
 }
 
-void Scene::ForEachActive(const std::function<void(Component&)>& fn) const {
-  for (std::size_t i = 0, n = behaviours_.size(); i < n; ++i) {
-    auto c = behaviours_[i].lock();
-    if (!c || !c->started_ || c->destroyApplied_ || !c->isActiveAndEnabled()) continue;
-    fn(*c);
+void Scene::JoinPhases(Component& c) {
+  for (int phase = 0; phase < 3; ++phase) {
+    auto& list = phases_[static_cast<std::size_t>(phase)];
+    c.phaseSlots_[phase] = static_cast<int>(list.size());
+    list.push_back(&c);
   }
 }
 
-void Scene::RunFixedUpdate() {
-  ForEachActive([](Component& c) { Guard("FixedUpdate", c, [&c] { c.FixedUpdate(); }); });
+void Scene::LeavePhase(Component& c, int phase) {
+  int& slot = c.phaseSlots_[phase];
+  if (slot < 0) return;
+  phases_[static_cast<std::size_t>(phase)][static_cast<std::size_t>(slot)] = nullptr;
+  slot = -1;
+  phasesDirty_ = true;
 }
 
-void Scene::RunUpdate() {
-  ForEachActive([](Component& c) { Guard("Update", c, [&c] { c.Update(); }); });
+void Scene::LeavePhases(Component& c) {
+  for (int phase = 0; phase < 3; ++phase) LeavePhase(c, phase);
 }
 
-void Scene::RunLateUpdate() {
-  ForEachActive([](Component& c) { Guard("LateUpdate", c, [&c] { c.LateUpdate(); }); });
+void Scene::CompactPhases() {
+  if (!phasesDirty_ || phaseDepth_ > 0) return;
+  for (int phase = 0; phase < 3; ++phase) {
+    auto& list = phases_[static_cast<std::size_t>(phase)];
+    std::size_t out = 0;
+    for (Component* c : list) {
+      if (!c) continue;
+      c->phaseSlots_[phase] = static_cast<int>(out);
+      list[out++] = c;
+    }
+    list.resize(out);
+  }
+  phasesDirty_ = false;
 }
+
+void Scene::RunPhase(int phase, void (Component::*hook)(), const char* what) {
+  const unsigned bit = 1u << phase;
+  auto& list = phases_[static_cast<std::size_t>(phase)];
+  ++phaseDepth_;
+  // Behaviours added during the phase wait for the next one, as they wait for their Start.
+  for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+    Component* c = list[i];
+    // enableApplied_: enabled and active in the hierarchy, kept by the life hooks themselves.
+    if (!c || !c->started_ || !c->enableApplied_) continue;
+    Guard(what, *c, [c, hook] { (c->*hook)(); });
+    // A behaviour destroyed inside its own hook has left every list already.
+    if (list[i] == c && (c->unusedPhases_ & bit)) LeavePhase(*c, phase);
+  }
+  if (--phaseDepth_ == 0) graveyard_.clear();
+}
+
+void Scene::RunFixedUpdate() { RunPhase(0, &Component::FixedUpdate, "FixedUpdate"); }
+void Scene::RunUpdate() { RunPhase(1, &Component::Update, "Update"); }
+void Scene::RunLateUpdate() { RunPhase(2, &Component::LateUpdate, "LateUpdate"); }
 
 // ---- lookups -------------------------------------------------------------------------------------
 
@@ -366,6 +418,16 @@ GameObject* Scene::Find(std::string_view name) const {
   return found;
 }
 
+std::vector<std::ptrdiff_t> Scene::HierarchyPath(const GameObject& g) const {
+  std::vector<std::ptrdiff_t> out;
+  for (const Transform* t = &g.transform(); t; t = t->parent()) {
+    const auto& list = t->parent() ? t->parent()->children() : roots_;
+    out.push_back(std::find(list.begin(), list.end(), t) - list.begin());
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
 std::vector<GameObject*> Scene::AllObjects() const {
   std::vector<GameObject*> out;
   for (Transform* r : roots_) CollectSubtree(r->gameObject(), out);
@@ -388,9 +450,9 @@ bool Scene::ApplyPendingLoad() {
   const std::vector<Transform*> roots = roots_;
   for (Transform* r : roots)
     if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
-  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+  ReleaseDestroyed();
   pendingDestroy_.clear();
-  std::erase_if(behaviours_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+  CompactPhases();
   std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
 
   activeIndex_ = index;

@@ -1,13 +1,21 @@
 // Scene: owns every game object, runs the life hooks, defers destruction and loads scenes by index.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/enabled_list.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
@@ -61,6 +69,24 @@ class Scene {
   std::vector<T*> FindObjectsOfType() const;
   /// Every object of the scene in hierarchy order, inactive ones included.
   std::vector<GameObject*> AllObjects() const;
+  /// The list that components of one kind keep of themselves while active and enabled.
+  template <class T>
+  EnabledList& EnabledOf() {
+    return enabledLists_[std::type_index(typeid(T))];
+  }
+  template <class T>
+  const EnabledList& EnabledOf() const {
+    static const EnabledList kNone;
+    const auto it = enabledLists_.find(std::type_index(typeid(T)));
+    return it == enabledLists_.end() ? kNone : it->second;
+  }
+  /// Changes whenever an object joins, leaves or moves among its siblings (not when it moves in
+  /// space); never repeats within the process, across scenes. Lets hierarchy-ordered caches
+  /// see that they are stale.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  /// Sibling indices from the root down to the object: comparing two paths lexicographically
+  /// gives hierarchy order (an ancestor first).
+  std::vector<std::ptrdiff_t> HierarchyPath(const GameObject& g) const;
   const std::vector<Transform*>& roots() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
 
@@ -81,8 +107,9 @@ class Scene {
   void RunLateUpdate();
   void FlushDestroys();
 
-  /// Runs fn(c) on every live behaviour that is active and enabled, in creation order.
-  void ForEachActive(const std::function<void(Component&)>& fn) const;
+  /// Behaviours that still take part in each phase (a behaviour leaves a phase it has no code
+  /// for after its first call there); for benchmarks and tests.
+  std::size_t phaseListSize(int phase) const { return phases_.at(static_cast<std::size_t>(phase)).size(); }
 
   // Used by GameObject / Transform.
   void OnComponentAttached(GameObject& obj, Component& c);
@@ -91,7 +118,16 @@ class Scene {
   void SetActive(GameObject& obj, bool active);
 
   /// Runs a hook, logging (never propagating) whatever it throws.
-  static void Guard(const char* what, const Component& c, const std::function<void()>& fn);
+  template <class F>
+  static void Guard(const char* what, const Component& c, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogHookError(what, c, e.what());
+    } catch (...) {
+      LogHookError(what, c, nullptr);
+    }
+  }
 
  private:
   struct BuildBatch {
@@ -111,11 +147,31 @@ class Scene {
   void AttachTo(Transform& t, Transform* parent);
   template <class F>
   void WalkActive(const F& f) const;
+  static void LogHookError(const char* what, const Component& c, const char* message);
+
+  // Each frame phase runs over its own list in creation order: no walk of the scene, no
+  // per-call allocation. Entries of destroyed behaviours turn null at once and are compacted
+  // when no phase runs, so a list never shifts under a running phase.
+  void RunPhase(int phase, void (Component::*hook)(), const char* what);
+  void JoinPhases(Component& c);
+  void LeavePhase(Component& c, int phase);
+  void LeavePhases(Component& c);
+  void CompactPhases();
+  /// Frees destroyed objects, unless a phase is running (then at its end).
+  void ReleaseDestroyed();
 
   Services services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
-  std::vector<std::weak_ptr<Component>> behaviours_;  // creation order
+  void HierarchyChanged() { hierarchyVersion_ = ++hierarchyCounter_; }
+
+  inline static std::uint64_t hierarchyCounter_ = 0;
+  std::uint64_t hierarchyVersion_ = ++hierarchyCounter_;
+  std::unordered_map<std::type_index, EnabledList> enabledLists_;
+  std::array<std::vector<Component*>, 3> phases_;  // fixed, update, late; creation order
+  bool phasesDirty_ = false;
+  int phaseDepth_ = 0;
+  std::vector<std::shared_ptr<GameObject>> graveyard_;  // destroyed at once inside a phase
   std::vector<std::weak_ptr<Component>> pendingStart_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;

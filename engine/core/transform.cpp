@@ -29,11 +29,11 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const Vec3& p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 void Transform::SetRotation(const Quat& q) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -65,7 +65,7 @@ Vec3 Transform::forward() const { return rotation() * Vec3(0, 0, 1); }
 
 void Transform::Rotate(const Vec3& e, Space space) {
   if (space == Space::Self)
-    localRotation_ = glm::normalize(localRotation_ * Euler(e));
+    SetLocalRotation(localRotation_ * Euler(e));
   else
     SetRotation(Euler(e) * rotation());
 }

@@ -1,6 +1,8 @@
 // Transform: local placement of a game object and its place among its parent's children.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,11 +30,22 @@ class Transform {
   const Vec3& localPosition() const { return localPosition_; }
   const Quat& localRotation() const { return localRotation_; }
   const Vec3& localScale() const { return localScale_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalPosition(const Vec3& p) { Assign(localPosition_, p); }
+  void SetLocalRotation(const Quat& q) { Assign(localRotation_, glm::normalize(q)); }
+  void SetLocalScale(const Vec3& s) { Assign(localScale_, s); }
   Vec3 localEulerAngles() const { return ToEuler(localRotation_); }
-  void SetLocalEulerAngles(const Vec3& e) { localRotation_ = Euler(e); }
+  void SetLocalEulerAngles(const Vec3& e) { Assign(localRotation_, Euler(e)); }
+
+  // Change stamps: every change of a local placement (to a different value) or of the parent takes
+  // the next value of one process-wide counter. A world placement is unchanged since stamp s when neither the transform
+  // nor any ancestor has a later stamp, which lets a copy of the pose (physics) skip the unmoved.
+  static std::uint64_t ChangeCounter() { return changeCounter_; }
+  /// The latest stamp of this transform and its ancestors.
+  std::uint64_t worldChangeStamp() const {
+    std::uint64_t s = changeStamp_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = std::max(s, t->changeStamp_);
+    return s;
+  }
 
   // World placement.
   Vec3 position() const;
@@ -79,8 +92,19 @@ class Transform {
   friend class GameObject;
   friend class Scene;
 
+  void Touch() { changeStamp_ = ++changeCounter_; }
+  template <class T>
+  void Assign(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Touch();
+  }
+
+  inline static std::uint64_t changeCounter_ = 0;
+
   GameObject& owner_;
   Transform* parent_ = nullptr;
+  std::uint64_t changeStamp_ = 0;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

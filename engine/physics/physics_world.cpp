@@ -75,6 +75,11 @@ struct PhysicsWorld::Impl {
     world.getPairCache()->setOverlapFilterCallback(&pairFilter);
     world.setGravity(ToBt(gravity));
     world.getSolverInfo().m_numIterations = kSolverIterations;
+    // Standalone colliders sleep and keep their bounds until we move them (PoseStandalone).
+    world.setForceUpdateAllAabbs(false);
+    // Pairs are searched once per step, not at each insert and move: a board of static cells
+    // joins without a tree search per cell, and static cells never pair with each other anyway.
+    broadphase.m_deferedcollide = true;
   }
 
   ~Impl() {
@@ -166,12 +171,13 @@ struct PhysicsWorld::Impl {
     const Collider* c = Live(s.collider);
     if (!c) return;
     const ColliderShape geometry = c->Shape(scale);
-    detail::BuiltShape built = detail::BuildShape(geometry);
+    detail::BuiltShape built = detail::BuildShape(geometry, hulls);
     s.shape = std::move(built.shape);
     s.local = built.local;
     s.volume = geometry.Volume();
     s.builtVersion = c->shapeVersion();
     s.builtScale = scale;
+    s.shapeStamp = Transform::ChangeCounter();
   }
 
   BodySlot* DesiredBody(const ColliderSlot& s) const {
@@ -223,6 +229,10 @@ struct PhysicsWorld::Impl {
     o.setFriction(kMaterialFriction);
     o.setRestitution(kBounciness);
     o.setWorldTransform(ObjectPose(*c) * s.local);
+    s.poseStamp = Transform::ChangeCounter();
+    // As Bullet's own static bodies: asleep, so no step recomputes its bounds; it still blocks
+    // bodies and answers rays. The mask keeps static colliders from pairing with each other.
+    o.forceActivationState(ISLAND_SLEEPING);
     world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
@@ -237,18 +247,26 @@ struct PhysicsWorld::Impl {
       if (b->inWorld && !b->kinematic) b->rigid->activate(true);
   }
 
+  // Only a collider whose transform (or an ancestor) changed since its last pose.
   void PoseStandalone(ColliderSlot& s) {
     const Collider* c = Live(s.collider);
     if (!s.objectInWorld || !c) return;
+    if (c->transform().worldChangeStamp() <= s.poseStamp) return;
     s.object->setWorldTransform(ObjectPose(*c) * s.local);
+    s.poseStamp = Transform::ChangeCounter();
+    world.updateSingleAabb(s.object.get());
   }
 
   // Rebuilds the shape (and rebinds) when the geometry, the trigger flag or the scale changed.
   void RefreshShape(ColliderSlot& s) {
     const Collider* c = Live(s.collider);
     if (!c) return;
+    if (c->shapeVersion() == s.builtVersion && c->transform().worldChangeStamp() <= s.shapeStamp) return;
     const Vec3 scale = c->transform().lossyScale();
-    if (c->shapeVersion() == s.builtVersion && scale == s.builtScale) return;
+    if (c->shapeVersion() == s.builtVersion && scale == s.builtScale) {
+      s.shapeStamp = Transform::ChangeCounter();
+      return;
+    }
     if (s.body) {
       LeaveBody(s);
     } else {
@@ -519,6 +537,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
   btEmptyShape emptyShape;
+  detail::HullCache hulls;  // before the slots, which share its shapes
   detail::SubtreePairFilter pairFilter;
   Vec3 gravity{kGravityX, kGravityY, kGravityZ};
   std::vector<std::unique_ptr<ColliderSlot>> colliders;

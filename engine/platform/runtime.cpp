@@ -109,9 +109,15 @@ void Runtime::Frame(double realDeltaSeconds) {
   scene_->RunLateUpdate();
   scene_->FlushDestroys();
   if (window_) window_->SetTextInputActive(ui_->wantsTextInput());
+  drawn_ = false;
+  // Without a window the null renderer draws nothing: the draw list would be built for no one.
+  if (drawing_ && window_) Draw();
+}
+
+void Runtime::Draw() {
   const auto list = ui_->BuildDrawList(*scene_, renderer_->drawableSize());
   renderer_->Render(*scene_, list);
-  rendered_ = true;
+  drawn_ = true;
 }
 
 void Runtime::Advance(double gameSeconds, double frameDelta) {
@@ -146,7 +152,8 @@ void Runtime::Run() {
 }
 
 bool Runtime::Screenshot(const std::filesystem::path& png) {
-  if (!rendered_) Frame(0);
+  if (time_.frameCount() == 0) Frame(0);
+  if (!drawn_) Draw();
   return renderer_->Screenshot(png);
 }
 

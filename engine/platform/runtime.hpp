@@ -89,8 +89,11 @@ class Runtime {
   void Run();
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
+  /// Off: frames run every phase but draw nothing, for game time nobody watches (a screenshot
+  /// of the state after a second of play). The next Screenshot draws the state as it stands.
+  void SetDrawing(bool on) { drawing_ = on; }
 
-
+  /// Writes the current frame; draws it first when the last frame was not drawn.
   bool Screenshot(const std::filesystem::path& png);
 
  private:
@@ -112,8 +115,11 @@ class Runtime {
   std::unique_ptr<ui::UiSystem> ui_;
   Services services_;
   std::unique_ptr<Scene> scene_;
+  void Draw();
+
   bool quit_ = false;
-  bool rendered_ = false;
+  bool drawing_ = true;
+  bool drawn_ = false;  // the last frame has been drawn
 };
 
 }  // namespace engine

@@ -39,12 +39,17 @@ std::unique_ptr<TextRasterizer> LoadFonts(const ResourceFolder& resources) {
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
+std::string DriverName() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
   Impl(GlSurface& s, const ResourceFolder& resources, const GlRendererOptions& options)
       : surface(s),
-        target(options.samples),
+        target(ChooseSamples(options.samples, DriverName())),
         fonts(LoadFonts(resources)),
         text(fonts.get()),
         meshPass(s.isGles()),

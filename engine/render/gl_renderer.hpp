@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/gl_surface.hpp"
+#include "engine/render/multisample_choice.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 
@@ -16,14 +17,15 @@ namespace engine::render {
 
 struct GlRendererOptions {
   /// Multisampling per pixel, capped by the driver; 0 or 1 for none. Nearly free on a GPU; a
-  /// software rasteriser (llvmpipe) spends most of a frame on it.
-  int samples = 4;
+  /// software rasteriser (llvmpipe) spends most of a frame on it. kChooseSamples: see ChooseSamples.
+  int samples = kChooseSamples;
 };
 
 /// Each frame: every active camera in increasing depth draws its viewport (clear, opaque
 /// meshes and cutouts batched by mesh and texture, then blended ones back to front, then —
 /// for the main camera — the world-space interface); then the screen-space interface on top.
-/// Drawing goes to a multisampled framebuffer (4x by default) that is resolved and shown on the surface.
+/// Drawing goes to an offscreen framebuffer (multisampled 4x on a GPU, not on a software rasteriser,
+/// by default) that is resolved and shown on the surface.
 class GlRenderer : public Renderer {
  public:
   /// Uses the surface's context (made current here and at every frame). Fonts come from the

@@ -1,6 +1,7 @@
 // GpuCache: uploads (interleaved vertices; premultiplied, bottom-up texture rows) and purging.
 #include "engine/render/gpu_cache.hpp"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,18 @@ void GpuCache::Upload(const render::Mesh& m, GpuMesh& gpu) {
   gpu.indexCount = static_cast<GLsizei>(m.indices().size());
 }
 
-GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture) {
+GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, bool scaled) {
   if (!texture) return white_;
   const bool known = textures_.contains(texture.get());
   TextureEntry& e = textures_[texture.get()];
+  // A picture rasterised on first use may fail here; it is reported once and drawn plain.
+  try {
+    if (texture->width() <= 0) return white_;
+  } catch (const std::exception& ex) {
+    LogError(std::string("cannot draw picture: ") + ex.what());
+    e.source = texture;
+    return white_;
+  }
   if (texture->width() > maxSize_ || texture->height() > maxSize_) {
     if (!known || e.source.expired())
       LogError("texture '" + texture->name + "' of " + std::to_string(texture->width()) + "x" +
@@ -103,20 +112,29 @@ GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture) 
     return white_;
   }
   // The sampling settings are fields anyone may change, so they count as part of the version.
+  const bool wantMipmaps = texture->mipmaps && scaled;
   if (e.id != 0 && !e.source.expired() && e.version == texture->version() && e.wrap == texture->wrap &&
-      e.filter == texture->filter && e.mipmaps == texture->mipmaps)
+      e.filter == texture->filter && e.mipmaps == texture->mipmaps) {
+    if (wantMipmaps && !e.mipmapsMade) {
+      glBindTexture(GL_TEXTURE_2D, e.id);
+      glGenerateMipmap(GL_TEXTURE_2D);
+      ApplyParams({e.wrap, e.filter, true});
+      e.mipmapsMade = true;
+    }
     return e.id;
+  }
   if (e.id == 0) glGenTextures(1, &e.id);
   e.source = texture;
   e.version = texture->version();
   e.wrap = texture->wrap;
   e.filter = texture->filter;
   e.mipmaps = texture->mipmaps;
-  Upload(*texture, e.id);
+  e.mipmapsMade = wantMipmaps;
+  Upload(*texture, e.id, wantMipmaps);
   return e.id;
 }
 
-void GpuCache::Upload(const render::Texture& t, GLuint id) {
+void GpuCache::Upload(const render::Texture& t, GLuint id, bool makeMipmaps) {
   // Premultiplied alpha filters without dark fringes; GL's first row is the picture's bottom.
   const auto w = static_cast<std::size_t>(t.width()), h = static_cast<std::size_t>(t.height());
   std::vector<std::uint8_t> px(w * h * 4);
@@ -135,8 +153,8 @@ void GpuCache::Upload(const render::Texture& t, GLuint id) {
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  ApplyParams({t.wrap, t.filter, t.mipmaps});
+  if (makeMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  ApplyParams({t.wrap, t.filter, makeMipmaps});
 }
 
 void GpuCache::Purge() {

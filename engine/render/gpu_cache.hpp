@@ -32,8 +32,10 @@ class GpuCache {
   /// nullptr for an empty mesh.
   const GpuMesh* Mesh(const std::shared_ptr<const render::Mesh>& mesh);
   /// A 1 x 1 white texture when `texture` is none, or (with an error logged once) when it is
-  /// larger than the driver takes.
-  GLuint Texture(const std::shared_ptr<const render::Texture>& texture);
+  /// larger than the driver takes. `scaled`: drawn at sizes other than its own (in the world), so
+  /// its mipmaps are made, at its first such use. A texture drawn only at one size (the screen's
+  /// interface) gets none: making them is most of a software rasteriser's start-up.
+  GLuint Texture(const std::shared_ptr<const render::Texture>& texture, bool scaled = true);
   GLuint White() const { return white_; }
   /// Frees the copies of sources that no longer exist; once per frame.
   void Purge();
@@ -53,11 +55,12 @@ class GpuCache {
     GLuint id = 0;
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Linear;
-    bool mipmaps = false;
+    bool mipmaps = false;       // the texture's setting when uploaded
+    bool mipmapsMade = false;   // the GPU copy has its mipmaps
   };
 
   static void Upload(const render::Mesh& m, GpuMesh& gpu);
-  static void Upload(const render::Texture& t, GLuint id);
+  static void Upload(const render::Texture& t, GLuint id, bool makeMipmaps);
   static void Free(GpuMesh& gpu);
 
   std::unordered_map<const render::Mesh*, MeshEntry> meshes_;

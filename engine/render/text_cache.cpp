@@ -15,6 +15,9 @@ std::shared_ptr<Texture> TextCache::Get(std::string_view text, const TextStyle& 
     Entry e;
     try {
       e.texture = rasterizer_->Render(text, style);
+      // Text is rasterised at the size it is shown (within a factor of sqrt 2 in the world), so
+      // mipmaps would only cost their making at every new string.
+      if (e.texture) e.texture->mipmaps = false;
     } catch (const std::exception& ex) {
       LogError(std::string("cannot draw text: ") + ex.what());
     }

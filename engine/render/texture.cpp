@@ -75,17 +75,50 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, const Color& c) {
   return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
+struct Texture::Deferred {
+  std::vector<std::uint8_t> bytes;
+  glm::ivec2 rasterSize;
+};
+
+Texture::~Texture() = default;
+
+std::shared_ptr<Texture> Texture::Defer(std::vector<std::uint8_t> bytes, std::string_view name, glm::ivec2 rasterSize) {
+  std::shared_ptr<Texture> t(new Texture());
+  t->name = std::string(name);
+  t->deferred_ = std::make_unique<Deferred>(Deferred{std::move(bytes), rasterSize});
+  return t;
+}
+
+void Texture::Rasterise() const {
+  const std::unique_ptr<Deferred> d = std::move(deferred_);  // one attempt: a failure is not retried
+  const auto& b = d->bytes;
+  auto made = FromRw(SDL_RWFromConstMem(b.data(), static_cast<int>(b.size())), name, d->rasterSize);
+  width_ = made->width_;
+  height_ = made->height_;
+  pixels_ = std::move(made->pixels_);
+}
+
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, glm::ivec2 rasterSize) {
   const std::string name = file.string();
-  return FromRw(SDL_RWFromFile(name.c_str(), "rb"), name, rasterSize);
+  if (!IsSvg(name)) return FromRw(SDL_RWFromFile(name.c_str(), "rb"), name, rasterSize);
+  // Read now, so that a missing file is reported where it is named; rasterise on first use.
+  SDL_RWops* rw = SDL_RWFromFile(name.c_str(), "rb");
+  if (!rw) throw std::runtime_error("cannot open picture " + name + ": " + SDL_GetError());
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[16384];
+  for (std::size_t got; (got = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
+  SDL_RWclose(rw);
+  return Defer(std::move(bytes), name, rasterSize);
 }
 
 std::shared_ptr<Texture> Texture::FromBytes(std::span<const std::uint8_t> bytes, std::string_view name,
                                             glm::ivec2 rasterSize) {
+  if (IsSvg(name)) return Defer(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), name, rasterSize);
   return FromRw(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name, rasterSize);
 }
 
 Color Texture::GetPixel(int x, int y) const {
+  Realise();
   if (x < 0 || y < 0 || x >= width_ || y >= height_)
     throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside " +
                             std::to_string(width_) + "x" + std::to_string(height_));
@@ -96,6 +129,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   CheckSize(width, height, rgba.size());
+  deferred_.reset();
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
@@ -103,6 +137,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
+  Realise();
   // SDL wants a mutable pointer but only reads through it here.
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
                                                       width_ * 4, SDL_PIXELFORMAT_RGBA32);

@@ -31,9 +31,9 @@ int UiCollector::WorldTextPixels(float pixels) {
   return std::min(256, static_cast<int>(std::lround(8 * std::exp2(steps / 2))));
 }
 
-void UiCollector::Add(const UiDrawItem& item, int rasterPixels, UiBatchList& out) {
+void UiCollector::Add(const UiDrawItem& item, int rasterPixels, bool scaled, UiBatchList& out) {
   if (item.kind == UiDrawItem::Kind::Rect) {
-    out.Begin(cache_.Texture(item.texture), item.clip);
+    out.Begin(cache_.Texture(item.texture, scaled), item.clip);
     AppendRect(item, out.vertices);
     out.End();
     return;
@@ -44,7 +44,7 @@ void UiCollector::Add(const UiDrawItem& item, int rasterPixels, UiBatchList& out
   const int wrap = width > 0 ? std::max(1, static_cast<int>(std::lround(width * pxPerUnit))) : 0;
   const auto picture = text_.Get(item.text, {rasterPixels, item.bold, LinesAlign(item.align), wrap});
   if (!picture) return;
-  out.Begin(cache_.Texture(picture), item.clip);
+  out.Begin(cache_.Texture(picture, scaled), item.clip);
   AppendText(item, Vec2(static_cast<float>(picture->width()), static_cast<float>(picture->height())) / pxPerUnit,
              out.vertices);
   out.End();
@@ -55,7 +55,7 @@ void UiCollector::CollectScreen(const UiDrawList& list, UiBatchList& out) {
   for (const UiDrawItem& item : list.items)
     if (!item.worldSpace) {
       const float px = item.fontSize > 1 ? std::min(item.fontSize, 512.0f) : 1.0f;
-      Add(item, static_cast<int>(std::lround(px)), out);
+      Add(item, static_cast<int>(std::lround(px)), false, out);
     }
 }
 
@@ -67,7 +67,7 @@ void UiCollector::CollectWorld(const UiDrawList& list, const UiWorldView& view, 
     const float distance = glm::dot(centre - view.position, view.forward);
     if (distance <= 0 && item.kind == UiDrawItem::Kind::Text) continue;
     const float shown = distance > 0 && item.fontSize > 0 ? item.fontSize * view.pixelsPerUnitAtOne / distance : 0;
-    Add(item, WorldTextPixels(shown), out);
+    Add(item, WorldTextPixels(shown), true, out);
   }
 }
 

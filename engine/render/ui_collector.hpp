@@ -30,7 +30,8 @@ class UiCollector {
   static int WorldTextPixels(float pixels);
 
  private:
-  void Add(const UiDrawItem& item, int rasterPixels, UiBatchList& out);
+  /// `scaled`: drawn in the world, at sizes other than the picture's own.
+  void Add(const UiDrawItem& item, int rasterPixels, bool scaled, UiBatchList& out);
 
   GpuCache& cache_;
   TextCache& text_;

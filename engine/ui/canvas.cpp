@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_geometry.hpp"
 
@@ -44,6 +45,9 @@ RectTransform& Canvas::rectTransform() const {
 void Canvas::Awake() {
   if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
 }
+
+void Canvas::OnEnable() { scene().EnabledOf<Canvas>().Add(*this); }
+void Canvas::OnDisable() { scene().EnabledOf<Canvas>().Remove(*this); }
 
 void Canvas::ApplyScreen(Vec2 screen) {
   RectTransform& rt = rectTransform();

@@ -66,6 +66,8 @@ class Canvas : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

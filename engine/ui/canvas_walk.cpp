@@ -82,11 +82,23 @@ Canvas* RootCanvasOf(const GameObject& obj) {
 }
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
+  struct Keyed {
+    int order;
+    std::vector<std::ptrdiff_t> path;
+    Canvas* canvas;
+  };
+  std::vector<Keyed> keyed;
+  for (Component* c : scene.EnabledOf<Canvas>().items()) {
+    auto* canvas = static_cast<Canvas*>(c);
+    if (RootCanvasOf(canvas->gameObject()) == canvas)
+      keyed.push_back({canvas->sortingOrder(), scene.HierarchyPath(canvas->gameObject()), canvas});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    return a.order != b.order ? a.order < b.order : a.path < b.path;
+  });
   std::vector<Canvas*> out;
-  for (Canvas* c : scene.FindObjectsOfType<Canvas>())
-    if (c->enabled() && RootCanvasOf(c->gameObject()) == c) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  out.reserve(keyed.size());
+  for (const Keyed& k : keyed) out.push_back(k.canvas);
   return out;
 }
 

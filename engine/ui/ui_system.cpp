@@ -67,12 +67,12 @@ UiSystem::Hit UiSystem::HitAt(const std::vector<Canvas*>& canvases, Vec2 p) cons
 }
 
 Graphic* UiSystem::Raycast(const Scene& scene, Vec2 screenPoint) const {
-  return HitAt(RootCanvases(scene), screenPoint).graphic;
+  return HitAt(Canvases(scene), screenPoint).graphic;
 }
 
 void UiSystem::Update(Scene& scene, const Input& input) {
   screenSize_ = input.screenSize();
-  const auto canvases = RootCanvases(scene);
+  const auto canvases = Canvases(scene);
   for (Canvas* c : canvases) c->ApplyScreen(screenSize_);
   if (Selectable* s = selected_.Get(); s && !s->isActiveAndEnabled()) selected_.Reset();
 
@@ -172,7 +172,7 @@ std::optional<Vec2> UiSystem::ScreenCenterOf(const GameObject& obj) const {
 bool UiSystem::Click(GameObject& obj) {
   const auto at = ScreenCenterOf(obj);
   if (!at) return false;
-  const Hit hit = HitAt(RootCanvases(obj.scene()), *at);
+  const Hit hit = HitAt(Canvases(obj.scene()), *at);
   const bool onObject = hit.press && IsSelfOrAncestor(hit.press->gameObject(), obj);
   PointerState synthetic;
   Press(synthetic, hit, *at);
@@ -182,7 +182,7 @@ bool UiSystem::Click(GameObject& obj) {
 
 render::UiDrawList UiSystem::BuildDrawList(const Scene& scene, Vec2 screenSize) const {
   render::UiDrawList list;
-  for (const Canvas* c : RootCanvases(scene)) {
+  for (const Canvas* c : Canvases(scene)) {
     for (const UiNode& n : WalkCanvas(*c, screenSize)) {
       for (const Graphic* g : n.object->GetComponents<Graphic>())
         if (g->enabled()) g->AppendDrawItems(n.context, list.items);

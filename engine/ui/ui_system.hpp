@@ -7,6 +7,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/render/ui_draw_list.hpp"
+#include "engine/ui/root_canvas_list.hpp"
 
 namespace engine {
 class GameObject;
@@ -98,6 +99,10 @@ class UiSystem {
   bool Release(PointerState& p, const Hit& hit, Vec2 at);
   void RouteText(const Input& input);
 
+  /// A copy: a listener run while the list is in use may change what it holds.
+  std::vector<Canvas*> Canvases(const Scene& scene) const { return canvases_.Get(scene); }
+
+  mutable RootCanvasList canvases_;
   Vec2 screenSize_{1080, 1920};
   PointerState pointer_;
   Ref<Selectable> hovered_;

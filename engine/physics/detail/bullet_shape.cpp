@@ -5,9 +5,7 @@
 #include "engine/physics/detail/bullet_shape.hpp"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
-#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <LinearMath/btConvexHullComputer.h>
 
 #include <glm/common.hpp>
 
@@ -23,24 +21,9 @@ namespace {
 // Bullet needs some thickness; a flat box still blocks rays and bodies.
 constexpr float kMinExtent = 1e-4f;
 
-std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& points) {
-  // Only the hull's corners matter: a render mesh repeats each corner once per face.
-  btConvexHullComputer hull;
-  hull.compute(&points.front().x, sizeof(Vec3), static_cast<int>(points.size()), 0, 0);
-  auto shape = std::make_unique<btConvexHullShape>();
-  if (hull.vertices.size() == 0) {
-    for (const Vec3& p : points) shape->addPoint(ToBt(p), false);
-  } else {
-    for (int i = 0; i < hull.vertices.size(); ++i) shape->addPoint(hull.vertices[i], false);
-  }
-  shape->setMargin(0);
-  shape->recalcLocalAabb();
-  return shape;
-}
-
 }  // namespace
 
-BuiltShape BuildShape(const ColliderShape& geometry) {
+BuiltShape BuildShape(const ColliderShape& geometry, HullCache& hulls) {
   BuiltShape out;
   switch (geometry.kind) {
     case ColliderShape::Kind::Box: {
@@ -58,7 +41,7 @@ BuiltShape BuildShape(const ColliderShape& geometry) {
       out.local.setOrigin(ToBt(geometry.center));
       break;
     case ColliderShape::Kind::Convex:
-      if (!geometry.points.empty()) out.shape = MakeHull(geometry.points);
+      if (!geometry.points.empty()) out.shape = hulls.Get(geometry.points);
       break;
   }
   return out;

@@ -7,16 +7,18 @@
 #include <memory>
 
 #include "engine/physics/collider_shape.hpp"
+#include "engine/physics/detail/hull_cache.hpp"
 
 namespace engine::physics::detail {
 
 struct BuiltShape {
   /// None when the geometry is empty (a convex collider without points).
-  std::unique_ptr<btCollisionShape> shape;
+  /// Hulls may be shared between colliders (see HullCache); boxes and spheres are their own.
+  std::shared_ptr<btCollisionShape> shape;
   /// The shape's frame in the object's frame.
   btTransform local = btTransform::getIdentity();
 };
 
-BuiltShape BuildShape(const ColliderShape& geometry);
+BuiltShape BuildShape(const ColliderShape& geometry, HullCache& hulls);
 
 }  // namespace engine::physics::detail

@@ -31,7 +31,7 @@ struct ColliderSlot {
   std::size_t index = 0;  // in the world's list
   std::uint64_t addedAtStep = 0;
 
-  std::unique_ptr<btCollisionShape> shape;  // none for an empty hull
+  std::shared_ptr<btCollisionShape> shape;  // none for an empty hull; hulls are shared
   btTransform local = btTransform::getIdentity();  // the shape's frame in the object's frame
   float volume = 0;
   unsigned builtVersion = 0;
@@ -40,6 +40,9 @@ struct ColliderSlot {
   BodySlot* body = nullptr;                    // part of this body's compound, or
   std::unique_ptr<btCollisionObject> object;  // standing alone
   bool objectInWorld = false;
+  /// Transform::ChangeCounter() when the shape and the pose were last taken from the transform.
+  std::uint64_t shapeStamp = 0;
+  std::uint64_t poseStamp = 0;
 };
 
 struct BodySlot {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,20 @@ struct ChildPeeker : Component {
 
 struct Thrower : Component {
   void Update() override { throw std::runtime_error("boom"); }
+};
+
+// Only a frame hook; counts its calls.
+struct Ticker : Component {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+// No frame hooks at all: a marker, as most components of a board are.
+struct Marker : Component {};
+
+// Destroys its own object at once from inside its update.
+struct SelfDestroyer : Component {
+  void Update() override { scene().DestroyImmediate(gameObject()); }
 };
 
 class SceneTest : public ::testing::Test {
@@ -200,6 +216,76 @@ TEST_F(SceneTest, ExceptionInHookIsLoggedAndStopsOnlyThatHook) {
   scene.RunUpdate();
   EXPECT_TRUE(log.HasError("boom"));
   EXPECT_NE(std::find(trace.begin(), trace.end(), "good.Update"), trace.end());
+}
+
+TEST_F(SceneTest, PhasesRunOnlyBehavioursThatHaveCodeThere) {
+  for (int i = 0; i < 3; ++i) scene.CreateObject("marker").AddComponent<Marker>();
+  Ticker& ticker = scene.CreateObject("ticker").AddComponent<Ticker>();
+  scene.RunPendingStarts();
+  scene.RunFixedUpdate();
+  scene.RunUpdate();
+  scene.RunLateUpdate();
+  scene.FlushDestroys();
+  EXPECT_EQ(scene.phaseListSize(0), 0u);  // fixed step
+  EXPECT_EQ(scene.phaseListSize(1), 1u);  // update: the ticker only
+  EXPECT_EQ(scene.phaseListSize(2), 0u);  // late update
+  // Leaving a phase changes nothing else: the ticker still stops and resumes with its object.
+  ticker.gameObject().SetActive(false);
+  scene.RunUpdate();
+  ticker.gameObject().SetActive(true);
+  ticker.SetEnabled(false);
+  scene.RunUpdate();
+  ticker.SetEnabled(true);
+  scene.RunUpdate();
+  EXPECT_EQ(ticker.updates, 2);
+  scene.Destroy(ticker.gameObject());
+  scene.FlushDestroys();
+  EXPECT_EQ(scene.phaseListSize(1), 0u);
+}
+
+TEST_F(SceneTest, BehaviourDestroyedInsideAPhaseNeverRunsAgain) {
+  scene.CreateObject("self").AddComponent<SelfDestroyer>();
+  GameObject& victim = scene.CreateObject("victim");
+  victim.AddComponent<Recorder>("victim");
+  struct Killer : Component {
+    Ref<GameObject> target;
+    void Update() override {
+      if (GameObject* t = target.Get()) scene().DestroyImmediate(*t);
+    }
+  };
+  // Made after the victim, so the victim's update comes first in the frame; the next frame it is gone.
+  scene.CreateObject("killer").AddComponent<Killer>().target = victim.ref();
+  scene.RunPendingStarts();
+  scene.RunUpdate();
+  scene.RunUpdate();
+  scene.FlushDestroys();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "victim.Update"), 1);
+  EXPECT_EQ(scene.Find("self"), nullptr);
+  EXPECT_EQ(scene.phaseListSize(1), 1u);  // the killer
+}
+
+TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
+  Scene scene;
+  Transform& top = scene.CreateObject("top").transform();
+  Transform& mid = scene.CreateObject("mid", &top).transform();
+  Transform& leaf = scene.CreateObject("leaf", &mid).transform();
+  Transform& other = scene.CreateObject("other").transform();
+  const std::vector<std::function<void()>> moves{
+      [&] { top.SetPosition({1, 0, 0}); },      [&] { mid.SetLocalRotation(Euler(0, 90, 0)); },
+      [&] { top.SetLocalScale({2, 2, 2}); },     [&] { leaf.Rotate({0, 0, 10}); },
+      [&] { mid.SetParent(&other, true); },      [&] { leaf.SetLocalEulerAngles({5, 0, 0}); },
+      [&] { other.Translate({0, 1, 0}); },
+  };
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const std::uint64_t seen = Transform::ChangeCounter();
+    EXPECT_LE(leaf.worldChangeStamp(), seen);
+    moves[i]();
+    EXPECT_GT(leaf.worldChangeStamp(), seen) << "move " << i;
+  }
+  const std::uint64_t seen = Transform::ChangeCounter();
+  top.SetPosition({3, 0, 0});  // no longer an ancestor
+  leaf.SetSiblingIndex(0);     // order only
+  EXPECT_LE(leaf.worldChangeStamp(), seen);
 }
 
 }  // namespace

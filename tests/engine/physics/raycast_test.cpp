@@ -197,6 +197,46 @@ TEST_F(PhysicsTest, HexagonPrismIsHitOnItsTopFace) {
   EXPECT_FALSE(world.Raycast(Ray{{3.2f, 10, 3.0f}, {0, -1, 0}}, 100));  // beyond the apothem
 }
 
+TEST_F(PhysicsTest, BoardOfSharedHullsAnswersEveryCellAndFollowsItsParent) {
+  // One template's cells: the same points, so one hull for all; each still answers where it is.
+  const std::vector<Vec3> points{{-0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, 0.5f},
+                                 {-0.5f, -0.1f, 0.5f},  {-0.5f, 0.1f, -0.5f}, {0.5f, 0.1f, -0.5f},
+                                 {0.5f, 0.1f, 0.5f},    {-0.5f, 0.1f, 0.5f}};
+  GameObject& board = scene.CreateObject("board");
+  std::vector<GameObject*> cells;
+  for (int x = 0; x < 4; ++x) {
+    GameObject& cell = scene.CreateObject("cell", &board.transform());
+    cell.transform().SetLocalPosition({static_cast<float>(x) * 2, 0, 0});
+    cell.AddComponent<ConvexCollider>(points);
+    cells.push_back(&cell);
+  }
+  auto down = [&](float x, float z) { return world.Raycast(Ray{{x, 10, z}, {0, -1, 0}}, 100); };
+  world.Step();
+  for (int x = 0; x < 4; ++x) {
+    auto hit = down(static_cast<float>(x) * 2, 0);
+    ASSERT_TRUE(hit) << x;
+    EXPECT_EQ(hit->gameObject.Get(), cells[static_cast<std::size_t>(x)]);
+    EXPECT_NEAR(hit->point.y, 0.1f, kTol);
+  }
+  EXPECT_FALSE(down(1, 0));  // between two cells
+  // Only the parent moves: every cell follows at the next step.
+  board.transform().SetPosition({0, 1, 5});
+  world.Step();
+  EXPECT_FALSE(down(0, 0));
+  for (int x = 0; x < 4; ++x) EXPECT_NEAR(down(static_cast<float>(x) * 2, 5)->point.y, 1.1f, kTol) << x;
+  // A cell whose points change gets its own hull; the others keep theirs.
+  std::vector<Vec3> tall = points;
+  for (Vec3& p : tall) p.y *= 5;
+  cells[1]->GetComponent<ConvexCollider>()->SetPoints(tall);
+  world.Step();
+  EXPECT_NEAR(down(2, 5)->point.y, 1.5f, kTol);
+  EXPECT_NEAR(down(4, 5)->point.y, 1.1f, kTol);
+  // A dynamic body still lands on the sleeping static cells.
+  Rigidbody& cube = Cube("cube", {6, 3, 5});
+  Steps(100);
+  EXPECT_NEAR(cube.transform().position().y, 1.6f, 0.05f);
+}
+
 TEST_F(PhysicsTest, PosesSyncAtTheStepButFreshCollidersAnswerAtOnce) {
   GameObject& board = scene.CreateObject("board");
   GameObject& cell = Box("cell", {0, 0, 0}, {1, 1, 1}, &board.transform());

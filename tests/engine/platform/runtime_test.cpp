@@ -1,10 +1,14 @@
 // The frame loop: the order of the phases within a frame, and scene loads at the next frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/platform/runtime.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -97,6 +101,36 @@ TEST_F(RuntimeTest, ASceneLoadEndsTheOldScenesTweensWithoutAWarning) {
   rt.Frame(0.02);
   rt.Frame(0.02);
   EXPECT_EQ(log.warnings().size(), 1u);
+}
+
+// Paints the camera's background with a colour that changes every frame.
+struct FramePainter : Component {
+  int frames = 0;
+  void Update() override {
+    ++frames;
+    gameObject().GetComponent<render::Camera>()->backgroundColor = Color::Rgb(0, static_cast<float>(frames) / 10, 0);
+  }
+};
+
+TEST_F(RuntimeTest, FramesNobodySeesAreNotDrawnAndTheScreenshotShowsTheLastState) {
+  RuntimeOptions o = Options();
+  o.display = DisplayMode::Offscreen;
+  o.width = 64;
+  o.height = 64;
+  Runtime rt(std::move(o));
+  if (!rt.window()) GTEST_SKIP() << "no GL surface in this environment";
+  GameObject& cam = rt.scene().CreateObject("camera");
+  cam.AddComponent<render::Camera>();
+  auto& painter = cam.AddComponent<FramePainter>();
+  rt.SetDrawing(false);
+  rt.Advance(0.1);
+  EXPECT_EQ(painter.frames, 5);
+  EXPECT_EQ(rt.renderer().stats().cameras, 0);  // nothing drawn yet
+  const auto png = std::filesystem::path(data.path()) / "shot.png";
+  ASSERT_TRUE(rt.Screenshot(png));
+  EXPECT_EQ(painter.frames, 5);  // the screenshot runs no frame of its own
+  const Color c = render::Texture::FromFile(png)->GetPixel(32, 32);
+  EXPECT_NEAR(c.g, 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "tests/support/log_capture.hpp"
 
@@ -51,6 +52,18 @@ TEST(Texture, SvgRastersAtTheRequestedSize) {
   EXPECT_EQ(big->height(), 80);
   EXPECT_EQ(big->GetPixel(20, 40), Color::Rgb(0, 1, 0));
   EXPECT_EQ(Texture::FromFile(file, {0, 60})->width(), 30);  // keeps the aspect
+}
+
+TEST(Texture, SvgRastersOnFirstUse) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                          R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size());
+  const auto art = Texture::FromBytes(bytes, "dot.svg", {16, 16});
+  EXPECT_FALSE(art->realised());
+  EXPECT_EQ(art->GetPixel(8, 8), Color::Rgb(1, 0, 0));
+  EXPECT_TRUE(art->realised());
+  EXPECT_EQ(art->width(), 16);
+  EXPECT_EQ(art->name, "dot.svg");
 }
 
 TEST(Texture, UnreadablePicturesThrowNamingTheFile) {

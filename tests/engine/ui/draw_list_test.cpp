@@ -42,6 +42,21 @@ TEST_F(DrawListTest, BackToFrontByCanvasOrderThenHierarchy) {
   EXPECT_EQ(Labels(), (std::vector<float>{0.9f}));
 }
 
+TEST_F(DrawListTest, CanvasShownAgainKeepsItsHierarchyPlace) {
+  // Same sorting order: hierarchy order decides, not the order the canvases were last shown in.
+  Canvas& second = MakeCanvas("second");
+  Labelled(0.1f, root());
+  Labelled(0.2f, second.transform());
+  canvas->gameObject().SetActive(false);
+  EXPECT_EQ(Labels(), (std::vector<float>{0.2f}));
+  canvas->gameObject().SetActive(true);
+  second.SetEnabled(false);
+  second.SetEnabled(true);
+  EXPECT_EQ(Labels(), (std::vector<float>{0.1f, 0.2f}));
+  scene.DestroyImmediate(second.gameObject());
+  EXPECT_EQ(Labels(), (std::vector<float>{0.1f}));
+}
+
 TEST_F(DrawListTest, FillValuesReachTheItem) {
   struct Case {
     Image::Type type;

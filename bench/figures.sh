@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The performance table: every figure with its target, and its floor where it has one, measured in
+# this run. Usage: bench/figures.sh BUILD_DIR ASSETS_DIR (./dev bench runs it). RUNS=N repeats each
+# whole-process measurement and benchmark N times (default 5); each figure is the median.
+set -euo pipefail
+BUILD=$1
+ASSETS=$2
+HERE=$(cd "$(dirname "$0")" && pwd)
+RUNS=${RUNS:-5}
+SAMPLES=${SAMPLES:--1}  # the frame benchmarks' samples per pixel; -1: the renderer's choice, as shipped
+GAME=$BUILD/app/gridlight
+FLOOR=$BUILD/bench/empty_context
+export GRIDLIGHT_ASSETS=$ASSETS SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+unset SDL_VIDEODRIVER
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
+
+# Google Benchmark medians of the benchmarks matching $2 in program $1: "name real_time unit" lines.
+gbench() {
+  "$BUILD/bench/$1" --benchmark_filter="$2" --benchmark_repetitions="$RUNS" \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '$1 ~ /_median"$/ {gsub(/"/, "", $1); sub(/_median$/, "", $1); print $1, $3, $5}'
+}
+# One benchmark's median in microseconds.
+pick() { awk -v n="$2" '$1 ~ n {t = $2; if ($3 == "ns") t /= 1000; if ($3 == "ms") t *= 1000; print t; exit}' "$1"; }
+
+# Whole process, RUNS times: median wall seconds and median peak resident kilobytes.
+process() {
+  local out=$1
+  shift
+  : >"$TMP/wall"
+  : >"$TMP/rss"
+  for _ in $(seq "$RUNS"); do
+    /usr/bin/time -f "%e %M" -o "$TMP/time" "$@" >/dev/null 2>"$TMP/stderr" || {
+      echo "figures: '$*' failed:" >&2
+      tail -5 "$TMP/stderr" >&2
+      return 1
+    }
+    read -r wall rss <"$TMP/time"
+    echo "$wall" >>"$TMP/wall"
+    echo "$rss" >>"$TMP/rss"
+  done
+  echo "$(median <"$TMP/wall") $(median <"$TMP/rss")" >"$out"
+}
+
+ms() { awk -v v="$1" 'BEGIN {printf "%.2f ms", v / 1000}'; }
+us() { awk -v v="$1" 'BEGIN {printf "%.1f µs", v}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.1f ×", a / b; else print "-"}'; }
+mb() { awk -v v="$1" 'BEGIN {printf "%.0f MB", v / 1024}'; }
+sec() { awk -v v="$1" 'BEGIN {printf "%.0f ms", v * 1000}'; }
+
+echo "measuring (each figure the median of $RUNS runs) ..." >&2
+gbench bench_board 'BM_CheckGame600|BM_FixedStepOfPlay600|BM_BuildLargestBoard/4' >"$TMP/board"
+GRIDLIGHT_BENCH_SIZE=540x960 gbench bench_render "BM_(BoardFrame/4|EmptyFrame)/$SAMPLES/" >"$TMP/render540"
+GRIDLIGHT_BENCH_SIZE=1080x1920 gbench bench_render "BM_(BoardFrame/4|EmptyFrame)/$SAMPLES/" >"$TMP/render1080"
+
+process "$TMP/floor540" "$FLOOR" --width 540 --height 960
+process "$TMP/floor1080" "$FLOOR" --width 1080 --height 1920
+process "$TMP/shot540" "$GAME" --screenshot "$TMP/shot.png" --data-dir "$TMP/data540" --width 540 --height 960
+process "$TMP/shot1080" "$GAME" --screenshot "$TMP/shot.png" --data-dir "$TMP/data1080" --width 1080 --height 1920
+process "$TMP/solve" "$GAME" --headless --level Tutorial1 --script "$HERE/tutorial1_solve.txt" --data-dir "$TMP/solvedata"
+
+# Frames per second of the largest shipped level in a window under Xvfb, as the game logs it at exit.
+FPS=-
+if command -v xvfb-run >/dev/null 2>&1; then
+  : >"$TMP/fps"
+  for _ in $(seq "$RUNS"); do
+    xvfb-run -a -s "-screen 0 1080x1920x24" timeout -s INT 6 "$GAME" --level Level114 --mute \
+      --data-dir "$TMP/fpsdata" 2>&1 | sed -n 's/.* s: \([0-9.]*\) frames per second.*/\1/p' >>"$TMP/fps" || true
+  done
+  FPS=$(median <"$TMP/fps" | awk '{printf "%.0f", $1}')
+fi
+
+read -r F540 FR540 <"$TMP/floor540"
+read -r F1080 FR1080 <"$TMP/floor1080"
+read -r S540 SR540 <"$TMP/shot540"
+read -r S1080 SR1080 <"$TMP/shot1080"
+read -r SOLVE SOLVER <"$TMP/solve"
+CHECK=$(pick "$TMP/board" CheckGame600)
+STEP=$(pick "$TMP/board" FixedStepOfPlay600)
+BUILDB=$(pick "$TMP/board" BuildLargestBoard/4)
+B540=$(pick "$TMP/render540" BoardFrame)
+E540=$(pick "$TMP/render540" EmptyFrame)
+B1080=$(pick "$TMP/render1080" BoardFrame)
+E1080=$(pick "$TMP/render1080" EmptyFrame)
+
+cat <<TABLE
+| figure | now | target | floor | now / floor |
+|---|---|---|---|---|
+| \`CheckGame\`, 600 cells | $(us "$CHECK") | ≤ 5 µs | | |
+| one logic frame (fixed step + update, pointer held), 600 cells | $(ms "$STEP") | ≤ 0.3 ms | | |
+| building a 600-cell level from its file | $(ms "$BUILDB") | ≤ 5 ms | | |
+| rendered frame, 600 cells, 540 × 960 | $(ms "$B540") | ≤ 2 × floor | empty frame $(ms "$E540") | $(ratio "$B540" "$E540") |
+| rendered frame, 600 cells, 1080 × 1920 | $(ms "$B1080") | ≤ 2 × floor | empty frame $(ms "$E1080") | $(ratio "$B1080" "$E1080") |
+| Level114 in a 540 × 960 window under Xvfb | $FPS fps | 120 fps (the cap) | | |
+| start-up of \`--screenshot\` to the written frame, 540 × 960 | $(sec "$S540") | ≤ 2 × floor | empty context $(sec "$F540") | $(ratio "$S540" "$F540") |
+| start-up of \`--screenshot\`, 1080 × 1920 | $(sec "$S1080") | ≤ 2 × floor | empty context $(sec "$F1080") | $(ratio "$S1080" "$F1080") |
+| peak memory of that start-up, 540 × 960 | $(mb "$SR540") | | empty context $(mb "$FR540") | $(ratio "$SR540" "$FR540") |
+| peak memory of that start-up, 1080 × 1920 | $(mb "$SR1080") | ≤ 100 MB | empty context $(mb "$FR1080") | $(ratio "$SR1080" "$FR1080") |
+| headless solve of Tutorial1, whole process | $(sec "$SOLVE"), $(mb "$SOLVER") | ≤ 2 × floor | empty context $(sec "$F540") | $(ratio "$SOLVE" "$F540") |
+TABLE
