@@ -8,7 +8,8 @@ namespace {
 // clang-format off
 EM_JS(void, MountPersistentFolderJs, (const char* folderPtr), {
   var folder = UTF8ToString(folderPtr);
-  var state = Module.gridlightStorage = { folder: folder, ready: false, syncing: false, again: false, syncs: 0 };
+  // scheduled, syncing, again: a copy waits, runs, or must run once more; syncs: copies done.
+  var state = Module.gridlightStorage = { folder: folder, ready: false, scheduled: false, syncing: false, again: false, syncs: 0 };
   try { FS.mkdir(folder); } catch (e) { /* already there */ }
 
   function inFolder(path) { return typeof path === 'string' && (path === folder || path.startsWith(folder + '/')); }
@@ -29,12 +30,11 @@ EM_JS(void, MountPersistentFolderJs, (const char* folderPtr), {
       if (state.again) { state.again = false; sync(); }
     });
   }
-  var scheduled = false;
   function changed() {
-    if (!state.ready || scheduled) return;
-    scheduled = true;
+    if (!state.ready || state.scheduled) return;
+    state.scheduled = true;
     // After the current frame's saves have all been written.
-    setTimeout(function() { scheduled = false; sync(); }, 0);
+    setTimeout(function() { state.scheduled = false; sync(); }, 0);
   }
   Module.gridlightSyncNow = sync;
 
