@@ -34,5 +34,10 @@ apt_private() {
 apt_private update >/dev/null
 cd "$dest"
 for spec in "$@"; do
-  apt_private source --only-source "$spec" >/dev/null
+  # The machine's lists may be older than the archive, which keeps only the current version of
+  # a suite: then the current one.
+  if ! apt_private source --only-source "$spec" >/dev/null; then
+    echo "web: $spec is no longer in the archive, taking its current version" >&2
+    apt_private source --only-source "${spec%%=*}" >/dev/null
+  fi
 done
