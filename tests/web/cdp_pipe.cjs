@@ -145,22 +145,21 @@ class Page {
     }
   }
 
-  /// A touch at (x, y) in CSS pixels: down, held `holdMs`, up.
-  async tap(x, y, holdMs = 120) {
-    const point = [{ x, y, radiusX: 1, radiusY: 1, force: 1, id: 0 }];
-    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
-    await new Promise((r) => setTimeout(r, holdMs));
-    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  /// A finger down at (x, y) in CSS pixels, or lifted.
+  touchDown(x, y) {
+    const touchPoints = [{ x, y, radiusX: 1, radiusY: 1, force: 1, id: 0 }];
+    return this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints });
   }
 
-  /// A left mouse click at (x, y) in CSS pixels.
-  async click(x, y, holdMs = 120) {
-    const base = { x, y, button: 'left', clickCount: 1 };
+  touchUp() { return this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }); }
+
+  /// The left mouse button pressed at (x, y) in CSS pixels, or released there.
+  async mouseDown(x, y) {
     await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
-    await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', ...base });
-    await new Promise((r) => setTimeout(r, holdMs));
-    await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...base });
+    await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button: 'left', clickCount: 1 });
   }
+
+  mouseUp(x, y) { return this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 }); }
 
   async screenshot(file) {
     const { data } = await this.send('Page.captureScreenshot', { format: 'png' });

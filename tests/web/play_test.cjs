@@ -48,6 +48,32 @@ async function cssPoint(page, pointJson) {
   })()`);
 }
 
+// Down, held while the game runs a few frames (however slow the machine draws), then up: a
+// press as a player makes it, which the game's frames cannot miss.
+async function press(page, p, { mouse }) {
+  const frames = await page.evaluate('_gridlight_frames()');
+  if (mouse) await page.mouseDown(p.x, p.y);
+  else await page.touchDown(p.x, p.y);
+  await page.waitFor(`_gridlight_frames() >= ${frames + 4}`, 'frames while pressed', STEP_MS);
+  if (mouse) await page.mouseUp(p.x, p.y);
+  else await page.touchUp();
+}
+
+// Where the interface object `name` stands once it has appeared and stopped moving (buttons pop in).
+async function stablePoint(page, name) {
+  const at = `ccall('gridlight_object_point', 'string', ['string'], [${JSON.stringify(name)}])`;
+  const end = Date.now() + STEP_MS;
+  let last = 'null';
+  for (;;) {
+    const frames = await page.evaluate('_gridlight_frames()');
+    await page.waitFor(`_gridlight_frames() >= ${frames + 10}`, `frames while ${name} appears`, STEP_MS);
+    const now = await page.evaluate(at);
+    if (now !== 'null' && now === last) return now;
+    if (Date.now() > end) throw new Error(`${name} did not appear and settle within ${STEP_MS / 1000} s`);
+    last = now;
+  }
+}
+
 async function startGame(page, what) {
   await page.waitFor('typeof _gridlight_frames === "function" && _gridlight_frames() > 20', what, LOAD_MS);
   await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "playing"', `${what}: play to start`, STEP_MS);
@@ -85,8 +111,7 @@ async function main() {
       check(point !== 'null', `cell (${cell.x}, ${cell.y}) is not visible`);
       const p = await cssPoint(page, point);
       // Touches, and one mouse click: both reach the game as the same pointer.
-      if (i === 0) await page.click(p.x, p.y);
-      else await page.tap(p.x, p.y);
+      await press(page, p, { mouse: i === 0 });
       await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).parts[0].cells
         .some((c) => c.x === ${cell.x} && c.y === ${cell.y} && c.active)`, `cell (${cell.x}, ${cell.y}) to light`, STEP_MS);
     }
@@ -95,12 +120,10 @@ async function main() {
     check(r.sounds.includes('Open'), `the taps played "Open": ${r.sounds}`);
 
     // The next button appears on the success screen; pressing it saves the progress.
-    const next = await page.waitFor(`(() => { const p = ccall('gridlight_object_point', 'string', ['string'], ['NextButton']);
-      return p === 'null' ? null : p; })()`, 'the next button', STEP_MS);
-    await new Promise((res) => setTimeout(res, 500));  // its pop-in animation
+    const next = await stablePoint(page, 'NextButton');
     const n = await cssPoint(page, next);
     const syncsBefore = await page.evaluate('Module.gridlightStorage.syncs');
-    await page.click(n.x, n.y);
+    await press(page, n, { mouse: true });
     await page.waitFor(`(() => { const r = JSON.parse(UTF8ToString(_gridlight_report()));
       return r.level !== 'Tutorial1' && r.state === 'playing'; })()`, 'the next level', STEP_MS);
     const saved = (await report(page)).prefs;
