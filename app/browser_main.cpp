@@ -9,6 +9,7 @@
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
 #include "app/play_script.hpp"
+#include "engine/platform/browser_audio.hpp"
 #include "engine/platform/browser_loop.hpp"
 #include "engine/platform/browser_storage.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -78,6 +79,7 @@ EMSCRIPTEN_KEEPALIVE const char* gridlight_object_point(const char* name) {
 
 int main() {
   engine::platform::MountPersistentFolder(kDataFolder);
+  engine::platform::ResumeAudioOnFirstGesture();
   engine::platform::RunBrowserLoop(SessionOnceStorageLoaded);
   return 0;
 }

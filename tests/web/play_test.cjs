@@ -106,6 +106,8 @@ async function main() {
     check(clues.length === 1 && clues[0].number === drawable.length && drawable.every((c) => !c.active),
       'Tutorial1 is one clue over its unlit drawable cells');
 
+    const AUDIO = `Object.values(AL.contexts).map((c) => c.audioCtx.state).join()`;
+    check(/^(suspended|running)$/.test(await page.evaluate(AUDIO)), 'one OpenAL context');
     for (const [i, cell] of drawable.entries()) {
       const point = await page.evaluate(`UTF8ToString(_gridlight_cell_point(0, ${cell.x}, ${cell.y}))`);
       check(point !== 'null', `cell (${cell.x}, ${cell.y}) is not visible`);
@@ -116,6 +118,8 @@ async function main() {
         .some((c) => c.x === ${cell.x} && c.y === ${cell.y} && c.active)`, `cell (${cell.x}, ${cell.y}) to light`, STEP_MS);
     }
     await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "success"', 'the level to end in success', STEP_MS);
+    // Browsers hold sound back until the player's first gesture; the taps were gestures.
+    await page.waitFor(`${AUDIO} === 'running'`, 'the sound to start after the first touch', STEP_MS);
     r = await report(page);
     check(r.sounds.includes('Open'), `the taps played "Open": ${r.sounds}`);
 
