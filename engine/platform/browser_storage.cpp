@@ -36,7 +36,6 @@ EM_JS(void, MountPersistentFolderJs, (const char* folderPtr), {
     // After the current frame's saves have all been written.
     setTimeout(function() { state.scheduled = false; sync(); }, 0);
   }
-  Module.gridlightSyncNow = sync;
 
   function watch(name, argIndex) {
     var original = FS[name];
