@@ -52,21 +52,34 @@ build() {  # name source-dir [cmake options]
     { tail -n 40 "$work/$name.log" >&2; echo "web: $name failed, log in $work/$name.log" >&2; exit 1; }
 }
 
+sqlite() {
+  # SQLite ships as a full tree: its amalgamation is generated on the host (tclsh), then compiled.
+  echo "web: sqlite amalgamation" >&2
+  local amal="$work/sqlite-host"
+  mkdir -p "$amal"
+  (cd "$amal" && "$(srcdir sqlite3)/configure" >"$work/sqlite-host.log" 2>&1 && make sqlite3.c >>"$work/sqlite-host.log" 2>&1) ||
+    { tail -n 40 "$work/sqlite-host.log" >&2; exit 1; }
+  build sqlite "$here/deps/sqlite" -DAMALGAMATION="$amal"
+}
+
+# SDL's configuration runs hundreds of small compiles one after another: the libraries that do not
+# need SDL build meanwhile; the two SDL extensions follow.
+pids=()
 build sdl2 "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
-  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF &
+pids+=($!)
 build freetype "$(srcdir freetype)" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
+pids+=($!)
+build bullet "$here/deps/bullet" -DBULLET_SOURCE="$(srcdir bullet)" &
+pids+=($!)
+sqlite &
+pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+[ "$failed" -eq 0 ] || exit 1
 build sdl2_ttf "$here/deps/sdl2_ttf" -DTTF_SOURCE="$(srcdir libsdl2-ttf)" -DPREFIX="$prefix"
 build sdl2_image "$here/deps/sdl2_image" -DIMAGE_SOURCE="$(srcdir libsdl2-image)" -DPREFIX="$prefix"
-build bullet "$here/deps/bullet" -DBULLET_SOURCE="$(srcdir bullet)"
-
-# SQLite ships as a full tree: its amalgamation is generated on the host (tclsh), then compiled.
-echo "web: sqlite amalgamation" >&2
-amal="$work/sqlite-host"
-mkdir -p "$amal"
-(cd "$amal" && "$(srcdir sqlite3)/configure" >"$work/sqlite-host.log" 2>&1 && make sqlite3.c >>"$work/sqlite-host.log" 2>&1) ||
-  { tail -n 40 "$work/sqlite-host.log" >&2; exit 1; }
-build sqlite "$here/deps/sqlite" -DAMALGAMATION="$amal"
 
 rm -rf "$work"
 touch "$out/done"
