@@ -16,6 +16,7 @@ const FLAGS = [
 
 class Browser {
   static async launch(executable) {
+    if (!fs.existsSync(executable)) throw new Error(`no chromium at ${executable}`);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gridlight-chromium-'));
     const flags = [...FLAGS, `--user-data-dir=${profile}`];
     // Chromium's sandbox cannot start as root.
@@ -35,11 +36,13 @@ class Browser {
     this.stderr = '';
     this.exited = false;
     child.stderr.on('data', (d) => { this.stderr = (this.stderr + d).slice(-4000); });
-    child.on('exit', (code, signal) => {
+    const gone = (why) => {
       this.exited = true;
-      for (const { reject } of this.pending.values()) reject(new Error(`chromium exited (${code ?? signal}): ${this.stderr}`));
+      for (const { reject } of this.pending.values()) reject(new Error(`chromium ${why}: ${this.stderr}`));
       this.pending.clear();
-    });
+    };
+    child.on('error', (e) => gone(`failed: ${e.message}`));
+    child.on('exit', (code, signal) => gone(`exited (${code ?? signal})`));
     this.out = child.stdio[3];
     let buffer = Buffer.alloc(0);
     child.stdio[4].on('data', (chunk) => {

@@ -83,7 +83,15 @@ async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await Browser.launch(chromium);
+  // Every wait is bounded, but a browser that stops answering would hang the suite.
+  let browser;
+  const watchdog = setTimeout(() => {
+    console.error('web test: no end after 10 minutes, stopped');
+    if (browser) browser.child.kill('SIGKILL');
+    process.exit(1);
+  }, 600000);
+  watchdog.unref();
+  browser = await Browser.launch(chromium);
   let page;
   try {
     page = await browser.newPage();
