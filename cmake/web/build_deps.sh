@@ -11,14 +11,15 @@ mkdir -p "$root"
 sources=()
 for bin in libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libfreetype-dev libbullet-dev libsqlite3-dev; do
   info=$(apt-cache show --no-all-versions "$bin")
-  version=$(sed -n 's/^Version: //p' <<<"$info" | head -n1)
-  src=$(sed -n 's/^Source: //p' <<<"$info" | head -n1)
+  version=$(sed -n 's/^Version: //p;T;q' <<<"$info")
+  src=$(sed -n 's/^Source: //p;T;q' <<<"$info")
   if [[ "$src" =~ ^([^ ]+)\ \((.+)\)$ ]]; then
     src=${BASH_REMATCH[1]} version=${BASH_REMATCH[2]}
   fi
   sources+=("${src:-$bin}=$version")
 done
-emcc_version=$(emcc --version | head -n1)
+# Read whole: a reader that stops early breaks emcc's output pipe, and emcc fails on that.
+emcc_version=$(emcc --version | sed -n 1p)
 key=$( { printf '%s\n' "${sources[@]}" "$emcc_version"; cat "$here/build_deps.sh" "$here/fetch_sources.sh";
          find "$here/deps" -type f | LC_ALL=C sort | xargs cat; } | sha256sum | cut -c1-16)
 out="$root/$key"
@@ -37,7 +38,7 @@ work="$out/work"
 rm -rf "$out"
 mkdir -p "$work" "$prefix"
 "$here/fetch_sources.sh" "$root/apt" "$work/src" "${sources[@]}"
-srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -n1; }
+srcdir() { find "$work/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" -print -quit; }
 
 jobs=$(nproc 2>/dev/null || echo 2)
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
