@@ -81,6 +81,7 @@ async function startGame(page, what) {
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
+  for (const old of ['first-level.png', 'after-reload.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   // Every wait is bounded, but a browser that stops answering would hang the suite.
