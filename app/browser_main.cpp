@@ -1,0 +1,85 @@
+// gridlight in a web page: the game session on the page's canvas, its progress in the page's
+// persistent storage, and a few functions the page (and its test) can call.
+#include <emscripten.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/command_line.hpp"
+#include "app/game_session.hpp"
+#include "app/play_script.hpp"
+#include "engine/platform/browser_audio.hpp"
+#include "engine/platform/browser_loop.hpp"
+#include "engine/platform/browser_storage.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace {
+
+constexpr const char* kDataFolder = "/data";
+
+std::unique_ptr<app::GameSession> session;
+std::string answer;  // what the last call below returned, alive until the next
+
+engine::Runtime* SessionOnceStorageLoaded() {
+  if (session) return &session->runtime();
+  if (!engine::platform::PersistentFolderReady()) return nullptr;
+  app::CommandLine options;
+  options.dataDir = kDataFolder;
+  try {
+    session = std::make_unique<app::GameSession>(options);
+  } catch (const std::exception& e) {
+    std::cerr << "gridlight: " << e.what() << "\n";
+    emscripten_cancel_main_loop();
+    return nullptr;
+  }
+  return &session->runtime();
+}
+
+const char* Answer(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+std::string PointJson(engine::Vec2 p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
+
+}  // namespace
+
+extern "C" {
+
+/// The headless mode's JSON report of the game as it stands; "null" before the game has started.
+EMSCRIPTEN_KEEPALIVE const char* gridlight_report() { return Answer(session ? session->Report() : "null"); }
+
+/// Frames run so far.
+EMSCRIPTEN_KEEPALIVE int gridlight_frames() {
+  return session ? static_cast<int>(session->runtime().time().frameCount()) : 0;
+}
+
+/// A point of the canvas (drawable pixels, y up) where a touch reaches cell (x, y) of `part`:
+/// "[x,y]", or "null" when no such point is visible.
+EMSCRIPTEN_KEEPALIVE const char* gridlight_cell_point(int part, int x, int y) {
+  if (!session) return Answer("null");
+  try {
+    const auto p = app::PlayScript(session->runtime()).VisiblePointOfCell(part, x, y);
+    return Answer(p ? PointJson(*p) : "null");
+  } catch (const std::exception&) {
+    return Answer("null");
+  }
+}
+
+/// The centre of the shown interface object named `name` (drawable pixels, y up), or "null".
+EMSCRIPTEN_KEEPALIVE const char* gridlight_object_point(const char* name) {
+  if (!session) return Answer("null");
+  engine::GameObject* target = session->runtime().scene().Find(name);
+  if (!target) return Answer("null");
+  const auto centre = session->runtime().ui().ScreenCenterOf(*target);
+  return Answer(centre ? PointJson(*centre) : "null");
+}
+}
+
+int main() {
+  engine::platform::MountPersistentFolder(kDataFolder);
+  engine::platform::ResumeAudioOnFirstGesture();
+  engine::platform::RunBrowserLoop(SessionOnceStorageLoaded);
+  return 0;
+}

@@ -1,0 +1,48 @@
+#include "engine/platform/browser_loop.hpp"
+
+#include <emscripten.h>
+
+#include <utility>
+
+#include "engine/platform/runtime.hpp"
+#include "engine/platform/window.hpp"
+
+namespace engine::platform {
+namespace {
+
+struct LoopState {
+  std::function<Runtime*()> runtime;
+  double lastMs = -1;  // the first frame runs at zero delta
+};
+
+LoopState& State() {
+  static LoopState state;
+  return state;
+}
+
+void OneFrame() {
+  LoopState& s = State();
+  Runtime* rt = s.runtime();
+  if (!rt) return;
+  if (rt->window() && !rt->window()->PollEvents(rt->input())) rt->RequestQuit();
+  if (rt->quitRequested()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  const double now = emscripten_get_now();
+  const double dt = s.lastMs < 0 ? 0.0 : (now - s.lastMs) / 1000.0;
+  s.lastMs = now;
+  rt->Frame(dt);
+  if (rt->window()) rt->window()->Swap();
+}
+
+}  // namespace
+
+void RunBrowserLoop(std::function<Runtime*()> runtime) {
+  State().runtime = std::move(runtime);
+  // 0 frames per second: the browser's own pace (requestAnimationFrame). No simulated infinite
+  // loop: the caller's main returns and its statics stay alive.
+  emscripten_set_main_loop(OneFrame, 0, 0);
+}
+
+}  // namespace engine::platform

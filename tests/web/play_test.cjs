@@ -1,0 +1,171 @@
+// The browser build end to end: headless Chromium loads build/web from 127.0.0.1, the first
+// tutorial level is played with real touch and mouse events, and its progress must survive a
+// reload of the page.
+// usage: node play_test.cjs WEB_DIR CHROMIUM OUT_DIR
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { Browser } = require('./cdp_pipe.cjs');
+
+const [webDir, chromium, outDir] = process.argv.slice(2);
+// A phone in portrait.
+const PHONE = { width: 390, height: 844, scale: 2 };
+// Software rendering on a loaded machine is slow; these bound a hang, not the speed.
+const LOAD_MS = 180000;
+const STEP_MS = 60000;
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+
+// Only the build's own files, by plain name.
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html').slice(1);
+    const type = TYPES[path.extname(name)];
+    if (!/^[A-Za-z0-9._-]+$/.test(name) || !type) {
+      res.writeHead(404).end();
+      return;
+    }
+    fs.readFile(path.join(dir, name), (err, body) => {
+      if (err) res.writeHead(404).end();
+      else res.writeHead(200, { 'content-type': type, 'cache-control': 'no-store' }).end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+const report = async (page) => JSON.parse(await page.evaluate('UTF8ToString(_gridlight_report())'));
+
+// A canvas point (drawable pixels, y up) as a CSS point of the page.
+async function cssPoint(page, pointJson) {
+  return page.evaluate(`(() => {
+    const p = ${pointJson}, c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return { x: r.left + p[0] * r.width / c.width, y: r.top + (c.height - p[1]) * r.height / c.height };
+  })()`);
+}
+
+// Down, held while the game runs a few frames (however slow the machine draws), then up: a
+// press as a player makes it, which the game's frames cannot miss.
+async function press(page, p, { mouse }) {
+  const frames = await page.evaluate('_gridlight_frames()');
+  if (mouse) await page.mouseDown(p.x, p.y);
+  else await page.touchDown(p.x, p.y);
+  await page.waitFor(`_gridlight_frames() >= ${frames + 4}`, 'frames while pressed', STEP_MS);
+  if (mouse) await page.mouseUp(p.x, p.y);
+  else await page.touchUp();
+}
+
+// Where the interface object `name` stands once it has appeared and stopped moving (buttons pop in).
+async function stablePoint(page, name) {
+  const at = `ccall('gridlight_object_point', 'string', ['string'], [${JSON.stringify(name)}])`;
+  const end = Date.now() + STEP_MS;
+  let last = 'null';
+  for (;;) {
+    const frames = await page.evaluate('_gridlight_frames()');
+    await page.waitFor(`_gridlight_frames() >= ${frames + 10}`, `frames while ${name} appears`, STEP_MS);
+    const now = await page.evaluate(at);
+    if (now !== 'null' && now === last) return now;
+    if (Date.now() > end) throw new Error(`${name} did not appear and settle within ${STEP_MS / 1000} s`);
+    last = now;
+  }
+}
+
+async function startGame(page, what) {
+  await page.waitFor('typeof _gridlight_frames === "function" && _gridlight_frames() > 20', what, LOAD_MS);
+  await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "playing"', `${what}: play to start`, STEP_MS);
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  for (const old of ['first-level.png', 'after-reload.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
+  const server = await serve(webDir);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  // Every wait is bounded, but a browser that stops answering would hang the suite.
+  let browser;
+  const watchdog = setTimeout(() => {
+    console.error('web test: no end after 10 minutes, stopped');
+    if (browser) browser.child.kill('SIGKILL');
+    process.exit(1);
+  }, 600000);
+  watchdog.unref();
+  browser = await Browser.launch(chromium);
+  let page;
+  try {
+    page = await browser.newPage();
+    await page.start(PHONE);
+    await page.goto(url);
+    await startGame(page, 'the first frames');
+
+    let r = await report(page);
+    check(r.level === 'Tutorial1', `a fresh start plays Tutorial1, not ${r.level}`);
+    check(r.errors.length === 0, `errors at the start: ${r.errors.join('; ')}`);
+    const size = await page.evaluate('[canvas.width, canvas.height, devicePixelRatio]');
+    check(size[0] === PHONE.width * PHONE.scale && size[1] === PHONE.height * PHONE.scale,
+      `the canvas fills the page at the pixel ratio: ${size}`);
+    await page.screenshot(path.join(outDir, 'first-level.png'));
+
+    // The first tutorial: one clue asking for every drawable cell.
+    const cells = r.parts[0].cells;
+    const drawable = cells.filter((c) => c.kind === 'drawable');
+    const clues = cells.filter((c) => c.kind === 'clue');
+    check(clues.length === 1 && clues[0].number === drawable.length && drawable.every((c) => !c.active),
+      'Tutorial1 is one clue over its unlit drawable cells');
+
+    const AUDIO = `Object.values(AL.contexts).map((c) => c.audioCtx.state).join()`;
+    check(/^(suspended|running)$/.test(await page.evaluate(AUDIO)), 'one OpenAL context');
+    for (const [i, cell] of drawable.entries()) {
+      const point = await page.evaluate(`UTF8ToString(_gridlight_cell_point(0, ${cell.x}, ${cell.y}))`);
+      check(point !== 'null', `cell (${cell.x}, ${cell.y}) is not visible`);
+      const p = await cssPoint(page, point);
+      // Touches, and one mouse click: both reach the game as the same pointer.
+      await press(page, p, { mouse: i === 0 });
+      await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).parts[0].cells
+        .some((c) => c.x === ${cell.x} && c.y === ${cell.y} && c.active)`, `cell (${cell.x}, ${cell.y}) to light`, STEP_MS);
+    }
+    await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "success"', 'the level to end in success', STEP_MS);
+    // Browsers hold sound back until the player's first gesture; the taps were gestures.
+    await page.waitFor(`${AUDIO} === 'running'`, 'the sound to start after the first touch', STEP_MS);
+    r = await report(page);
+    check(r.sounds.includes('Open'), `the taps played "Open": ${r.sounds}`);
+
+    // The next button appears on the success screen; pressing it saves the progress.
+    const next = await stablePoint(page, 'NextButton');
+    const n = await cssPoint(page, next);
+    const syncsBefore = await page.evaluate('Module.gridlightStorage.syncs');
+    await press(page, n, { mouse: true });
+    await page.waitFor(`(() => { const r = JSON.parse(UTF8ToString(_gridlight_report()));
+      return r.level !== 'Tutorial1' && r.state === 'playing'; })()`, 'the next level', STEP_MS);
+    const saved = (await report(page)).prefs;
+    // Written to persistent storage once no copy is running or pending.
+    await page.waitFor(`(() => { const s = Module.gridlightStorage;
+      return s.syncs > ${syncsBefore} && !s.scheduled && !s.syncing && !s.again; })()`, 'the save to reach storage', STEP_MS);
+
+    await page.reload();
+    await startGame(page, 'the game after a reload');
+    r = await report(page);
+    check(r.level !== 'Tutorial1', 'after a reload the game goes on past Tutorial1');
+    for (const key of ['MainLevelNumber', 'LevelNumber']) {
+      check(r.prefs[key] === saved[key] && saved[key] >= 1, `${key} survives the reload: ${saved[key]} then ${r.prefs[key]}`);
+    }
+    await page.screenshot(path.join(outDir, 'after-reload.png'));
+    console.log(`web test: Tutorial1 played and its progress kept over a reload (screenshots in ${outDir})`);
+  } catch (e) {
+    if (page) {
+      console.error(page.console.slice(-30).join('\n'));
+      await page.screenshot(path.join(outDir, 'failure.png')).catch(() => {});
+    }
+    throw e;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((e) => {
+  console.error(`web test: ${e.message}`);
+  process.exit(1);
+});
