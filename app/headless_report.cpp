@@ -1,4 +1,5 @@
 #include "app/headless_report.hpp"
+#include "app/leaderboard_report.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -98,6 +99,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
     std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
   }
   j["prefs"] = std::move(prefs);
+  j["leaderboard"] = LeaderboardReport(runtime);
   j["errors"] = record.errors;
   j["warnings"] = record.warnings;
   return j.dump(2);

@@ -1,4 +1,5 @@
 #include "app/play_script.hpp"
+#include "app/text_entry.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,7 @@ void PlayScript::RunLine(const std::string& raw) {
   std::istringstream words(line);
   std::string cmd;
   if (!(words >> cmd)) return;
+  if (cmd == "type") return TypeIntoFocusedField(runtime_, TypedTextOf(raw));
   engine::Input& input = runtime_.input();
   if (cmd == "tap" || cmd == "press") {
     const int p = ParseInt(words, "a part number");

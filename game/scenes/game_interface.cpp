@@ -15,6 +15,8 @@
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_kit.hpp"
+#include "game/scenes/leaderboard_content.hpp"
+#include "game/scenes/leaderboard_screens.hpp"
 
 namespace game {
 namespace {
@@ -74,16 +76,7 @@ void BuildMenu(Scene& s, Transform& canvas, M_Level& level) {
   // The test-level field: a designer types a level name and tries it.
   UiLabel(s, m, "TestLevelCaption", Bottom({0, 250}, {800, 60}), "TRY A LEVEL FILE", 34, kFaintInk,
           TextAlign::Center, true);
-  auto& field = UiPanel(s, m, "TestLevelField", Bottom({-110, 160}, {520, 110}), Color{1, 1, 1, 0.12f},
-                        art::Panel({520, 110}, 30));
-  auto& fieldText = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", 44, kInk, TextAlign::Center);
-  auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), "level name", 44,
-                              Color{1, 1, 1, 0.4f}, TextAlign::Center);
-  auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
-  input.SetTargetGraphic(&field);
-  input.SetTextComponent(&fieldText);
-  input.SetPlaceholder(&placeholder);
-  input.SetCharacterLimit(40);
+  auto& input = UiInputField(s, m, "TestLevelField", Bottom({-110, 160}, {520, 110}), "level name", 40);
   level.InputFieldLevelText = input.ref<engine::ui::InputField>();
   UiFaceButton(s, m, "TestLevelButton", Bottom({255, 160}, {180, 110}), "TRY", kSky, nullptr, [lv] {
     if (lv) lv->TMPInputFieldTest();
@@ -239,20 +232,24 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
   level.BetterThanPercentText = percent.ref<engine::ui::Text>();
 }
 
-void BuildSuccessScreen(Scene& s, Transform& canvas, M_Level& level) {
+void BuildSuccessScreen(Scene& s, Transform& canvas, const GameContent& content, M_Level& level) {
   engine::Ref<M_Level> lv = level.ref<M_Level>();
   auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 0.62f});
   Transform& screen = success.transform();
-  auto& card = UiCard(s, screen, "Card", Centre({0, 150}, {880, 760}), kCard, 64);
+  // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
+  auto& card = UiCard(s, screen, "Card", Top({0, -360}, {880, 380}), kCard, 64);
   Transform& c = card.transform();
   BuildStars(s, c);
-  UiLabel(s, c, "Solved", Centre({0, 40}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
-  auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -70}, {820, 130}), "Well done!", 96, kGold,
+  UiLabel(s, c, "Solved", Centre({0, 20}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
+  auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -90}, {820, 120}), "Well done!", 84, kGold,
                        TextAlign::Center, true);
   info.gameObject().SetActive(false);
-  UiFaceButton(s, c, "NextButton", Centre({0, -260}, {580, 180}), "NEXT", kMint, IconSprite(Icon::Next), [lv] {
-    if (lv) lv->nextButton();
-  });
+  auto& next = UiFaceButton(s, screen, "NextButton", Bottom({0, 170}, {580, 180}), "NEXT", kMint,
+                            IconSprite(Icon::Next), [lv] {
+                              if (lv) lv->nextButton();
+                            });
+  // Leaderboard hook: the climb plays here and reveals the next button when it ends.
+  if (content.leaderboard) BuildLeaderboardClimb(s, screen, *content.leaderboard, next.gameObject());
   BuildBetterThan(s, screen, level);
   success.gameObject().SetActive(false);
   level.SuccessScreen = success.gameObject().ref();
@@ -287,7 +284,9 @@ void BuildGameInterface(Scene& s, const GameContent& c, M_Level& level, M_Input&
   Transform& canvas = root.transform();
   BuildHud(s, canvas, c, level, input);
   BuildMenu(s, canvas, level);
-  BuildSuccessScreen(s, canvas, level);
+  // Leaderboard hook: the standings page and its button on the menu.
+  if (c.leaderboard && level.MenuCanvas) BuildStandingsPage(s, canvas, *c.leaderboard, level.MenuCanvas->transform());
+  BuildSuccessScreen(s, canvas, c, level);
   BuildFailScreen(s, canvas, level);
 }
 

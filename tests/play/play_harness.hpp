@@ -53,6 +53,8 @@ struct PlayOptions {
   std::string level;  // played through the test-level path, when set
   std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}};
   std::string date;  // YYYY-MM-DDTHH:MM:SS
+  /// Resource folders searched before the shipped assets: small rival name and flag pools.
+  std::vector<std::string> assetDirs = {"tests/fixtures/leaderboard"};
 };
 
 class PlayHarness {
