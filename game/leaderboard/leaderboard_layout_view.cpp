@@ -9,6 +9,7 @@
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/leaderboard/climb_pacing.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 
@@ -251,6 +252,8 @@ void LeaderboardLayoutView::SwitchLastSlotIndex() {
   if (r - 1 <= 0) return;
   SlotRef last = m_Slots.back();
   const Vec2 at = first.AnchoredPosition() + Vec2{0, first.Height() + Margin()};
+  // A new rival: the score of the one it was is not carried over.
+  if (last->m_Score) last->m_Score->SetText("");
   InitNonPlayerSlot(*last, at, r - 1);
   m_Slots.pop_back();
   m_Slots.insert(m_Slots.begin(), last);

@@ -32,6 +32,8 @@ const Color kCardDeep = engine::ColorFromHex("#1B2034");
 const Color kSky = engine::ColorFromHex("#4FA3D9");
 const Color kMint = engine::ColorFromHex("#5CCB8F");
 
+constexpr Vec2 kClimbSize{1000, 1000};
+
 Placement Top(Vec2 position, Vec2 size) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size}; }
 Placement Bottom(Vec2 position, Vec2 size) { return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, position, size}; }
 Placement Centre(Vec2 position, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
@@ -61,14 +63,20 @@ void BuildLeaderboardClimb(Scene& s, Transform& successScreen, const Leaderboard
                            GameObject& nextButton) {
   const float pitch = kLeaderboardRowSize.y + content.data->margin;
   // The driver's object grows in when the success screen shows.
-  GameObject& climb = UiNode(s, successScreen, "LeaderboardClimb", Top({0, -1110}, {1000, 1000}));
+  GameObject& climb = UiNode(s, successScreen, "LeaderboardClimb", Top({0, -1110}, kClimbSize));
   climb.transform().SetLocalScale({0, 0, 0});
-  auto& card = UiCard(s, climb.transform(), "LeaderboardCard", Placement::Fill(), kCardDeep, 48);
-  card.gameObject().AddComponent<engine::ui::RectMask2D>();
+  auto& card = UiCard(s, climb.transform(), "LeaderboardCard", Centre({0, 0}, kClimbSize), kCardDeep, 48);
   card.SetRaycastTarget(false);
-  GameObject& column = UiNode(s, card.transform(), "SlotParent", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+  GameObject& viewport = UiNode(s, card.transform(), "Viewport", Placement::Fill());
+  viewport.AddComponent<engine::ui::RectMask2D>();
+  // Rows are placed by their centres from the container's top: half a row up, the focused
+  // column's first pitch is the band where new rivals come in under the fade.
+  GameObject& offset = UiNode(s, viewport.transform(), "Column", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                                                                   {0, kLeaderboardRowSize.y / 2},
                                                                    {kLeaderboardRowSize.x, 0}});
-  FadeEdges(s, card.transform(), kCardDeep, pitch * 0.7f);
+  GameObject& column = UiNode(s, offset.transform(), "SlotParent", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                                     {kLeaderboardRowSize.x, 0}});
+  FadeEdges(s, viewport.transform(), kCardDeep, pitch * 0.7f);
 
   auto& view = card.gameObject().AddComponent<LeaderboardLayoutView>();
   view.m_SlotParent = column.GetComponentRef<engine::ui::RectTransform>();
