@@ -264,9 +264,11 @@ Task<> LeaderboardLayoutView::MoveLastSlots(int newPlayerRank) {
 }
 
 Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank) {
+  // The rivals the player passed, from the new rank up to the one the player left; those
+  // further down already stand where they belong (renumbering them too would skip a rank).
   std::vector<SlotRef> below;
   for (const SlotRef& row : self->m_Slots)
-    if (row && row->Rank() >= newPlayerRank) below.push_back(row);
+    if (row && row->Rank() >= newPlayerRank && row->Rank() < self->m_PlayerRank) below.push_back(row);
   const LeaderboardRankData* colors = self->ColorsAsset();
   for (const SlotRef& row : below) {
     row->MoveSlotDown(self->Margin());

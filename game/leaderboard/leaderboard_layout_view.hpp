@@ -70,6 +70,7 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   /// player's score counts from currentScore to finalScore, within `duration` seconds of real time.
   engine::Task<> ProcessSlotsAndScoreIncrease(int currentScore, int finalScore, CalculationEasing::Ease ease,
                                               int rankStep, float duration);
+  /// Lowers the rivals the player passed by one pitch and numbers them one further down.
   engine::Task<> MoveLastSlots(int newPlayerRank);
   /// Recycles the bottom rival as a new one above the top row, unless the top row is rank 1.
   void SwitchLastSlotIndex();

@@ -63,10 +63,11 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
     flag.SetPreserveAspect(true);
 
     const float nameLeft = 326;
-    const float scoreWidth = 190;
+    // Room for a name of 16 characters on one line, and a score of five digits.
+    const float scoreWidth = 150;
     const float nameRight = withScore ? scoreWidth + 20 : 30;
     auto& name = UiLabel(s, t, "Name", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {nameLeft, 2}, {-(nameLeft + nameRight), h}},
-                         "", 42, kRowInk, TextAlign::Left, true);
+                         "", 34, kRowInk, TextAlign::Left, true);
 
     // Without a score the value still lives in the row (the standings save and build on it),
     // under a holder that stays hidden.
@@ -76,7 +77,7 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
       holder.SetActive(false);
       scoreParent = &holder.transform();
     }
-    auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", 46,
+    auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", 40,
                           kRowGold, TextAlign::Right, true);
 
     auto& fxRim = UiPicture(s, t, "FXRim", fill, Color{1, 0.93f, 0.7f, 1}, art::Frame(size, kRadius, 9));

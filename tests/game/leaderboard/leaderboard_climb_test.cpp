@@ -202,6 +202,23 @@ TEST_F(WorkedExample, AFreshPageNumbersTheRowsAroundTheStartRank) {
   EXPECT_EQ(st.playerSlot->NameText(), "Player 33156");
 }
 
+class ShortStep : public LeaderboardScene {
+ protected:
+  ShortStep() : LeaderboardScene(3, {{"LeaderboardPlayerRank", 100}}) {}
+};
+
+TEST_F(ShortStep, AStepShorterThanTheRowsBelowSkipsNoRank) {
+  Win();
+  RunClimb();
+  const auto rows = ViewRows();
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+    EXPECT_EQ(rows[i + 1].first, rows[i].first + 1) << "rows " << i << " and " << i + 1;
+  EXPECT_EQ(view()->m_PlayerSlot->Rank(), 97);
+  StaticLeaderboardController& st = standings();
+  EXPECT_EQ(st.slots.at(5)->RankText(), "98");
+  EXPECT_EQ(st.slots.back()->RankText(), "101");
+}
+
 class NearTheTop : public LeaderboardScene {
  protected:
   NearTheTop() : LeaderboardScene(7, {{"LeaderboardPlayerRank", 3}}) {}
