@@ -210,7 +210,8 @@ void BuildStars(Scene& s, Transform& card) {
 
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
 void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
-  GameObject& panel = UiNode(s, screen, "BetterThanUi", Centre({0, -560}, {760, 440}));
+  // Over the success card, clear of the leaderboard climb below it.
+  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -350}, {760, 440}));
   auto& card = UiCard(s, panel.transform(), "Card", Centre({0, 0}, {760, 440}), kCard, 56);
   Transform& c = card.transform();
   UiLabel(s, c, "Caption", Centre({0, 178}, {700, 60}), "BETTER THAN", 40, kSoftInk, TextAlign::Center, true);

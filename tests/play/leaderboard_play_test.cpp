@@ -91,6 +91,19 @@ TEST(LeaderboardPlay, AWinClimbsThenTheNextButtonShowsAndTheStandingsFollowAfter
   EXPECT_EQ(next["standings"], table) << "the page is filled from the saved rows";
 }
 
+TEST(LeaderboardPlay, TheSameSeedClimbsTheSameWay) {
+  Json runs[2];
+  for (Json& run : runs) {
+    PlayHarness h(OneClue());
+    StartPlay(h);
+    ASSERT_TRUE(TapCell(h, 0, 6, 5));
+    ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 15));
+    run = h.Report()["leaderboard"];
+  }
+  EXPECT_EQ(runs[0]["view"], runs[1]["view"]);
+  EXPECT_EQ(runs[0]["standings"], runs[1]["standings"]);
+}
+
 TEST(LeaderboardPlay, TheWKeyLeadsOnDuringTheClimb) {
   PlayHarness h(OneClue());
   StartPlay(h);
