@@ -68,7 +68,11 @@ Task<> LeaderboardLayoutView::ShowRoutine(Self self, int previousScore, int newS
   co_await self->ShowAsync(previousScore, newScore, std::move(playerName), std::move(playerFlag));
   if (!self) co_return;
   if (onComplete) onComplete();
-  if (self->NextButton) self->NextButton->SetActive(true);
+  if (!self->NextButton) co_return;
+  self->NextButton->SetActive(true);
+  // A small pop draws the eye from the board to the way on.
+  if (self->services().tweens)
+    engine::Tweens(*self).PunchScale(self->NextButton->transform(), {0.12f, 0.12f, 0}, 0.45f, 6);
 }
 
 Task<> LeaderboardLayoutView::ShowAsync(int previousScore, int newScore, std::string playerName, Picture playerFlag) {
