@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/store/pref_store.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/ui/screen_owner.hpp"
 #include "tests/play/level_flow.hpp"
 
 namespace play {
@@ -102,6 +104,22 @@ TEST(LeaderboardPlay, TheSameSeedClimbsTheSameWay) {
   }
   EXPECT_EQ(runs[0]["view"], runs[1]["view"]);
   EXPECT_EQ(runs[0]["standings"], runs[1]["standings"]);
+}
+
+TEST(LeaderboardPlay, ShowingTheOpenSuccessScreenAgainDoesNotRestartTheClimb) {
+  PlayHarness h(OneClue());
+  StartPlay(h);
+  ASSERT_TRUE(TapCell(h, 0, 6, 5));
+  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
+  h.Wait(1.0);
+  ASSERT_TRUE(h.level().Screens);
+  h.level().Screens->Show(game::Screen::Success);
+  h.Wait(0.1);
+  EXPECT_TRUE(h.Report()["leaderboard"]["climbing"]);
+  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 15));
+  const Json after = h.Report()["leaderboard"];
+  EXPECT_EQ(after["playerScore"], 10) << "one win, one climb";
+  EXPECT_EQ(after["score"], 10);
 }
 
 TEST(LeaderboardPlay, TheWKeyLeadsOnDuringTheClimb) {
