@@ -77,7 +77,7 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 0.62f});
   Transform& screen = success.transform();
   // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
-  auto& card = UiCard(s, screen, "Card", Top({0, -360}, {880, 380}), kCard, 64);
+  auto& card = UiCard(s, screen, "Card", Top({0, -360}, {760, 380}), kCard, 64);
   Transform& c = card.transform();
   BuildStars(s, c);
   UiLabel(s, c, "Solved", Centre({0, 20}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
