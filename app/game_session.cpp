@@ -27,6 +27,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const CommandLine& o) {
   r.width = o.width;
   r.height = o.height;
   r.dataDir = o.dataDir;
+  for (const auto& dir : o.assetDirs) r.extraResourceRoots.emplace_back(dir);
   r.audioDevice = !o.headless && !o.mute && o.screenshot.empty();
   r.seed = o.seed;
   if (o.date) {

@@ -1,4 +1,5 @@
 #include "app/headless_report.hpp"
+#include "app/leaderboard_report.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -116,6 +117,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   }
   j["reports"] = std::move(reports);
   j["prefs"] = PrefsJson(runtime.prefs().All());
+  j["leaderboard"] = LeaderboardReport(runtime);
   j["errors"] = Texts(record.errors);
   j["warnings"] = Texts(record.warnings);
   return j.dump(2, ' ', false, Json::error_handler_t::replace);

@@ -131,6 +131,12 @@ void PlayScript::RunLine(const std::string& raw) {
       Step();
       return;
     }
+    case Kind::Type:
+      // As the keyboard would: the focused field takes the text on the next frame.
+      if (!runtime_.ui().wantsTextInput()) throw std::runtime_error("no input field is focused (click one first)");
+      input.FeedText(c.text);
+      Step();
+      return;
     case Kind::Screenshot:
       if (!runtime_.Screenshot(c.text)) throw std::runtime_error("could not write " + engine::Excerpt(c.text));
       return;

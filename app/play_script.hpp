@@ -19,6 +19,7 @@ namespace app {
 ///   key W          the W key goes down (for one frame)
 ///   click NAME     click the interface button whose object is named NAME
 ///   screenshot F   write the current frame to F
+///   type TEXT      type TEXT (all after "type " up to the end or a '#') into the focused field
 /// '#' starts a comment; blank lines are skipped. Each frame is one fixed step (0.02 s).
 class PlayScript {
  public:

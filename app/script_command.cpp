@@ -38,10 +38,20 @@ ScriptCommand ParseScriptLine(std::string_view raw) {
   if (raw.size() > kMaxScriptLine) {
     throw std::runtime_error("the line is longer than " + std::to_string(kMaxScriptLine) + " characters");
   }
-  std::istringstream words(std::string(raw.substr(0, raw.find('#'))));
+  const std::string_view line = raw.substr(0, raw.find('#'));
+  std::istringstream words{std::string(line)};
   std::string cmd;
   ScriptCommand c;
   if (!(words >> cmd)) return c;
+  if (cmd == "type") {
+    // The text is the rest of the line after one blank, inner and trailing blanks included.
+    c.kind = ScriptCommand::Kind::Type;
+    std::string_view rest = line.substr(line.find("type") + 4);
+    if (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+    c.text = rest;
+    return c;
+  }
   if (cmd == "tap" || cmd == "press" || cmd == "drag") {
     c.kind = cmd == "tap"     ? ScriptCommand::Kind::Tap
              : cmd == "press" ? ScriptCommand::Kind::Press

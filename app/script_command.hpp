@@ -10,11 +10,11 @@ namespace app {
 
 /// A line of the script as words: the command and its arguments, checked for range and count.
 struct ScriptCommand {
-  enum class Kind { None, Tap, Press, Release, Drag, Wait, Key, Click, Screenshot };
+  enum class Kind { None, Tap, Press, Release, Drag, Wait, Key, Click, Screenshot, Type };
   Kind kind = Kind::None;      // None: a blank line or a comment
   int part = 0, x = 0, y = 0;  // tap, press, drag
   double seconds = 0;          // wait
-  std::string text;            // key name, object name, file name
+  std::string text;            // key name, object name, file name, typed text
 };
 
 /// The longest line a script may have; no command comes near it.

@@ -52,6 +52,14 @@ TaskScheduler::~TaskScheduler() {
 
 TaskScheduler* TaskScheduler::Current() { return gCurrent; }
 
+TaskScheduler::Clock::time_point TaskScheduler::Now() const {
+  if (clockOverride_) return *clockOverride_;
+  if (!time_) return Clock::now();
+  // A fixed epoch: only differences between two readings matter.
+  const auto since = std::chrono::duration<double>(time_->realtimeSinceStartup());
+  return Clock::time_point{} + std::chrono::duration_cast<Clock::duration>(since);
+}
+
 TaskScheduler::CurrentScope::CurrentScope(TaskScheduler& s) : previous_(gCurrent) { gCurrent = &s; }
 TaskScheduler::CurrentScope::~CurrentScope() { gCurrent = previous_; }
 

@@ -50,9 +50,11 @@ class TaskScheduler {
   void Pump();
   std::size_t pendingCount() const { return queue_.size() + timers_.size() + nextFrame_.size(); }
 
-  /// For tests and the headless mode: timers read this instead of the steady clock when set.
+  /// For tests: timers read this when set. Otherwise they read the real time the frame loop
+  /// feeds into Time (the wall clock in a window, the scripted clock headless), or the steady
+  /// clock when there is no Time.
   void SetClockOverride(std::optional<Clock::time_point> now) { clockOverride_ = now; }
-  Clock::time_point Now() const { return clockOverride_ ? *clockOverride_ : Clock::now(); }
+  Clock::time_point Now() const;
 
   // Live frames, so that the scheduler can free those that never finish.
   void Register(std::coroutine_handle<> h) { live_.insert(h.address()); }

@@ -11,6 +11,7 @@
 #include "engine/store/json_record.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/ui/sprite.hpp"
+#include "game/scenes/leaderboard_content.hpp"
 
 namespace game {
 namespace {
@@ -197,6 +198,7 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
   c->settingsSprite = sprite("settings.svg", 128);
   c->soundOnSprite = sprite("sound_on.svg", 128);
   c->soundOffSprite = sprite("sound_off.svg", 128);
+  c->leaderboard = LoadLeaderboardContentOrNone(res);
   return c;
 }
 

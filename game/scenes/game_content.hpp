@@ -24,6 +24,8 @@ class Texture;
 
 namespace game {
 
+struct LeaderboardContent;
+
 /// Colours and texts of the level look (assets/config/level_look.json).
 struct LevelLook {
   bool NormalLoopSystem = true;
@@ -68,6 +70,8 @@ struct GameContent {
   std::shared_ptr<const engine::ui::Sprite> settingsSprite;
   std::shared_ptr<const engine::ui::Sprite> soundOnSprite;
   std::shared_ptr<const engine::ui::Sprite> soundOffSprite;
+  /// None when its configuration is broken: the game then runs without a leaderboard.
+  std::shared_ptr<const LeaderboardContent> leaderboard;
 };
 
 /// Reads assets/config and the sound clips. A broken configuration file is an error naming the

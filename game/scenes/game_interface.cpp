@@ -21,7 +21,7 @@ struct NamedPage {
   PageBuilder build;
 };
 // Add a menu page: its builder here (the first is the home page). Pop-ups over the menu follow.
-constexpr NamedPage kMenuPages[] = {{"HomePage", BuildHomePage}};
+constexpr NamedPage kMenuPages[] = {{"HomePage", BuildHomePage}, {kLeaderboardPage, BuildStandingsPage}};
 constexpr NamedPage kMenuPopups[] = {{nullptr, nullptr}};
 
 }  // namespace

@@ -44,19 +44,11 @@ void BuildHomePage(InterfaceBuild& b, Transform& m) {
   // The test-level field: a designer types a level name and tries it.
   UiLabel(s, m, "TestLevelCaption", Bottom({0, 250}, {800, 60}), "TRY A LEVEL FILE", 34, kFaintInk,
           TextAlign::Center, true);
-  auto& field = UiPanel(s, m, "TestLevelField", Bottom({-110, 160}, {520, 110}), Color{1, 1, 1, 0.12f},
-                        art::Panel({520, 110}, 30));
-  auto& fieldText = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", 44, kInk, TextAlign::Center);
-  auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), "level name", 44,
-                              Color{1, 1, 1, 0.4f}, TextAlign::Center);
-  auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
-  input.SetTargetGraphic(&field);
-  input.SetTextComponent(&fieldText);
-  input.SetPlaceholder(&placeholder);
-  input.SetCharacterLimit(40);
+  auto& input = UiInputField(s, m, "TestLevelField", Bottom({-110, 160}, {520, 110}), "level name", 40);
   level.InputFieldLevelText = input.ref<engine::ui::InputField>();
   UiFaceButton(s, m, "TestLevelButton", Bottom({255, 160}, {180, 110}), "TRY", kSky, nullptr, [lv] {
     if (lv) lv->TMPInputFieldTest();
   });
+  BuildLeaderboardShortcut(b, m);
 }
 }  // namespace game

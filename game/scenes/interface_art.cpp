@@ -119,6 +119,25 @@ SpritePtr ButtonFace(engine::Vec2 size) {
   return Rasterise("button", Svg(size.x, size.y, w, h, body), w, h);
 }
 
+SpritePtr Frame(engine::Vec2 size, float radius, float stroke) {
+  const float h = stroke / 2;
+  const std::string body = "<rect x=\"" + Num(h) + "\" y=\"" + Num(h) + "\" width=\"" + Num(size.x - stroke) +
+                           "\" height=\"" + Num(size.y - stroke) + "\" rx=\"" + Num(radius - h) + "\" ry=\"" +
+                           Num(radius - h) + "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + Num(stroke) +
+                           "\"/>";
+  const int w = Pixels(size.x), hp = Pixels(size.y);
+  return Rasterise("frame", Svg(size.x, size.y, w, hp, body), w, hp);
+}
+
+SpritePtr FadeDown() {
+  const std::string body =
+      "<defs><linearGradient id=\"f\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+      "<stop offset=\"0\" stop-color=\"#ffffff\" stop-opacity=\"1\"/>"
+      "<stop offset=\"1\" stop-color=\"#ffffff\" stop-opacity=\"0\"/></linearGradient></defs>"
+      "<rect width=\"16\" height=\"64\" fill=\"url(#f)\"/>";
+  return Rasterise("fade", Svg(16, 64, 16, 64, body), 16, 64);
+}
+
 SpritePtr Disc() {
   return Rasterise("disc", Svg(128, 128, 192, 192, "<circle cx=\"64\" cy=\"64\" r=\"63\" fill=\"#ffffff\"/>"), 192, 192);
 }

@@ -19,6 +19,10 @@ using SpritePtr = std::shared_ptr<const engine::ui::Sprite>;
 SpritePtr Panel(engine::Vec2 size, float radius);
 /// A button face of this size: rounded, lit from the top, with a darker lip along the bottom.
 SpritePtr ButtonFace(engine::Vec2 size);
+/// The outline of a rounded panel of this size: a stroke of `stroke` units inside its edge.
+SpritePtr Frame(engine::Vec2 size, float radius, float stroke);
+/// Opaque at the top, clear at the bottom: laid over a list's edge so that rows fade in and out.
+SpritePtr FadeDown();
 /// A flat disc.
 SpritePtr Disc();
 /// A ring whose stroke is `thickness` of the diameter.

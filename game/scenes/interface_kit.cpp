@@ -3,6 +3,7 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/text.hpp"
@@ -101,6 +102,21 @@ engine::ui::Image& UiCard(engine::Scene& s, engine::Transform& parent, const std
   shadow.size += engine::Vec2(12, 12);
   UiPicture(s, parent, name + "Shadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, radius + 6));
   return UiPanel(s, parent, name, p, color, art::Panel(p.size, radius));
+}
+
+engine::ui::InputField& UiInputField(engine::Scene& s, engine::Transform& parent, const std::string& name,
+                                     const Placement& p, const std::string& placeholderText, int characterLimit) {
+  auto& field = UiPanel(s, parent, name, p, engine::Color{1, 1, 1, 0.12f}, art::Panel(p.size, 30));
+  auto& text = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", 44, engine::Color::White(),
+                       engine::render::TextAlign::Center);
+  auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), placeholderText, 44,
+                              engine::Color{1, 1, 1, 0.4f}, engine::render::TextAlign::Center);
+  auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
+  input.SetTargetGraphic(&field);
+  input.SetTextComponent(&text);
+  input.SetPlaceholder(&placeholder);
+  input.SetCharacterLimit(characterLimit);
+  return input;
 }
 
 engine::ui::Image& UiPicture(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,

@@ -11,6 +11,7 @@
 namespace engine::ui {
 class Button;
 class Image;
+class InputField;
 struct Sprite;
 class Text;
 }  // namespace engine::ui
@@ -45,6 +46,10 @@ engine::ui::Button& UiFaceButton(engine::Scene& s, engine::Transform& parent, co
 /// A card: a panel made for its size over a soft shadow. Returns the card's image.
 engine::ui::Image& UiCard(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
                           const engine::Color& color, float radius);
+/// A one-line text field: a faint panel (named `name`, what a script clicks) with its text and
+/// its placeholder, taking up to `characterLimit` characters.
+engine::ui::InputField& UiInputField(engine::Scene& s, engine::Transform& parent, const std::string& name,
+                                     const Placement& p, const std::string& placeholder, int characterLimit);
 /// A picture that never takes the pointer.
 engine::ui::Image& UiPicture(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
                              const engine::Color& color, std::shared_ptr<const engine::ui::Sprite> sprite);

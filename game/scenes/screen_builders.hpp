@@ -36,7 +36,12 @@ void BuildPlayHud(InterfaceBuild& b);
 void BuildMenuScreen(InterfaceBuild& b);
 /// The menu's home page: emblem, title, PlayButton, the test-level field.
 void BuildHomePage(InterfaceBuild& b, engine::Transform& root);
-/// The success screen with NextButton and the daily better-than gauge.
+/// The menu page of the standings (kLeaderboardPage): rows, the name field, StandingsCloseButton.
+inline constexpr const char* kLeaderboardPage = "LeaderboardPage";
+void BuildStandingsPage(InterfaceBuild& b, engine::Transform& root);
+/// Until the footer's leaderboard tab: LeaderboardButton on the home page opens the standings.
+void BuildLeaderboardShortcut(InterfaceBuild& b, engine::Transform& homePage);
+/// The success screen with NextButton, the leaderboard climb and the daily better-than gauge.
 void BuildSuccessScreen(InterfaceBuild& b);
 /// The fail screen with RestartButton.
 void BuildFailScreen(InterfaceBuild& b);

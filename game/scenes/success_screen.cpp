@@ -1,12 +1,17 @@
-// The success screen: the card with NextButton, and the better-than gauge of a won daily level.
+// The success screen: the card, the leaderboard climb that reveals NextButton, and the better-than
+// gauge of a won daily level.
 #include "game/scenes/screen_builders.hpp"
 
+#include <memory>
 #include <string>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/leaderboard/leaderboard.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_palette.hpp"
+#include "game/scenes/leaderboard_climb.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -26,7 +31,8 @@ void BuildStars(Scene& s, Transform& card) {
 
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
 void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
-  GameObject& panel = UiNode(s, screen, "BetterThanUi", Centre({0, -560}, {760, 440}));
+  // Over the success card, clear of the leaderboard climb below it.
+  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -350}, {760, 440}));
   auto& card = UiCard(s, panel.transform(), "Card", Centre({0, 0}, {760, 440}), kCard, 56);
   Transform& c = card.transform();
   UiLabel(s, c, "Caption", Centre({0, 178}, {700, 60}), "BETTER THAN", 40, kSoftInk, TextAlign::Center, true);
@@ -48,6 +54,19 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
   level.BetterThanPercentText = percent.ref<engine::ui::Text>();
 }
 
+/// The screen's entrance: the climb starts as the screen opens and shows `next` when it ends.
+void BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
+  engine::Ref<Leaderboard> climb = BuildLeaderboardClimb(b.scene, screen, *b.content.leaderboard, next);
+  // Only on the way in: the climb is not re-entrant, a repeated Show of the open screen must not
+  // restart it. Shared, since the owner calls a copy of each listener.
+  auto open = std::make_shared<bool>(false);
+  b.screens.OnChange([climb, open](Screen shown) {
+    const bool entering = shown == Screen::Success && !*open;
+    *open = shown == Screen::Success;
+    if (entering && climb) climb->Enter();
+  });
+}
+
 }  // namespace
 
 void BuildSuccessScreen(InterfaceBuild& b) {
@@ -57,16 +76,19 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   engine::Ref<M_Level> lv = level.ref<M_Level>();
   auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 0.62f});
   Transform& screen = success.transform();
-  auto& card = UiCard(s, screen, "Card", Centre({0, 150}, {880, 760}), kCard, 64);
+  // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
+  auto& card = UiCard(s, screen, "Card", Top({0, -360}, {760, 380}), kCard, 64);
   Transform& c = card.transform();
   BuildStars(s, c);
-  UiLabel(s, c, "Solved", Centre({0, 40}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
-  auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -70}, {820, 130}), "Well done!", 96, kGold,
+  UiLabel(s, c, "Solved", Centre({0, 20}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
+  auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -90}, {820, 120}), "Well done!", 84, kGold,
                        TextAlign::Center, true);
   info.gameObject().SetActive(false);
-  UiFaceButton(s, c, "NextButton", Centre({0, -260}, {580, 180}), "NEXT", kMint, IconSprite(Icon::Next), [lv] {
-    if (lv) lv->nextButton();
-  });
+  auto& next = UiFaceButton(s, screen, "NextButton", Bottom({0, 170}, {580, 180}), "NEXT", kMint,
+                            IconSprite(Icon::Next), [lv] {
+                              if (lv) lv->nextButton();
+                            });
+  if (b.content.leaderboard) BuildClimbEntrance(b, screen, next.gameObject());
   BuildBetterThan(s, screen, level);
   success.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Success, success.gameObject().ref());

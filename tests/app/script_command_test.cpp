@@ -33,6 +33,11 @@ TEST(ScriptCommandTest, LinesReadAsCommands) {
       {"key w", Kind::Key, 0, 0, 0, 0, "w"},
       {"click NextButton", Kind::Click, 0, 0, 0, 0, "NextButton"},
       {"screenshot /tmp/a.png", Kind::Screenshot, 0, 0, 0, 0, "/tmp/a.png"},
+      // Typed text keeps its blanks after the one that follows the command.
+      {"type Nova", Kind::Type, 0, 0, 0, 0, "Nova"},
+      {"  type  two  blanks  # a name", Kind::Type, 0, 0, 0, 0, " two  blanks  "},
+      {"type", Kind::Type, 0, 0, 0, 0, ""},
+      {"type Nova\r", Kind::Type, 0, 0, 0, 0, "Nova"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

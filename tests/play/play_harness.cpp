@@ -73,6 +73,7 @@ PlayHarness::PlayHarness(PlayOptions options) {
   cl.headless = true;
   cl.dataDir = data_.path();
   cl.levelDirs = {levels_.path()};
+  cl.assetDirs = options.assetDirs;
   cl.level = options.level;
   cl.prefs = options.prefs;
   cl.seed = 1234;

@@ -54,6 +54,7 @@ struct PlayOptions {
   std::string level;  // played through the test-level path, when set
   std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}};
   std::string date;  // YYYY-MM-DDTHH:MM:SS
+  std::vector<std::string> assetDirs;  // resource folders searched before the shipped assets
 };
 
 class PlayHarness {

@@ -1,0 +1,46 @@
+#include "game/leaderboard/leaderboard.hpp"
+
+#include "engine/store/pref_store.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "game/leaderboard/leaderboard_layout_view.hpp"
+
+namespace game {
+
+void Leaderboard::Awake() {
+  currentScore = services().prefs ? services().prefs->GetInt("PlayerScore", 0) : 0;
+}
+
+void Leaderboard::Enter() {
+  if (services().tweens) engine::Tweens(*this).Scale(transform(), 1.0f, 0.25f);
+  EndGame();
+}
+
+void Leaderboard::Update() {
+  if (services().time) elapsedTime += services().time->deltaTime();
+}
+
+void Leaderboard::EndGame() {
+  const int previous = currentScore;
+  currentScore += 10;
+  engine::PrefStore* prefs = services().prefs;
+  if (prefs) prefs->SetInt("PlayerScore", currentScore);
+  playerName = prefs ? prefs->GetString("LeaderboardPlayerName", "Player 33156") : "Player 33156";
+  if (leaderboard) leaderboard->Show(previous, currentScore, playerName, playerFlag, nullptr);
+  ChangeState(GameState::LEADERBOARD);
+}
+
+void Leaderboard::ShowLeaderboard(int startScore, int newScore) {
+  if (!leaderboard) return;
+  engine::Ref<Leaderboard> self = ref<Leaderboard>();
+  leaderboard->Show(startScore, newScore, playerName, playerFlag, [self] {
+    if (self) self->ChangeState(GameState::IDLE);
+  });
+}
+
+void Leaderboard::ChangeState(GameState newState) {
+  gameState = newState;
+  elapsedTime = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,324 @@
+#include "game/leaderboard/leaderboard_layout_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/leaderboard/climb_pacing.hpp"
+#include "game/leaderboard/static_leaderboard_controller.hpp"
+
+namespace game {
+
+using engine::Task;
+using engine::Vec2;
+
+void LeaderboardLayoutView::Awake() { ChooseTemplate(); }
+
+void LeaderboardLayoutView::ChooseTemplate() {
+  // The standings read the same flag in the opposite sense.
+  const bool scoreStatus = m_rankData && m_rankData->scoreStatus;
+  m_SlotPrefab = scoreStatus ? m_SlotNoScorePrefab : m_SlotScorePrefab;
+}
+
+Vec2 LeaderboardLayoutView::m_ParentSlotSizeDelta() const {
+  return m_SlotParent ? m_SlotParent->sizeDelta() : Vec2{0, 0};
+}
+
+void LeaderboardLayoutView::SetParentSlotSizeDelta(Vec2 size) {
+  if (m_SlotParent) m_SlotParent->SetSizeDelta(size);
+}
+
+float LeaderboardLayoutView::Margin() const { return m_LeaderboardData ? m_LeaderboardData->margin : 0.0f; }
+
+double LeaderboardLayoutView::RealTime() const {
+  const engine::Time* t = services().time;
+  return t ? t->realtimeSinceStartup() : 0.0;
+}
+
+const LeaderboardRankData* LeaderboardLayoutView::ColorsAsset() const {
+  return m_LeaderboardData ? m_LeaderboardData->LeaderboardRankData.get() : nullptr;
+}
+
+StaticLeaderboardController* LeaderboardLayoutView::Standings() const {
+  return SLC ? SLC.Get() : StaticLeaderboardController::Instance().Get();
+}
+
+float LeaderboardLayoutView::Pitch() const {
+  for (const SlotRef& s : m_Slots)
+    if (s) return s->Height() + Margin();
+  return Margin();
+}
+
+void LeaderboardLayoutView::Show(int previousScore, int newScore, const std::string& playerName,
+                                 const Picture& playerFlag, std::function<void()> onComplete) {
+  scoreSet = false;
+  SlotRestart();
+  sequence_ = ShowRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore, playerName, playerFlag,
+                          std::move(onComplete));
+}
+
+Task<> LeaderboardLayoutView::ShowRoutine(Self self, int previousScore, int newScore, std::string playerName,
+                                          Picture playerFlag, std::function<void()> onComplete) {
+  co_await self->ShowAsync(previousScore, newScore, std::move(playerName), std::move(playerFlag));
+  if (!self) co_return;
+  if (onComplete) onComplete();
+  if (!self->NextButton) co_return;
+  self->NextButton->SetActive(true);
+  // A small pop draws the eye from the board to the way on.
+  if (self->services().tweens)
+    engine::Tweens(*self).PunchScale(self->NextButton->transform(), {0.12f, 0.12f, 0}, 0.45f, 6);
+}
+
+Task<> LeaderboardLayoutView::ShowAsync(int previousScore, int newScore, std::string playerName, Picture playerFlag) {
+  return ShowAsyncRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore, std::move(playerName),
+                          std::move(playerFlag));
+}
+
+Task<> LeaderboardLayoutView::ShowAsyncRoutine(Self self, int previousScore, int newScore, std::string playerName,
+                                               Picture playerFlag) {
+  LeaderboardLayoutView& v = *self;
+  v.gameObject().SetActive(true);
+  const int start = v.m_rankData ? v.m_rankData->playerStartRank : 0;
+  const int rank = v.services().prefs ? v.services().prefs->GetInt("LeaderboardPlayerRank", start) : start;
+  v.m_PlayerRank = rank;
+  v.newRank = std::max(1, rank - v.GetRankEarned(newScore));
+  if (newScore < 0) newScore = 0;
+  engine::Log("New Score " + std::to_string(newScore));
+  // The rivals far below the player show scores built on this one from their first frame, not
+  // on the score of an earlier climb (none, in a freshly loaded scene).
+  v.playerNewScore = newScore;
+  co_await v.FillLayout(previousScore, newScore, std::move(playerName), std::move(playerFlag));
+}
+
+int LeaderboardLayoutView::GetRankEarned(int) {
+  const int step = m_rankData ? engine::GlobalRandom().Range(m_rankData->minRankStep, m_rankData->maxRankStep) : 0;
+  engine::Log("Player Rank " + std::to_string(step));
+  return step;
+}
+
+Task<> LeaderboardLayoutView::FillLayout(int previousScore, int newScore, std::string playerName, Picture playerFlag) {
+  return FillLayoutRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore, std::move(playerName),
+                           std::move(playerFlag));
+}
+
+Task<> LeaderboardLayoutView::FillLayoutRoutine(Self self, int previousScore, int newScore, std::string playerName,
+                                                Picture playerFlag) {
+  LeaderboardLayoutView& v = *self;
+  v.CreateSlots(previousScore, playerName, playerFlag);
+  const int playerRank = v.m_PlayerSlot ? v.m_PlayerSlot->Rank() : 0;
+  const int p = v.m_LeaderboardData ? v.m_LeaderboardData->playerSlotIndex : 0;
+  v.FocusOnSlotIndex(playerRank < p ? 2 : 1);
+  if (playerRank > 1) {
+    // Drawn last, over the rivals that pass beneath it.
+    v.m_PlayerSlot->transform().SetAsLastSibling();
+    co_await v.LaunchAnimation(previousScore, newScore);
+  } else {
+    co_await engine::Delay{1500};
+  }
+}
+
+void LeaderboardLayoutView::CreateSlots(int, const std::string& playerName, const Picture& playerFlag) {
+  // A driver on a parent object can ask before this object's creation step has run.
+  if (!m_SlotPrefab) ChooseTemplate();
+  if (!m_LeaderboardData || !m_SlotParent || !m_SlotPrefab) return;
+  const int r = m_PlayerRank;
+  const int p = m_LeaderboardData->playerSlotIndex;
+  const int n = m_LeaderboardData->slotCount;
+  int created = 0;
+  for (int i = 0; i < n; ++i) {
+    // At or above the player's index the player's row heads the column (no rank 0 or below).
+    const int rank = r > p ? r - p + i : r + i;
+    const Vec2 size = m_ParentSlotSizeDelta();
+    const Vec2 at{0, -size.y};
+    engine::GameObject& row = scene().Instantiate(m_SlotPrefab, &m_SlotParent->transform());
+    ++created;
+    LeaderboardPlayerSlot* slot = row.GetComponent<LeaderboardPlayerSlot>();
+    if (!slot) throw std::runtime_error("the leaderboard row template has no LeaderboardPlayerSlot");
+    if (rank == r) {
+      row.SetName("Player");
+      InitSlot(*slot, at, r, playerName, playerFlag, true);
+      m_PlayerSlot = slot->ref<LeaderboardPlayerSlot>();
+    } else {
+      row.SetName("NonPlayer" + std::to_string(created) + " " + std::to_string(rank));
+      InitNonPlayerSlot(*slot, at, rank);
+      m_Slots.push_back(slot->ref<LeaderboardPlayerSlot>());
+    }
+    SetParentSlotSizeDelta({size.x, size.y + slot->Height() + Margin()});
+  }
+}
+
+void LeaderboardLayoutView::InitNonPlayerSlot(LeaderboardPlayerSlot& slot, Vec2 anchoredPosition, int rank, bool) {
+  const std::string name = RandomizePseudo::GetRandomPseudo(m_PseudoPool.get(), 1, -1);
+  const Picture flag = RandomizeFlag::GetRandomFlagSprite(m_FlagPool.get());
+  InitSlot(slot, anchoredPosition, rank, name, flag, false);
+}
+
+void LeaderboardLayoutView::InitSlot(LeaderboardPlayerSlot& slot, Vec2 anchoredPosition, int rank,
+                                     const std::string& userName, const Picture& flag, bool isPlayer, int) {
+  const LeaderboardRankData* colors = ColorsAsset();
+  const LeaderboardBackgroundColors c = colors ? colors->GetBackgroundColorsByRank(rank, isPlayer)
+                                               : LeaderboardBackgroundColors{};
+  const Picture medal = m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(rank) : nullptr;
+  slot.playerNewPoint = playerNewScore;
+  if (isPlayer) {
+    slot.Initialize(anchoredPosition, rank, userName, flag, c, medal, true, newRank);
+    return;
+  }
+  slot.Initialize(anchoredPosition, rank, userName, flag, c, medal, false, rank < newRank + 3 ? 0 : newRank);
+  slot.Initialize(anchoredPosition, rank, userName, flag, c, medal, false, newRank);
+}
+
+void LeaderboardLayoutView::FocusOnSlotIndex(int indexDelta) {
+  if (!m_SlotParent) return;
+  float first = 0;
+  if (!m_Slots.empty() && m_Slots.front()) first = m_Slots.front()->Height();
+  const Vec2 at = m_SlotParent->anchoredPosition();
+  m_SlotParent->SetAnchoredPosition({at.x, -(first + Margin()) * static_cast<float>(indexDelta)});
+}
+
+Task<> LeaderboardLayoutView::LaunchAnimation(int previousScore, int newScore) {
+  return LaunchRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore);
+}
+
+Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int newScore) {
+  const int step = self->GetRankEarned(newScore);
+  const int rank = std::max(1, self->m_PlayerRank - step);
+  self->newRank = rank;
+  self->playerNewScore = newScore;
+  const LeaderboardAnimationData timing = self->m_LeaderboardAnimationData;
+  const float up = timing.playerUpScaleFactor;
+  if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration);
+  if (!self) co_return;
+  co_await self->ProcessSlotsAndScoreIncrease(previousScore, newScore, CalculationEasing::Ease::EaseOutQuad, step,
+                                              timing.duration);
+  if (!self) co_return;
+  co_await engine::Delay{300};
+  if (!self) co_return;
+  co_await self->MoveLastSlots(rank);
+  if (!self) co_return;
+  if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({1, 1, 1}, timing.playerDownScaleDuration);
+  if (!self) co_return;
+  if (StaticLeaderboardController* standings = self->Standings()) standings->Init(self->m_Slots, self->m_PlayerSlot);
+  co_await engine::Delay{300};
+  if (!self) co_return;
+  self->RefreshPlayerRank(rank);
+  co_await engine::Delay{timing.WaitingTimeInMilliSeconds()};
+}
+
+Task<> LeaderboardLayoutView::ProcessSlotsAndScoreIncrease(int currentScore, int finalScore,
+                                                           CalculationEasing::Ease ease, int rankStep,
+                                                           float duration) {
+  return ProcessRoutine(ref<LeaderboardLayoutView>(), currentScore, finalScore, ease, rankStep, duration);
+}
+
+Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int finalScore,
+                                             CalculationEasing::Ease ease, int rankStep, float duration) {
+  const CalculationEasing::Function f = CalculationEasing::GetEasingFunction(ease);
+  double elapsed = 0;
+  double budget = 0;
+  for (int i = 0; i < rankStep; ++i) {
+    if (self->m_PlayerSlot) self->m_PlayerSlot->UpdateScore(ClimbScoreAt(f, currentScore, finalScore, i, rankStep));
+    const float d = PlannedStepDuration(duration, static_cast<float>(elapsed), rankStep, i);
+    budget += d;
+    const float margin = self->Margin();
+    if (elapsed <= budget) {
+      std::vector<Task<>> moves;
+      for (const SlotRef& row : self->m_Slots) {
+        if (!row) continue;
+        const Vec2 at = row->AnchoredPosition();
+        moves.push_back(row->MoveAnchoredPosition({at.x, at.y - (row->Height() + margin)}, d));
+      }
+      const double noted = self->RealTime();
+      co_await engine::WhenAll(std::move(moves));
+      if (!self) co_return;
+      elapsed += self->RealTime() - noted;
+    } else {
+      // Behind by more than a step: this one is applied at once.
+      for (const SlotRef& row : self->m_Slots)
+        if (row) row->MoveSlotDown(margin);
+    }
+    self->SwitchLastSlotIndex();
+  }
+  if (self->m_PlayerSlot) self->m_PlayerSlot->UpdateScore(finalScore);
+  if (engine::PrefStore* prefs = self->services().prefs) prefs->SetInt("LeaderboardPlayerScore", finalScore);
+}
+
+void LeaderboardLayoutView::SwitchLastSlotIndex() {
+  if (m_Slots.empty() || !m_Slots.front() || !m_Slots.back()) return;
+  LeaderboardPlayerSlot& first = *m_Slots.front();
+  const int r = first.Rank();
+  if (r - 1 <= 0) return;
+  SlotRef last = m_Slots.back();
+  const Vec2 at = first.AnchoredPosition() + Vec2{0, first.Height() + Margin()};
+  // A new rival: the score of the one it was is not carried over.
+  if (last->m_Score) last->m_Score->SetText("");
+  InitNonPlayerSlot(*last, at, r - 1);
+  m_Slots.pop_back();
+  m_Slots.insert(m_Slots.begin(), last);
+}
+
+Task<> LeaderboardLayoutView::MoveLastSlots(int newPlayerRank) {
+  return MoveLastSlotsRoutine(ref<LeaderboardLayoutView>(), newPlayerRank);
+}
+
+Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank) {
+  // The rivals the player passed, from the new rank up to the one the player left; those
+  // further down already stand where they belong (renumbering them too would skip a rank).
+  std::vector<SlotRef> below;
+  for (const SlotRef& row : self->m_Slots)
+    if (row && row->Rank() >= newPlayerRank && row->Rank() < self->m_PlayerRank) below.push_back(row);
+  const LeaderboardRankData* colors = self->ColorsAsset();
+  for (const SlotRef& row : below) {
+    row->MoveSlotDown(self->Margin());
+    const int rank = row->Rank() + 1;
+    row->Refresh(rank, colors ? colors->GetBackgroundColorsByRank(rank, false) : LeaderboardBackgroundColors{},
+                 self->m_LeaderboardData ? self->m_LeaderboardData->GetMedalByRank(rank) : nullptr);
+  }
+  co_await engine::NextFrameAsync{};
+  if (!self) co_return;
+  self->SwitchLastSlotIndex();
+}
+
+void LeaderboardLayoutView::RefreshPlayerRank(int newPlayerRank) {
+  if (m_PlayerSlot) {
+    const LeaderboardRankData* colors = ColorsAsset();
+    m_PlayerSlot->Refresh(newPlayerRank,
+                          colors ? colors->GetBackgroundColorsByRank(newPlayerRank, true) : LeaderboardBackgroundColors{},
+                          m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(newPlayerRank) : nullptr);
+    m_PlayerSlot->OnValidation();
+  }
+  if (engine::PrefStore* prefs = services().prefs) prefs->SetInt("LeaderboardPlayerRank", newPlayerRank);
+  if (StaticLeaderboardController* standings = Standings(); standings && m_PlayerSlot) standings->InitPlayer(m_PlayerSlot);
+}
+
+void LeaderboardLayoutView::ScoreSet() {
+  if (scoreSet) return;
+  if (StaticLeaderboardController* standings = Standings()) standings->Init(m_Slots, m_PlayerSlot);
+  scoreSet = true;
+}
+
+void LeaderboardLayoutView::SlotRestart() {
+  for (auto it = m_Slots.rbegin(); it != m_Slots.rend(); ++it)
+    if (*it) scene().Destroy((*it)->gameObject());
+  if (m_PlayerSlot) scene().Destroy(m_PlayerSlot->gameObject());
+  m_Slots.clear();
+}
+
+void LeaderboardLayoutView::Dispose() {
+  engine::Tweens(*this).Scale(transform(), 0.0f, 0.25f);
+  const int p = m_LeaderboardData ? m_LeaderboardData->playerSlotIndex : 0;
+  FocusOnSlotIndex(m_PlayerSlot && m_PlayerSlot->Rank() >= p ? 1 : 0);
+  for (const SlotRef& row : m_Slots)
+    if (row) scene().Destroy(row->gameObject());
+  m_Slots.clear();
+  newRank = -1;
+  if (m_PlayerSlot) scene().Destroy(m_PlayerSlot->gameObject());
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "game/leaderboard/static_leaderboard_controller.hpp"
+
+#include <algorithm>
+#include <variant>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/leaderboard/saved_slot_record.hpp"
+
+namespace game {
+namespace {
+
+const char* kDefaultPlayerName = "Player 33156";
+
+std::string SlotKey(std::size_t i) { return "LeaderBoardSlot" + std::to_string(i); }
+
+int Draw(int min, int max) { return engine::GlobalRandom().Range(min, max); }
+
+}  // namespace
+
+void StaticLeaderboardController::Awake() {
+  if (_leaderboardData) playerIndex = _leaderboardData->playerSlotIndex;
+  const bool withScore = m_RankData && m_RankData->scoreStatus;
+  slots = withScore ? slotsWithScore : slotsNoScore;
+  playerSlot = withScore ? playerScoreSlot : playerNoScoreSlot;
+  for (const SlotRef& row : slots)
+    if (row) row->gameObject().SetActive(true);
+  if (playerSlot) playerSlot->gameObject().SetActive(true);
+}
+
+void StaticLeaderboardController::Start() {
+  const int s = m_RankData ? m_RankData->playerStartRank : 0;
+  const int p = playerIndex;
+  for (std::size_t j = 0; j < slots.size(); ++j) {
+    LeaderboardPlayerSlot* row = slots[j].Get();
+    if (!row) continue;
+    const int i = static_cast<int>(j);
+    row->SetRank(i <= p ? s - p - 1 + i : s - p + i);
+    if (row->m_PlayerName) row->m_PlayerName->SetText(RandomizePseudo::GetRandomPseudo(m_PseudoPool.get(), 1, -1));
+    if (row->m_FlagIcon) row->m_FlagIcon->SetSprite(RandomizeFlag::GetRandomFlagSprite(m_FlagPool.get()));
+    SetScoreText(*row, "0");
+    SetRowMedal(*row);
+  }
+  engine::PrefStore* prefs = services().prefs;
+  const std::string name = prefs ? prefs->GetString("LeaderboardPlayerName", kDefaultPlayerName) : kDefaultPlayerName;
+  const int score = prefs ? prefs->GetInt("LeaderboardPlayerScore", 0) : 0;
+  const int rank = prefs ? prefs->GetInt("LeaderboardPlayerRank", s) : s;
+  LoadLeaderBoard();
+  if (LeaderboardPlayerSlot* row = playerSlot.Get()) {
+    ShowPlayerBackground();
+    if (row->m_FlagIcon) row->m_FlagIcon->SetSprite(playerFlag);
+    if (row->m_PlayerName) row->m_PlayerName->SetText(name);
+    row->SetRank(rank);
+    SetScoreText(*row, std::to_string(score));
+    const Picture medal = MedalOf(rank);
+    row->SetMedal(medal);
+    CheckBackground(medal);
+  }
+}
+
+Picture StaticLeaderboardController::MedalOf(int rank) const {
+  return _leaderboardData ? _leaderboardData->GetMedalByRank(rank) : nullptr;
+}
+
+void StaticLeaderboardController::SetRowMedal(LeaderboardPlayerSlot& row) const { row.SetMedal(MedalOf(row.Rank())); }
+
+void StaticLeaderboardController::SetScoreText(LeaderboardPlayerSlot& row, const std::string& score) {
+  if (row.m_Score) row.m_Score->SetText(score);
+}
+
+int StaticLeaderboardController::ScoreOf(const LeaderboardPlayerSlot& row) {
+  // Bounded, so that a neighbour's draw range can never overflow.
+  return std::clamp(ParseWholeNumber(row.ScoreText()).value_or(0), -1000000000, 1000000000);
+}
+
+void StaticLeaderboardController::CopyRow(const LeaderboardPlayerSlot& from, LeaderboardPlayerSlot& to) {
+  if (to.m_FlagIcon) to.m_FlagIcon->SetSprite(from.FlagPicture());
+  if (to.m_PlayerName) to.m_PlayerName->SetText(from.NameText());
+  to.SetRank(from.Rank());
+  SetScoreText(to, from.ScoreText());
+}
+
+void StaticLeaderboardController::ShowPlayerBackground() const {
+  if (playerSlot && playerSlot->m_BackgroundPlayer) playerSlot->m_BackgroundPlayer->gameObject().SetActive(true);
+}
+
+void StaticLeaderboardController::LoadLeaderBoard() {
+  engine::PrefStore* prefs = services().prefs;
+  if (!prefs) return;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const std::string value = prefs->GetString(SlotKey(i), "-");
+    if (value == "-") continue;
+    LeaderboardPlayerSlot* row = slots[i].Get();
+    if (!row) continue;
+    const auto parsed = ParseSavedSlot(value, static_cast<int>(_sprites.size()));
+    if (const auto* why = std::get_if<std::string>(&parsed)) {
+      engine::LogWarning("standings: the saved row " + SlotKey(i) + " was not used: " + *why);
+      continue;
+    }
+    const SavedSlotRecord& r = std::get<SavedSlotRecord>(parsed);
+    row->SetRank(r.rank);
+    if (row->m_FlagIcon) row->m_FlagIcon->SetSprite(_sprites.at(static_cast<std::size_t>(r.flagIndex)));
+    if (row->m_PlayerName) row->m_PlayerName->SetText(r.name);
+    SetScoreText(*row, r.score);
+    SetRowMedal(*row);
+  }
+}
+
+void StaticLeaderboardController::SaveLeaderBoard() {
+  engine::PrefStore* prefs = services().prefs;
+  if (!prefs) return;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const LeaderboardPlayerSlot* row = slots[i].Get();
+    if (!row) continue;
+    prefs->SetString(SlotKey(i), FormatSavedSlot(row->RankText(), GetIndex(PictureName(row->FlagPicture())),
+                                                 row->NameText(), row->ScoreText()));
+  }
+  if (playerSlot) prefs->SetString("LeaderboardPlayerName", playerSlot->NameText());
+}
+
+void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, const SlotRef& playerTempSlot) {
+  engine::PrefStore* prefs = services().prefs;
+  if (prefs && prefs->GetInt("LevelNumber", 0) >= 7 && text) text->SetActive(true);
+  engine::Log("Static Leaderboard Init");
+  const std::size_t n = std::min(dataSlots.size(), slots.size());
+  if (dataSlots.size() != slots.size())
+    engine::LogWarning("standings: " + std::to_string(slots.size()) + " rows take over " +
+                       std::to_string(dataSlots.size()) + " rows of the climb");
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!dataSlots[i] || !slots[i]) continue;
+    CopyRow(*dataSlots[i], *slots[i]);
+    SetRowMedal(*slots[i]);
+  }
+  LeaderboardPlayerSlot* player = playerSlot.Get();
+  if (player && playerTempSlot) {
+    ShowPlayerBackground();
+    CopyRow(*playerTempSlot, *player);
+    const Picture medal = MedalOf(player->Rank());
+    player->SetMedal(medal);
+    CheckBackground(medal);
+  }
+  // Each rival's score builds on its neighbour nearer the player: equal one time in three,
+  // otherwise up to 9 more above the player and up to 10 fewer below (never below nothing).
+  const auto setScore = [&](std::size_t i, int score) {
+    const std::string t = std::to_string(score);
+    if (slots[i]) {
+      SetScoreText(*slots[i], t);
+      SetRowMedal(*slots[i]);
+    }
+    if (i < dataSlots.size() && dataSlots[i]) SetScoreText(*dataSlots[i], t);
+  };
+  const int playerScore = player ? ScoreOf(*player) : 0;
+  const int p = std::min(playerIndex, static_cast<int>(slots.size()) - 1);
+  for (int i = p; i >= 0; --i) {
+    const auto at = static_cast<std::size_t>(i);
+    const int v = i == p ? playerScore : (slots[at + 1] ? ScoreOf(*slots[at + 1]) : 0);
+    const int a = Draw(0, 12);
+    setScore(at, a % 3 == 0 ? v : Draw(v, v + 10));
+  }
+  for (std::size_t j = static_cast<std::size_t>(p + 1); j < slots.size(); ++j) {
+    const int v = j == static_cast<std::size_t>(p + 1) ? playerScore : (slots[j - 1] ? ScoreOf(*slots[j - 1]) : 0);
+    const int a = Draw(0, 12);
+    setScore(j, std::max(0, a % 3 == 0 ? v : Draw(v - 10, v)));
+  }
+  SaveLeaderBoard();
+}
+
+void StaticLeaderboardController::InitPlayer(const SlotRef& playerTempSlot) {
+  if (LeaderboardPlayerSlot* player = playerSlot.Get(); player && playerTempSlot) {
+    ShowPlayerBackground();
+    player->SetRank(playerTempSlot->Rank());
+    SetScoreText(*player, playerTempSlot->ScoreText());
+  }
+  SaveLeaderBoard();
+}
+
+int StaticLeaderboardController::GetIndex(const std::string& spriteName) const {
+  for (std::size_t i = 0; i < _sprites.size(); ++i)
+    if (PictureName(_sprites[i]) == spriteName) return static_cast<int>(i);
+  return 0;
+}
+
+StaticLeaderboardController::BackgroundColors StaticLeaderboardController::GetColor(const std::string& color) {
+  if (color == "Silver") return BackgroundColors::Silver;
+  if (color == "Gold") return BackgroundColors::Gold;
+  if (color == "Platinium") return BackgroundColors::Platinium;
+  if (color == "Master") return BackgroundColors::Master;
+  return BackgroundColors::Bronze;
+}
+
+void StaticLeaderboardController::CheckBackground(const Picture& medal) {
+  if (!medal || !_background) return;
+  const auto index = static_cast<std::size_t>(GetColor(medal->name));
+  if (index >= _backgrounds.size()) {
+    engine::LogWarning("standings: no page background for the medal " + medal->name);
+    return;
+  }
+  _background->SetSprite(_backgrounds[index]);
+  _background->SetColor(engine::Color{1, 1, 1, 1});
+}
+
+void StaticLeaderboardController::ChangePlayerName(const std::string& newName) {
+  if (engine::PrefStore* prefs = services().prefs) prefs->SetString("LeaderboardPlayerName", newName);
+  if (playerSlot && playerSlot->m_PlayerName) playerSlot->m_PlayerName->SetText(newName);
+}
+
+}  // namespace game

@@ -1,0 +1,135 @@
+// The menu's leaderboard page: the standings rows, the player's name field, a way back.
+#include "game/scenes/leaderboard_standings.hpp"
+
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/leaderboard/player_name_menu_controller.hpp"
+#include "game/leaderboard/static_leaderboard_controller.hpp"
+#include "game/scenes/interface_palette.hpp"
+#include "game/scenes/leaderboard_content.hpp"
+#include "game/scenes/leaderboard_templates.hpp"
+#include "game/scenes/screen_builders.hpp"
+#include "game/ui/screen_owner.hpp"
+
+namespace game {
+namespace {
+
+using namespace palette;
+
+/// One fixed row of the standings at a row position (0 at the top).
+LeaderboardPlayerSlot& StandingsRow(Scene& s, Transform& list, bool withScore, int position, float pitch,
+                                    const std::string& name) {
+  GameObject& row = s.Instantiate(LeaderboardRowTemplate(withScore), &list);
+  row.SetName(name);
+  auto* slot = row.GetComponent<LeaderboardPlayerSlot>();
+  slot->SetAnchoredPosition({0, -kLeaderboardRowSize.y / 2 - pitch * static_cast<float>(position)});
+  row.SetActive(false);
+  return *slot;
+}
+
+/// The name bar at the bottom of the page; returns its controller.
+PlayerNameMenuController& BuildNameBar(Scene& s, Transform& page) {
+  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 250}, {920, 200}));
+  auto& names = nameBar.AddComponent<PlayerNameMenuController>();
+  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -20}, {900, 50}), "YOUR NAME", 34, kFaintInk,
+          TextAlign::Center, true);
+  auto& input = UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 60}, {620, 110}),
+                             "Enter Name!", 16);
+  names.inputField = input.ref<engine::ui::InputField>();
+  if (auto* placeholder = dynamic_cast<engine::ui::Text*>(input.placeholder()))
+    names.placeHolder = placeholder->ref<engine::ui::Text>();
+  engine::Ref<PlayerNameMenuController> namesRef = names.ref<PlayerNameMenuController>();
+  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 60}, {240, 110}), "SAVE", kMint, nullptr,
+               [namesRef] {
+                 if (namesRef) namesRef->SaveName();
+               });
+  return names;
+}
+
+}  // namespace
+
+PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform& page,
+                                         const LeaderboardContent& content) {
+  const int rivals = content.data->slotCount - 1;
+  const int p = content.data->playerSlotIndex;
+  const float pitch = kLeaderboardRowSize.y + content.data->margin;
+
+  GameObject& host = UiNode(s, canvas, "Standings", Placement::Fill());
+  auto& standings = host.AddComponent<StaticLeaderboardController>();
+  auto& backdrop = UiPanel(s, page, "StandingsBackdrop", Placement::Fill(), kCardDeep);
+  Transform& t = backdrop.transform();
+  UiLabel(s, t, "Title", Top({0, -130}, {1000, 120}), "LEADERBOARD", 84, kInk, TextAlign::Center, true);
+  auto& hint = UiLabel(s, t, "KeepClimbing", Top({0, -220}, {1000, 60}), "every win moves you up the board", 38,
+                       kSoftInk);
+  hint.gameObject().SetActive(false);
+
+  GameObject& list =
+      UiNode(s, t, "Rows", Top({0, -290}, {kLeaderboardRowSize.x, pitch * static_cast<float>(rivals + 1)}));
+  list.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});
+  for (const bool withScore : {true, false}) {
+    auto& rows = withScore ? standings.slotsWithScore : standings.slotsNoScore;
+    const std::string kind = withScore ? "Score" : "NoScore";
+    for (int i = 0; i < rivals; ++i) {
+      const int position = i <= p ? i : i + 1;
+      rows.push_back(StandingsRow(s, list.transform(), withScore, position, pitch, "Rival" + kind + std::to_string(i))
+                         .ref<LeaderboardPlayerSlot>());
+    }
+    auto& player = StandingsRow(s, list.transform(), withScore, p + 1, pitch, "Player" + kind);
+    player.isPlayer = true;
+    if (player.m_Outline) player.m_Outline->SetActive(false);
+    if (player.m_Background) player.m_Background->SetColor(ColorFromHex("#3B4A86"));
+    if (player.m_RankBackground) player.m_RankBackground->SetColor(kCoral);
+    (withScore ? standings.playerScoreSlot : standings.playerNoScoreSlot) = player.ref<LeaderboardPlayerSlot>();
+  }
+  for (const auto* rows : {&standings.slotsWithScore, &standings.slotsNoScore})
+    for (const auto& row : *rows) {
+      if (row->m_Background) row->m_Background->SetColor(kCard);
+      if (row->m_RankBackground) row->m_RankBackground->SetColor(ColorFromHex("#3A4160"));
+    }
+  PlayerNameMenuController& names = BuildNameBar(s, t);
+
+  standings._background = backdrop.ref<engine::ui::Image>();
+  standings._backgrounds = content.backgrounds;
+  standings._sprites = content.flagPool->flags;
+  standings.m_RankData = content.rankData;
+  standings.m_PseudoPool = content.pseudoPool;
+  standings.m_FlagPool = content.flagPool;
+  standings.playerFlag = content.playerFlag;
+  standings._leaderboardData = content.data;
+  standings.text = hint.gameObject().ref();
+  return names;
+}
+
+void BuildStandingsPage(InterfaceBuild& b, Transform& root) {
+  if (!b.content.leaderboard) return;  // a broken configuration: the page stays empty
+  Scene& s = b.scene;
+  engine::Ref<PlayerNameMenuController> namesRef =
+      BuildStandings(s, b.canvas, root, *b.content.leaderboard).ref<PlayerNameMenuController>();
+  engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
+  // The field asks for a name afresh each time the menu opens.
+  b.screens.OnChange([namesRef](Screen shown) {
+    if (shown == Screen::Menu && namesRef) namesRef->ResetField();
+  });
+  auto& close = UiButton(s, root, "StandingsCloseButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {124, 124}}, "",
+                         Color{1, 1, 1, 0.14f}, art::Panel({124, 124}, 36), [screens, namesRef] {
+                           if (namesRef) namesRef->ResetField();
+                           if (screens && !screens->menuPages().empty())
+                             screens->ShowMenuPage(screens->menuPages().front());
+                         });
+  UiPicture(s, close.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, IconSprite(Icon::Cross));
+}
+
+// Until the footer's LeaderboardTab lands: a button on the home page that opens the standings.
+void BuildLeaderboardShortcut(InterfaceBuild& b, Transform& homePage) {
+  if (!b.content.leaderboard) return;
+  engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
+  UiFaceButton(b.scene, homePage, "LeaderboardButton", Centre({0, -340}, {600, 150}), "LEADERBOARD", kSky,
+               IconSprite(Icon::Star), [screens] {
+                 if (screens) screens->ShowMenuPage(kLeaderboardPage);
+               });
+}
+
+}  // namespace game

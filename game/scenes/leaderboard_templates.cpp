@@ -1,0 +1,110 @@
+#include "game/scenes/leaderboard_templates.hpp"
+
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "game/leaderboard/leaderboard_player_slot.hpp"
+#include "game/scenes/interface_art.hpp"
+#include "game/scenes/interface_kit.hpp"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::render::TextAlign;
+
+const Color kRowInk = Color::White();
+const Color kRowSoftInk{0.80f, 0.84f, 0.95f, 1};
+const Color kRowGold = engine::ColorFromHex("#FFD166");
+
+constexpr float kRadius = 34;
+
+/// Anchored at the row's left edge, centred vertically, placed by its own centre.
+Placement Left(float x, float y, Vec2 size) { return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
+Placement Right(float x, float y, Vec2 size) { return {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
+
+}  // namespace
+
+engine::Template LeaderboardRowTemplate(bool withScore) {
+  return [withScore](engine::Scene& s) -> engine::GameObject& {
+    const Vec2 size = kLeaderboardRowSize;
+    const float h = size.y;
+    engine::GameObject& root = s.CreateObject("Row");
+    auto& rt = root.AddComponent<engine::ui::RectTransform>();
+    rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta(size);
+    auto& slot = root.AddComponent<LeaderboardPlayerSlot>();
+    engine::Transform& t = root.transform();
+    const Placement fill = Placement::Fill();
+
+    // Lit up when the player's new rank is confirmed: a warm glow behind the row.
+    Placement glow = fill;
+    glow.size = {36, 36};
+    auto& fxGlow = UiPicture(s, t, "FXGlow", glow, Color{1, 0.82f, 0.4f, 0.45f},
+                             art::Panel(size + Vec2(36, 36), kRadius + 18));
+
+    auto& background = UiPicture(s, t, "Background", fill, Color{0.15f, 0.17f, 0.27f, 1}, art::Panel(size, kRadius));
+    auto& playerFrame = UiPicture(s, t, "BackgroundPlayer", fill, kRowGold, art::Frame(size, kRadius, 5));
+    auto& outline = UiPicture(s, t, "Outline", fill, Color{1, 1, 1, 0.10f}, art::Frame(size, kRadius, 3));
+
+    const Vec2 badge{112, h - 24};
+    auto& rankBackground = UiPicture(s, t, "RankBackground", Left(14 + badge.x / 2, 0, badge), Color::White(),
+                                     art::Panel(badge, 24));
+    auto& rank = UiLabel(s, rankBackground.transform(), "RankText", Placement::Fill(), "", 44, kRowInk,
+                         TextAlign::Center, true);
+
+    auto& medal = UiPicture(s, t, "Medal", Left(176, 9, {64, 64}), Color::White(), nullptr);
+    medal.SetPreserveAspect(true);
+    auto& medalText = UiLabel(s, t, "MedalText", Left(176, -34, {110, 28}), "", 21, kRowSoftInk, TextAlign::Center, true);
+
+    auto& flag = UiPicture(s, t, "Flag", Left(268, 0, {78, 52}), Color::White(), nullptr);
+    flag.SetPreserveAspect(true);
+
+    const float nameLeft = 326;
+    // Room for a name of 16 characters on one line, and a score of five digits.
+    const float scoreWidth = 150;
+    const float nameRight = withScore ? scoreWidth + 20 : 30;
+    auto& name = UiLabel(s, t, "Name", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {nameLeft, 2}, {-(nameLeft + nameRight), h}},
+                         "", 34, kRowInk, TextAlign::Left, true);
+
+    // Without a score the value still lives in the row (the standings save and build on it),
+    // under a holder that stays hidden.
+    engine::Transform* scoreParent = &t;
+    if (!withScore) {
+      engine::GameObject& holder = UiNode(s, t, "HiddenScore", fill);
+      holder.SetActive(false);
+      scoreParent = &holder.transform();
+    }
+    auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", 40,
+                          kRowGold, TextAlign::Right, true);
+
+    auto& fxRim = UiPicture(s, t, "FXRim", fill, Color{1, 0.93f, 0.7f, 1}, art::Frame(size, kRadius, 9));
+    auto& fxStarLeft = UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kRowGold,
+                                 art::IconSprite(art::Icon::Star));
+    auto& fxStarRight = UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kRowGold,
+                                  art::IconSprite(art::Icon::Star));
+
+    slot.m_RankTxt = rank.ref<engine::ui::Text>();
+    slot.m_FlagIcon = flag.ref<engine::ui::Image>();
+    slot.m_PlayerName = name.ref<engine::ui::Text>();
+    slot.m_Score = score.ref<engine::ui::Text>();
+    slot.m_Background = background.ref<engine::ui::Image>();
+    slot.m_BackgroundPlayer = playerFrame.ref<engine::ui::Image>();
+    slot.m_RankBackground = rankBackground.ref<engine::ui::Image>();
+    slot.m_Outline = outline.gameObject().ref();
+    slot.m_Medal = medal.ref<engine::ui::Image>();
+    slot.m_MedalText = medalText.ref<engine::ui::Text>();
+    for (engine::ui::Image* fx : {&fxGlow, &fxRim, &fxStarLeft, &fxStarRight}) {
+      fx->gameObject().SetActive(false);
+      slot.m_FXValidation.push_back(fx->gameObject().ref());
+    }
+    playerFrame.gameObject().SetActive(false);
+    medal.gameObject().SetActive(false);
+    medalText.gameObject().SetActive(false);
+    return root;
+  };
+}
+
+}  // namespace game

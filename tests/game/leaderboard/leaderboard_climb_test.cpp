@@ -1,0 +1,309 @@
+// The row, the animated climb and the standings in a scene of their own, driven frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/active_scene.hpp"
+#include "engine/core/random.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/time/task.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/leaderboard/leaderboard_layout_view.hpp"
+#include "game/leaderboard/static_leaderboard_controller.hpp"
+#include "game/scenes/leaderboard_content.hpp"
+#include "game/leaderboard/leaderboard.hpp"
+#include "game/scenes/leaderboard_climb.hpp"
+#include "game/scenes/leaderboard_standings.hpp"
+#include "game/scenes/leaderboard_templates.hpp"
+#include "tests/support/log_capture.hpp"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+
+Picture Named(const std::string& name) {
+  auto s = std::make_shared<engine::ui::Sprite>();
+  s->name = name;
+  return s;
+}
+
+/// Ten rows, the player's at index 4, every win gaining exactly `step` ranks.
+std::shared_ptr<LeaderboardContent> Content(int step) {
+  auto c = std::make_shared<LeaderboardContent>();
+  auto rank = std::make_shared<LeaderboardRankData>();
+  rank->playerStartRank = 100;
+  rank->minRankStep = step;
+  rank->maxRankStep = step + 1;
+  rank->colorDatas = {{{{0, 1000}}, {0.2f, 0.2f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}, {0.3f, 0.3f, 0.6f, 1},
+                       {1, 0.5f, 0.3f, 1}}};
+  auto data = std::make_shared<LeaderboardData>();
+  data->slotCount = 10;
+  data->playerSlotIndex = 4;
+  data->margin = 12;
+  data->LeaderboardRankData = rank;
+  data->leaderboardMedalDatas = {{{{0, 10}}, Named("Gold")}, {{{10, 150}}, Named("Bronze")}};
+  auto names = std::make_shared<PseudoPool>();
+  names->_strings = {"Nova", "Kestrel", "Mira", "Orin", "Pax", "Juno"};
+  auto flags = std::make_shared<FlagPool>();
+  flags->flags = {Named("f0"), Named("f1"), Named("f2")};
+  c->data = data;
+  c->rankData = rank;
+  c->pseudoPool = names;
+  c->flagPool = flags;
+  for (const char* b : {"Bronze", "Silver", "Gold", "Platinium", "Master"}) c->backgrounds.push_back(Named(b));
+  c->playerFlag = flags->flags.front();
+  return c;
+}
+
+class LeaderboardScene : public ::testing::Test {
+ protected:
+  explicit LeaderboardScene(int step = 5, std::vector<std::pair<std::string, int>> ints = {}) {
+    for (const auto& [k, v] : ints) prefs->SetInt(k, v);
+    engine::GlobalRandom().Seed(11);
+    engine::SetActiveScene(&scene);
+    content = Content(step);
+    // Built as the game builds its scene: the hooks run once the whole tree exists.
+    scene.Instantiate([this](engine::Scene& s) -> engine::GameObject& {
+      engine::GameObject& root = s.CreateObject("Canvas");
+      root.AddComponent<engine::ui::RectTransform>();
+      root.AddComponent<engine::ui::Canvas>();
+      // The page hidden, as a menu page is while play runs.
+      engine::GameObject& page = s.CreateObject("LeaderboardPage", &root.transform());
+      page.AddComponent<engine::ui::RectTransform>();
+      BuildStandings(s, root.transform(), page.transform(), *content);
+      page.SetActive(false);
+      success = &s.CreateObject("SuccessScreen", &root.transform());
+      success->AddComponent<engine::ui::RectTransform>();
+      next = &s.CreateObject("NextButton", &success->transform());
+      climb = BuildLeaderboardClimb(s, success->transform(), *content, *next);
+      success->SetActive(false);
+      return root;
+    });
+    Frame();
+  }
+
+  ~LeaderboardScene() override { engine::SetActiveScene(nullptr); }
+
+  void Frame(double dt = 0.02) {
+    time.BeginFrame(dt);
+    scene.RunPendingStarts();
+    scene.RunUpdate();
+    tasks.Pump();
+    tweens.Advance(time.deltaTime());
+    scene.RunLateUpdate();
+    scene.FlushDestroys();
+  }
+  /// Frames until the climb ends; the seconds it took.
+  double RunClimb(const std::function<void()>& eachFrame = {}) {
+    const double start = time.realtimeSinceStartup();
+    for (int i = 0; i < 2000 && (!view() || view()->climbing() || !next->activeSelf()); ++i) {
+      Frame();
+      if (eachFrame) eachFrame();
+    }
+    return time.realtimeSinceStartup() - start;
+  }
+  void Win() {
+    // The success screen shows and its entrance runs: the driver adds 10 and starts the climb.
+    success->SetActive(true);
+    climb->Enter();
+  }
+
+  LeaderboardLayoutView* view() const { return scene.FindObjectOfType<LeaderboardLayoutView>(); }
+  StaticLeaderboardController& standings() const { return *scene.FindObjectOfType<StaticLeaderboardController>(); }
+  /// The view's rows, top first: (rank, is the player).
+  std::vector<std::pair<int, bool>> ViewRows() const {
+    std::vector<std::pair<float, std::pair<int, bool>>> rows;
+    for (const auto& s : view()->m_Slots) rows.push_back({s->AnchoredPosition().y, {s->Rank(), false}});
+    rows.push_back({view()->m_PlayerSlot->AnchoredPosition().y, {view()->m_PlayerSlot->Rank(), true}});
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::pair<int, bool>> out;
+    for (const auto& r : rows) out.push_back(r.second);
+    return out;
+  }
+
+  testsupport::LogCapture log;
+  engine::Time time;
+  engine::TaskScheduler tasks{&time};
+  engine::TaskScheduler::CurrentScope scope{tasks};
+  engine::TweenManager tweens;
+  engine::ui::UiSystem ui;
+  std::unique_ptr<engine::PrefStore> prefs = engine::PrefStore::OpenInMemory();
+  engine::Scene scene{engine::Services{.time = &time, .tasks = &tasks, .tweens = &tweens, .ui = &ui,
+                                       .prefs = prefs.get()}};
+  std::shared_ptr<LeaderboardContent> content;
+  engine::GameObject* success = nullptr;
+  engine::GameObject* next = nullptr;
+  engine::Ref<Leaderboard> climb;
+};
+
+class WorkedExample : public LeaderboardScene {
+ protected:
+  WorkedExample() : LeaderboardScene(5, {{"LeaderboardPlayerRank", 100}}) {}
+};
+
+TEST_F(WorkedExample, FivePlacesUpThePlayerStandsAt95UnderRivals90To94) {
+  Win();
+  Frame();
+  EXPECT_FALSE(next->activeSelf()) << "the next button waits for the climb";
+  std::vector<std::string> scores;
+  std::vector<double> changes;
+  int lowest = 1000;
+  const double took = RunClimb([&] {
+    const std::string s = view()->m_PlayerSlot ? view()->m_PlayerSlot->ScoreText() : "";
+    if (!s.empty() && (scores.empty() || scores.back() != s)) {
+      scores.push_back(s);
+      changes.push_back(time.realtimeSinceStartup());
+    }
+    for (const auto& r : view()->m_Slots) lowest = std::min(lowest, r->Rank());
+  });
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_EQ(scores, (std::vector<std::string>{"0", "4", "6", "8", "10"}));
+  // Each score shows at the start of a step; the steps keep to the plan within a few frames.
+  const double planned[] = {0.494, 0.578, 0.702, 0.904};
+  for (std::size_t i = 0; i + 1 < changes.size(); ++i) EXPECT_NEAR(changes[i + 1] - changes[i], planned[i], 0.07) << i;
+  EXPECT_NEAR(took, 0.2 + 4 + 0.3 + 0.4 + 0.3 + 2.5, 0.4) << "about 7.7 s with the default timings";
+
+  const auto rows = ViewRows();
+  ASSERT_EQ(rows.size(), 10u);
+  const std::vector<std::pair<int, bool>> above(rows.begin(), rows.begin() + 5);
+  EXPECT_EQ(above, (std::vector<std::pair<int, bool>>{{90, false}, {91, false}, {92, false}, {93, false}, {94, false}}));
+  EXPECT_EQ(rows.at(5), (std::pair<int, bool>{95, true}));
+  EXPECT_EQ(rows.at(6), (std::pair<int, bool>{96, false}));
+  EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 95);
+  EXPECT_EQ(prefs->GetInt("LeaderboardPlayerScore"), 10);
+  EXPECT_EQ(prefs->GetInt("PlayerScore"), 10);
+  EXPECT_GE(lowest, 89);
+
+  // The standings took the rows over: scores never fall upwards nor rise downwards, and the
+  // record of row 0 holds the top row.
+  StaticLeaderboardController& st = standings();
+  std::vector<int> table;
+  for (int i = 0; i <= 4; ++i) table.push_back(std::stoi(st.slots.at(static_cast<std::size_t>(i))->ScoreText()));
+  table.push_back(std::stoi(st.playerSlot->ScoreText()));
+  for (std::size_t i = 5; i < st.slots.size(); ++i) table.push_back(std::stoi(st.slots[i]->ScoreText()));
+  EXPECT_EQ(table.at(5), 10);
+  for (std::size_t i = 0; i + 1 < table.size(); ++i) EXPECT_GE(table[i], table[i + 1]) << i;
+  const LeaderboardPlayerSlot& top = *st.slots.front();
+  EXPECT_EQ(top.RankText(), "90");
+  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0"),
+            "90/" + std::to_string(st.GetIndex(PictureName(top.FlagPicture()))) + "/" + top.NameText() + "/" +
+                top.ScoreText());
+  EXPECT_EQ(st.playerSlot->RankText(), "95");
+  EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(WorkedExample, AFreshPageNumbersTheRowsAroundTheStartRank) {
+  StaticLeaderboardController& st = standings();
+  std::vector<std::string> ranks;
+  for (const auto& r : st.slots) ranks.push_back(r->RankText());
+  EXPECT_EQ(ranks, (std::vector<std::string>{"95", "96", "97", "98", "99", "101", "102", "103", "104"}));
+  EXPECT_EQ(st.playerSlot->RankText(), "100");
+  EXPECT_EQ(st.playerSlot->NameText(), "Player 33156");
+}
+
+class ShortStep : public LeaderboardScene {
+ protected:
+  ShortStep() : LeaderboardScene(3, {{"LeaderboardPlayerRank", 100}}) {}
+};
+
+TEST_F(ShortStep, AStepShorterThanTheRowsBelowSkipsNoRank) {
+  Win();
+  RunClimb();
+  const auto rows = ViewRows();
+  for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+    EXPECT_EQ(rows[i + 1].first, rows[i].first + 1) << "rows " << i << " and " << i + 1;
+  EXPECT_EQ(view()->m_PlayerSlot->Rank(), 97);
+  StaticLeaderboardController& st = standings();
+  EXPECT_EQ(st.slots.at(5)->RankText(), "98");
+  EXPECT_EQ(st.slots.back()->RankText(), "101");
+}
+
+class NearTheTop : public LeaderboardScene {
+ protected:
+  NearTheTop() : LeaderboardScene(7, {{"LeaderboardPlayerRank", 3}}) {}
+};
+
+TEST_F(NearTheTop, StoredRankThreeWithSevenToGainEndsFirstWithNoRankBelowOne) {
+  Win();
+  int lowest = 1000;
+  RunClimb([&] {
+    for (const auto& r : view()->m_Slots) lowest = std::min(lowest, r->Rank());
+  });
+  EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 1);
+  EXPECT_EQ(view()->m_PlayerSlot->Rank(), 1);
+  EXPECT_GE(lowest, 1);
+  EXPECT_TRUE(next->activeSelf());
+}
+
+class AtTheTop : public LeaderboardScene {
+ protected:
+  AtTheTop() : LeaderboardScene(5, {{"LeaderboardPlayerRank", 1}}) {}
+};
+
+TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndStoresNothing) {
+  Win();
+  const double took = RunClimb();
+  EXPECT_NEAR(took, 1.5, 0.1);
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_FALSE(prefs->HasKey("LeaderboardPlayerScore"));
+  EXPECT_FALSE(prefs->HasKey("LeaderBoardSlot0"));
+  EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 1);
+  EXPECT_EQ(prefs->GetInt("PlayerScore"), 10) << "the win still counts";
+}
+
+TEST_F(WorkedExample, RowOperations) {
+  engine::GameObject& row = scene.Instantiate(LeaderboardRowTemplate(true), &success->transform());
+  auto& slot = *row.GetComponent<LeaderboardPlayerSlot>();
+  Frame();
+  slot.UpdateScore(-5);
+  EXPECT_EQ(slot.ScoreText(), "0");
+
+  // A rival three or more places below the player shows the player's new score less the distance.
+  slot.playerNewPoint = 120;
+  slot.Initialize({0, 0}, 43, "Mira", nullptr, {}, nullptr, false, 40);
+  EXPECT_EQ(slot.ScoreText(), "117");
+  slot.Initialize({0, 0}, 42, "Mira", nullptr, {}, nullptr, false, 40);
+  EXPECT_EQ(slot.ScoreText(), "117") << "two places below: the widget keeps its text";
+
+  // A medal set to none hides the medal and its label, never the rank.
+  slot.SetMedal(Named("Gold"));
+  EXPECT_TRUE(slot.m_Medal->gameObject().activeSelf());
+  EXPECT_EQ(slot.m_MedalText->text(), "Gold");
+  slot.SetMedal(nullptr);
+  EXPECT_FALSE(slot.m_Medal->gameObject().activeSelf());
+  EXPECT_FALSE(slot.m_MedalText->gameObject().activeSelf());
+  EXPECT_TRUE(slot.m_RankTxt->gameObject().activeSelf());
+  EXPECT_EQ(slot.RankText(), "42");
+
+  // MoveSlotDown moves a rival by one pitch and never the player's row.
+  slot.SetAnchoredPosition({0, -50});
+  slot.MoveSlotDown(12);
+  EXPECT_EQ(slot.AnchoredPosition(), (Vec2{0, -50 - kLeaderboardRowSize.y - 12}));
+  slot.Initialize({0, -50}, 40, "Me", nullptr, {}, nullptr, true, 40);
+  slot.MoveSlotDown(12);
+  EXPECT_EQ(slot.AnchoredPosition(), (Vec2{0, -50}));
+
+  // A move of no duration ends at the target in the same frame.
+  engine::Task<> move = slot.MoveAnchoredPosition({0, -400}, 0);
+  EXPECT_TRUE(move.done());
+  EXPECT_EQ(slot.AnchoredPosition(), (Vec2{0, -400}));
+  // A timed one shows the start first and glides a step each frame.
+  engine::Task<> glide = slot.MoveAnchoredPosition({0, -300}, 0.1f);
+  EXPECT_EQ(slot.AnchoredPosition(), (Vec2{0, -400}));
+  Frame();
+  EXPECT_GT(slot.AnchoredPosition().y, -400);
+  for (int i = 0; i < 8; ++i) Frame();
+  EXPECT_TRUE(glide.done());
+  EXPECT_EQ(slot.AnchoredPosition(), (Vec2{0, -300}));
+}
+
+}  // namespace
+}  // namespace game
