@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/daily_report.hpp"
+
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
@@ -98,6 +100,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
     std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
   }
   j["prefs"] = std::move(prefs);
+  AddDailyMembers(j, runtime.scene());
   j["errors"] = record.errors;
   j["warnings"] = record.warnings;
   return j.dump(2);

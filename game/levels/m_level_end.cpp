@@ -15,6 +15,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/board/m_input.hpp"
+#include "game/daily/daily_challenge.hpp"
 #include "game/daily/played_days_file.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
@@ -62,8 +63,12 @@ void M_Level::nextButton() {
     prefs.SetInt("lastPlayedLevelIndex", LastPlayedLevelIndex);
     // No level counter moves; the day goes into the played-days file.
     try {
-      if (!services().data || !services().clock) throw std::logic_error("no data folder or clock");
-      SaveDailyDateAsPlayed(*services().data, *services().clock, prefs);
+      if (DailyChallenge* daily = DailyChallenge::I.Get()) {
+        daily->JsonPlayedDaySave();
+      } else {
+        if (!services().data || !services().clock) throw std::logic_error("no data folder or clock");
+        SaveDailyDateAsPlayed(*services().data, *services().clock, prefs);
+      }
     } catch (const std::exception& e) {
       // The player still moves on; the day is missing from the calendar.
       engine::LogError(std::string("the daily level's day could not be recorded as played: ") + e.what());

@@ -13,8 +13,10 @@
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/scenes/daily_interface.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_kit.hpp"
+#include "game/scenes/interface_palette.hpp"
 
 namespace game {
 namespace {
@@ -29,19 +31,7 @@ using engine::render::TextAlign;
 using art::Icon;
 using art::IconSprite;
 
-// The palette of the screens (the board's colours are in level_look).
-const Color kInk = Color::White();
-const Color kSoftInk{0.80f, 0.84f, 0.95f, 1};
-const Color kFaintInk{1, 1, 1, 0.45f};
-const Color kShade{0.06f, 0.07f, 0.12f, 0.88f};
-const Color kCard = ColorFromHex("#262C44");
-const Color kCardDeep = ColorFromHex("#1B2034");
-const Color kGold = ColorFromHex("#FFD166");
-const Color kCoral = ColorFromHex("#FF8A5B");
-const Color kMint = ColorFromHex("#5CCB8F");
-const Color kSky = ColorFromHex("#4FA3D9");
-const Color kRose = ColorFromHex("#FF8A7A");
-const Color kBombRed = ColorFromHex("#EF476F");
+using namespace palette;
 
 Placement Top(Vec2 position, Vec2 size) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size}; }
 Placement Centre(Vec2 position, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
@@ -89,6 +79,7 @@ void BuildMenu(Scene& s, Transform& canvas, M_Level& level) {
     if (lv) lv->TMPInputFieldTest();
   });
   level.MenuCanvas = menu.gameObject().ref();
+  BuildDailyInterface(s, m);
 }
 
 /// A slot of the progress strip: its base disc, then markers 0 … 4, then its number.
