@@ -137,7 +137,7 @@ void DailyChallenge::PopUpAnim(bool active) {
   if (active) {
     Show(PopUpBlackBackGround, true);
     if (Panel && TargetCenter) {
-      tweens.Move(Panel->transform(), TargetCenter->transform().position(), 0);
+      tweens.LocalMove(Panel->transform(), TargetCenter->transform().localPosition(), 0);
       tweens.Scale(Panel->transform(), 0.4f, 0);
     }
     Show(Cross, true);
@@ -146,7 +146,7 @@ void DailyChallenge::PopUpAnim(bool active) {
     PopUpActive = false;
     Show(PopUpBlackBackGround, false);
     if (Panel && TargetRight) {
-      tweens.Move(Panel->transform(), TargetRight->transform().position(), 1);
+      tweens.LocalMove(Panel->transform(), TargetRight->transform().localPosition(), 1);
       tweens.Scale(Panel->transform(), 0.39f, 1);
     }
     Show(Cross, false);

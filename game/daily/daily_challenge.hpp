@@ -37,6 +37,9 @@ class DailyChallenge : public engine::Component {
   engine::Ref<engine::GameObject> PopUpBlackBackGround;
   engine::Ref<engine::GameObject> Cross;
   engine::Ref<engine::GameObject> Panel;
+  /// Where the panel pops up and parks. They share the panel's parent, so that their local
+  /// positions are the world positions the panel moves to, also before the interface's first
+  /// layout places the canvas on the screen.
   engine::Ref<engine::GameObject> TargetCenter, TargetRight;
   /// Shown instead of the offer when the daily list is empty.
   engine::Ref<engine::GameObject> NoDailyLevel;

@@ -19,9 +19,11 @@ using namespace palette;
 constexpr Vec2 kPanelSize{900, 1100};
 // The panel pops up at scale 0.4; its content is laid out at full size under a counter-scale.
 constexpr float kContentScale = 2.5f;
-// Where the panel pops up, and where it parks: beyond the right-hand edge, whatever the width.
+// Where the panel pops up, and where it parks: beyond the right-hand edge of a portrait screen
+// and of a landscape window up to twice as wide as high. All three share the centre anchor, so
+// that the panel's local moves stay right whatever the canvas's width.
 constexpr Vec2 kCentre{0, 30};
-const Placement kParked{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {720, 30}, {0, 0}};
+constexpr Vec2 kParked{2400, 30};
 
 /// The offer's date as a page of a desk calendar: weekday on the band, the day, the month.
 void BuildDatePage(engine::Scene& s, Transform& content, DailyChallenge& daily) {
@@ -63,10 +65,9 @@ void BuildDailyPopUp(engine::Scene& s, Transform& menu, DailyChallenge& daily) {
                             });
   backdrop.gameObject().SetActive(false);
   engine::GameObject& centre = UiNode(s, menu, "TargetCenter", Placement::At(kCentre, {0, 0}));
-  engine::GameObject& right = UiNode(s, menu, "TargetRight", kParked);
+  engine::GameObject& right = UiNode(s, menu, "TargetRight", Placement::At(kParked, {0, 0}));
 
-  engine::GameObject& panel = UiNode(s, menu, "DailyPanel", {kParked.anchorMin, kParked.anchorMax, kParked.pivot,
-                                                             kParked.position, kPanelSize});
+  engine::GameObject& panel = UiNode(s, menu, "DailyPanel", Placement::At(kParked, kPanelSize));
   panel.transform().SetLocalScale({0.39f, 0.39f, 0.39f});
   engine::GameObject& content = UiNode(s, panel.transform(), "Content", Placement::Fill());
   content.transform().SetLocalScale({kContentScale, kContentScale, 1});
