@@ -27,7 +27,7 @@ Placement FromRight(float x, float y, Vec2 size) { return {{1, 0.5f}, {1, 0.5f},
 engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge& daily) {
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
   engine::GameObject& lock = UiNode(s, card, "CloseImage", Placement::Fill());
-  auto& disc = UiPicture(s, lock.transform(), "LockBadge", FromLeft(110, 0, {156, 156}), kCardDeep, art::Disc());
+  auto& disc = UiPicture(s, lock.transform(), "LockBadge", FromLeft(110, 0, {166, 166}), kCardDeep, art::Disc());
   UiPicture(s, disc.transform(), "Lock", Placement::At({0, 2}, {84, 84}), kGold,
             daily_art::IconSprite(daily_art::Icon::Lock));
   UiFaceButton(s, lock.transform(), "UnlockNextButton", FromRight(-150, -52, {250, 92}), "NEXT DAY", kSky,
@@ -42,7 +42,7 @@ engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge&
 
 void BuildDailyCard(engine::Scene& s, Transform& menu, DailyChallenge& daily, engine::GameObject& calendarPopUp) {
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
-  const Placement place = Placement::At({0, -440}, kCardSize);
+  const Placement place = Placement::At({0, -420}, kCardSize);
   Placement shadow = place;
   shadow.position.y -= 14;
   shadow.size += Vec2(12, 12);

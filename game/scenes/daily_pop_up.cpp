@@ -22,8 +22,8 @@ constexpr float kContentScale = 2.5f;
 // Where the panel pops up, and where it parks: beyond the right-hand edge of a portrait screen
 // and of a landscape window up to twice as wide as high. All three share the centre anchor, so
 // that the panel's local moves stay right whatever the canvas's width.
-constexpr Vec2 kCentre{0, 30};
-constexpr Vec2 kParked{2400, 30};
+constexpr Vec2 kCentre{0, -10};
+constexpr Vec2 kParked{2400, -10};
 
 /// The offer's date as a page of a desk calendar: weekday on the band, the day, the month.
 void BuildDatePage(engine::Scene& s, Transform& content, DailyChallenge& daily) {
