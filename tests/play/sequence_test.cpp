@@ -67,7 +67,11 @@ TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
     ASSERT_FALSE(name.empty());
     const std::string label = level.Label();
     const bool movesSequence = level.NormalLoopSystem || !level.isBonusLevel;
-    if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");  // the menu level
+    if (!h.input().IsGameStart) {
+      // The menu level: the daily pop-up shows over the menu first.
+      if (Showing(h, "Cross")) h.Run("click Cross\nwait 1.1");
+      h.Run("wait 0.1\nclick PlayButton");
+    }
     ASSERT_TRUE(h.input().IsGameStart);
 
     const int loads = h.runtime().scene().loadCount();
