@@ -47,13 +47,13 @@ void BuildSlot(engine::Scene& s, Transform& layer, int index) {
 
 void BuildHeader(engine::Scene& s, Transform& card, CalendarSystem& calendar) {
   engine::Ref<CalendarSystem> cal = calendar.ref<CalendarSystem>();
-  auto& left = UiButton(s, card, "CalendarLeftButton", Placement::At({-360, 520}, {112, 112}), "",
+  auto& left = UiButton(s, card, "CalendarLeftButton", Placement::At({-350, 515}, {112, 112}), "",
                         engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                           if (cal) cal->LeftButton();
                         });
   UiPicture(s, left.transform(), "Icon", Placement::At({0, 0}, {64, 64}), kInk,
             daily_art::IconSprite(daily_art::Icon::ChevronLeft));
-  auto& right = UiButton(s, card, "CalendarRightButton", Placement::At({360, 520}, {112, 112}), "",
+  auto& right = UiButton(s, card, "CalendarRightButton", Placement::At({350, 515}, {112, 112}), "",
                          engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                            if (cal) cal->RightButton();
                          });
@@ -106,7 +106,7 @@ engine::GameObject& BuildCalendarPopUp(engine::Scene& s, Transform& menu, Calend
   today.gameObject().SetActive(false);
   BuildLegend(s, c);
 
-  auto& cross = UiButton(s, c, "CalendarCross", Placement::At({420, 590}, {112, 112}), "", kCardDeep, art::Disc(), close);
+  auto& cross = UiButton(s, c, "CalendarCross", Placement::At({440, 625}, {112, 112}), "", kCardDeep, art::Disc(), close);
   UiPicture(s, cross.transform(), "Icon", Placement::At({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
 
   calendar.SlotLayer = layer.ref();
