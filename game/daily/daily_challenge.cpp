@@ -122,6 +122,7 @@ void DailyChallenge::DCPlayButton() {
 void DailyChallenge::unlockNextLevel() {
   if (!Shown(CloseImage)) return;
   Show(CloseImage, false);
+  Show(NotImage, true);  // the open look, as a new day's offer shows it
   SetPlayButtonColor(engine::Color::White());
   Day += 1;
   ShowDate();

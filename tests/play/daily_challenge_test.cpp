@@ -109,6 +109,7 @@ TEST(DailyChallenge, TheNextDayOpensOnlyATakenOfferAndLastsAcrossRestarts) {
     ASSERT_TRUE(On(Daily().CloseImage));
     h.Run("click UnlockNextButton");
     EXPECT_FALSE(On(Daily().CloseImage));
+    EXPECT_TRUE(On(Daily().NotImage));
     ExpectPlayButton(engine::Color::White());
     EXPECT_EQ(Pref(h, "Day"), 1);
     EXPECT_EQ(Pref(h, "LastDailyLevel"), 999);
