@@ -16,6 +16,7 @@ struct CommandLine {
   std::string script;  // a file of play commands, or "-" for standard input (headless)
   std::string level;   // play this level through the test-level path
   std::vector<std::string> levelDirs;  // searched before assets/LevelJsons
+  std::vector<std::string> configDirs;  // searched before assets/config
   std::string dataDir;
   std::vector<std::pair<std::string, std::string>> prefs;  // KEY=VALUE presets
   std::optional<engine::LocalDateTime> date;

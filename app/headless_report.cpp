@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/daily_report.hpp"
 #include "app/prefs_json.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/store/pref_store.hpp"
@@ -116,6 +117,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   }
   j["reports"] = std::move(reports);
   j["prefs"] = PrefsJson(runtime.prefs().All());
+  AddDailyMembers(j, runtime.scene());
   j["errors"] = Texts(record.errors);
   j["warnings"] = Texts(record.warnings);
   return j.dump(2, ' ', false, Json::error_handler_t::replace);

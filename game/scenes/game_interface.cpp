@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/board/m_input.hpp"
+#include "game/daily/daily_challenge.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/screen_builders.hpp"
@@ -22,7 +23,8 @@ struct NamedPage {
 };
 // Add a menu page: its builder here (the first is the home page). Pop-ups over the menu follow.
 constexpr NamedPage kMenuPages[] = {{"HomePage", BuildHomePage}};
-constexpr NamedPage kMenuPopups[] = {{nullptr, nullptr}};
+constexpr NamedPage kMenuPopups[] = {{DailyChallenge::kPopUpName, BuildDailyPopUp},
+                                     {kCalendarPopUp, BuildCalendarPopUp}};
 
 }  // namespace
 
@@ -40,7 +42,6 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
     page.build(b, pageRoot.transform());
   }
   for (const NamedPage& popup : kMenuPopups) {
-    if (!popup.build) continue;
     engine::GameObject& popupRoot = UiNode(s, *b.popups, popup.name, Placement::Fill());
     popup.build(b, popupRoot.transform());
     screens.AddPopup(popup.name, popupRoot.ref());

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/scenes/daily_parts.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -40,6 +41,7 @@ void BuildHomePage(InterfaceBuild& b, Transform& m) {
   UiFaceButton(s, m, "PlayButton", Centre({0, -120}, {600, 190}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
     if (lv) lv->GameStartButton();
   });
+  BuildDailyCard(b, m);
 
   // The test-level field: a designer types a level name and tries it.
   UiLabel(s, m, "TestLevelCaption", Bottom({0, 250}, {800, 60}), "TRY A LEVEL FILE", 34, kFaintInk,

@@ -130,6 +130,11 @@ SpritePtr Ring(float thickness) {
   return Rasterise("ring", Svg(128, 128, 192, 192, body), 192, 192);
 }
 
+SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2 shownSize, const std::string& body) {
+  const int w = Pixels(shownSize.x), h = Pixels(shownSize.y);
+  return Rasterise(name, Svg(viewBox.x, viewBox.y, w, h, body), w, h);
+}
+
 SpritePtr IconSprite(Icon icon) {
   if (icon == Icon::Needle) {
     const std::string body =

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/math.hpp"
 
@@ -38,5 +39,9 @@ enum class Icon {
   Gauge,    // in its own colours: a half ring from red on the left to green on the right
 };
 SpritePtr IconSprite(Icon icon);
+
+/// A picture of SVG shapes (`body`) drawn in a `viewBox`-sized space and rasterised for showing
+/// at `shownSize` canvas units; in the shapes' own colours, which an image tints.
+SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2 shownSize, const std::string& body);
 
 }  // namespace game::art

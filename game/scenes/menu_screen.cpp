@@ -2,6 +2,7 @@
 #include "game/scenes/screen_builders.hpp"
 
 #include "engine/ui/image.hpp"
+#include "game/scenes/daily_parts.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/screen_owner.hpp"
@@ -16,6 +17,7 @@ void BuildMenuScreen(InterfaceBuild& b) {
   b.menuPages = &pages.transform();
   b.popups = &popups.transform();
   b.screens.AddScreen(Screen::Menu, menu.gameObject().ref());
+  BuildDailyControllers(b);
 }
 
 }  // namespace game

@@ -54,6 +54,8 @@ struct PlayOptions {
   std::string level;  // played through the test-level path, when set
   std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}};
   std::string date;  // YYYY-MM-DDTHH:MM:SS
+  std::vector<std::pair<std::string, std::string>> config{};  // configuration name -> JSON text
+  std::string dataDir{};  // a data folder that outlives the harness (a restart); else a fresh one
 };
 
 class PlayHarness {
@@ -86,6 +88,7 @@ class PlayHarness {
   testsupport::LogCapture log_;
   testsupport::TempDir data_;
   testsupport::TempDir levels_;
+  testsupport::TempDir config_;
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<app::PlayScript> script_;
 };

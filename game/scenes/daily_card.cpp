@@ -1,0 +1,90 @@
+// The daily card on the menu: it opens the pop-up; a taken offer shows a lock and the next-day button.
+#include "engine/core/services.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "game/daily/daily_challenge.hpp"
+#include "game/scenes/daily_art.hpp"
+#include "game/scenes/daily_parts.hpp"
+#include "game/scenes/interface_kit.hpp"
+#include "game/scenes/interface_palette.hpp"
+#include "game/ui/screen_owner.hpp"
+
+namespace game {
+namespace {
+
+using namespace palette;
+
+constexpr Vec2 kCardSize{900, 270};
+
+/// Placed from the card's left edge, vertically from its middle.
+Placement FromLeft(float x, float y, Vec2 size) { return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
+/// Placed from the card's right edge, vertically from its middle.
+Placement FromRight(float x, float y, Vec2 size) { return {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
+
+/// While the offer is taken: a lock over the badge and the button that opens the next day's offer.
+engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge& daily) {
+  engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
+  engine::GameObject& lock = UiNode(s, card, "CloseImage", Placement::Fill());
+  auto& disc = UiPicture(s, lock.transform(), "LockBadge", FromLeft(110, 0, {166, 166}), kCardDeep, art::Disc());
+  UiPicture(s, disc.transform(), "Lock", Placement::At({0, 2}, {84, 84}), kGold,
+            daily_art::IconSprite(daily_art::Icon::Lock));
+  UiFaceButton(s, lock.transform(), "UnlockNextButton", FromRight(-150, -52, {250, 92}), "NEXT DAY", kSky,
+               daily_art::IconSprite(daily_art::Icon::ChevronRight), [d] {
+                 if (d) d->unlockNextLevel();
+               });
+  lock.SetActive(false);
+  return lock;
+}
+
+}  // namespace
+
+void BuildDailyCard(InterfaceBuild& b, Transform& menu) {
+  engine::Scene& s = b.scene;
+  DailyChallenge& daily = engine::Required(b.daily, "daily offer");
+  engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
+  const Placement place = Placement::At({0, -420}, kCardSize);
+  Placement shadow = place;
+  shadow.position.y -= 14;
+  shadow.size += Vec2(12, 12);
+  UiPicture(s, menu, "DailyButtonShadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, 58));
+  auto& button = UiButton(s, menu, "DailyButton", place, "", kCard, art::Panel(kCardSize, 52), [d] {
+    if (d) d->PopUpAnim(true);
+  });
+  Transform& card = button.transform();
+
+  auto& badge = UiPicture(s, card, "Badge", FromLeft(110, 0, {156, 156}), kGold, art::Disc());
+  UiPicture(s, badge.transform(), "Calendar", Placement::At({0, 2}, {88, 88}), kCardDeep,
+            daily_art::IconSprite(daily_art::Icon::Calendar));
+  UiLabel(s, card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 52}, {520, 70}}, "DAILY CHALLENGE", 46, kInk,
+          TextAlign::Left, true);
+
+  // The play row: the face and the label turn grey while the offer is taken.
+  auto& face = UiPicture(s, card, "PlayButtonImage2", FromLeft(258, -52, {76, 76}), engine::Color::White(),
+                         daily_art::PlayFace({76, 76}));
+  UiPicture(s, face.transform(), "Play", Placement::At({2, 3}, {40, 40}), kInk, art::IconSprite(art::Icon::Play));
+  auto& label = UiLabel(s, card, "PlayButtonText2", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {314, -52}, {330, 70}},
+                        "PLAY TODAY", 36, engine::Color::White(), TextAlign::Left, true);
+
+  auto& fresh = UiPicture(s, card, "NotImage", FromRight(-100, -52, {140, 64}), kCoral, art::Panel({140, 64}, 32));
+  UiLabel(s, fresh.transform(), "New", Placement::Fill(), "NEW", 32, kInk, TextAlign::Center, true);
+  fresh.gameObject().SetActive(false);
+
+  engine::GameObject& lock = BuildLock(s, card, daily);
+
+  // Reachable whatever the offer's state: a player who just won wants to see the day marked.
+  engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
+  auto& calendarButton = UiButton(s, card, "CalendarButton", FromRight(-80, 62, {104, 104}), "", kCardDeep,
+                                  art::Panel({104, 104}, 30), [screens] {
+                                    if (screens) screens->OpenPopup(kCalendarPopUp);
+                                  });
+  UiPicture(s, calendarButton.transform(), "Icon", Placement::At({0, 0}, {66, 66}), kGold,
+            daily_art::IconSprite(daily_art::Icon::Calendar));
+
+  daily.PlayButtonImage2 = face.gameObject().ref();
+  daily.PlayButtonText2 = label.gameObject().ref();
+  daily.NotImage = fresh.gameObject().ref();
+  daily.CloseImage = lock.ref();
+}
+
+}  // namespace game
