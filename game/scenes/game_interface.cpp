@@ -13,8 +13,10 @@
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/scenes/footer_menu.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_kit.hpp"
+#include "game/scenes/palette.hpp"
 
 namespace game {
 namespace {
@@ -29,53 +31,29 @@ using engine::render::TextAlign;
 using art::Icon;
 using art::IconSprite;
 
-// The palette of the screens (the board's colours are in level_look).
-const Color kInk = Color::White();
-const Color kSoftInk{0.80f, 0.84f, 0.95f, 1};
-const Color kFaintInk{1, 1, 1, 0.45f};
-const Color kShade{0.06f, 0.07f, 0.12f, 0.88f};
-const Color kCard = ColorFromHex("#262C44");
-const Color kCardDeep = ColorFromHex("#1B2034");
-const Color kGold = ColorFromHex("#FFD166");
-const Color kCoral = ColorFromHex("#FF8A5B");
-const Color kMint = ColorFromHex("#5CCB8F");
-const Color kSky = ColorFromHex("#4FA3D9");
-const Color kRose = ColorFromHex("#FF8A7A");
-const Color kBombRed = ColorFromHex("#EF476F");
+using namespace palette;
 
 Placement Top(Vec2 position, Vec2 size) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, position, size}; }
 Placement Centre(Vec2 position, Vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
 Placement Bottom(Vec2 position, Vec2 size) { return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, position, size}; }
 
-/// A row of three clue tiles: the game's emblem on the menu.
-void BuildEmblem(Scene& s, Transform& parent, Vec2 at) {
-  const char* numbers[] = {"2", "0", "3"};
-  const Color faces[] = {kCoral, kSky, kMint};
-  for (int i = 0; i < 3; ++i) {
-    const Vec2 p = at + Vec2(static_cast<float>(i - 1) * 150.0f, i == 1 ? 24.0f : 0.0f);
-    auto& tile = UiPicture(s, parent, "EmblemTile" + std::to_string(i), Centre(p, {128, 128}), faces[i],
-                           art::ButtonFace({128, 128}));
-    UiLabel(s, tile.transform(), "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, numbers[i], 70, kInk,
-            TextAlign::Center, true);
-  }
-}
-
-void BuildMenu(Scene& s, Transform& canvas, M_Level& level) {
+void BuildMenu(Scene& s, Transform& canvas, const GameContent& c, M_Level& level) {
   engine::Ref<M_Level> lv = level.ref<M_Level>();
   auto& menu = UiPanel(s, canvas, "MenuCanvas", Placement::Fill(), kShade);
-  Transform& m = menu.transform();
-  BuildEmblem(s, m, {0, 520});
-  UiLabel(s, m, "Title", Centre({0, 320}, {1000, 200}), "gridlight", 150, kInk, TextAlign::Center, true);
-  UiLabel(s, m, "Tagline", Centre({0, 195}, {1000, 90}), "switch the cells, satisfy every clue", 46, kSoftInk);
-  UiFaceButton(s, m, "PlayButton", Centre({0, -120}, {600, 190}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
+  // The pages behind the footer: the title, the play button and the test-level row go on the
+  // home page above the path.
+  Transform& m = *BuildFooterMenu(s, menu.transform(), c).home;
+  UiLabel(s, m, "Title", Top({0, -125}, {1000, 150}), "gridlight", 110, kInk, TextAlign::Center, true);
+  UiLabel(s, m, "Tagline", Top({0, -215}, {1000, 60}), "switch the cells, satisfy every clue", 38, kSoftInk);
+  UiFaceButton(s, m, "PlayButton", Bottom({0, 290}, {600, 170}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
     if (lv) lv->GameStartButton();
   });
 
   // The test-level field: a designer types a level name and tries it.
-  UiLabel(s, m, "TestLevelCaption", Bottom({0, 250}, {800, 60}), "TRY A LEVEL FILE", 34, kFaintInk,
+  UiLabel(s, m, "TestLevelCaption", Bottom({0, 165}, {800, 44}), "TRY A LEVEL FILE", 28, kFaintInk,
           TextAlign::Center, true);
-  auto& field = UiPanel(s, m, "TestLevelField", Bottom({-110, 160}, {520, 110}), Color{1, 1, 1, 0.12f},
-                        art::Panel({520, 110}, 30));
+  auto& field = UiPanel(s, m, "TestLevelField", Bottom({-100, 80}, {480, 96}), Color{1, 1, 1, 0.12f},
+                        art::Panel({480, 96}, 28));
   auto& fieldText = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", 44, kInk, TextAlign::Center);
   auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), "level name", 44,
                               Color{1, 1, 1, 0.4f}, TextAlign::Center);
@@ -85,7 +63,7 @@ void BuildMenu(Scene& s, Transform& canvas, M_Level& level) {
   input.SetPlaceholder(&placeholder);
   input.SetCharacterLimit(40);
   level.InputFieldLevelText = input.ref<engine::ui::InputField>();
-  UiFaceButton(s, m, "TestLevelButton", Bottom({255, 160}, {180, 110}), "TRY", kSky, nullptr, [lv] {
+  UiFaceButton(s, m, "TestLevelButton", Bottom({245, 80}, {170, 96}), "TRY", kSky, nullptr, [lv] {
     if (lv) lv->TMPInputFieldTest();
   });
   level.MenuCanvas = menu.gameObject().ref();
@@ -286,7 +264,7 @@ void BuildGameInterface(Scene& s, const GameContent& c, M_Level& level, M_Input&
   root.AddComponent<engine::ui::Canvas>();
   Transform& canvas = root.transform();
   BuildHud(s, canvas, c, level, input);
-  BuildMenu(s, canvas, level);
+  BuildMenu(s, canvas, c, level);
   BuildSuccessScreen(s, canvas, level);
   BuildFailScreen(s, canvas, level);
 }

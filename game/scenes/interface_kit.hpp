@@ -25,6 +25,11 @@ struct Placement {
   engine::Vec2 position{0, 0};
   engine::Vec2 size{100, 100};
   static Placement Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
+  /// Centred on one anchor point of the parent: (0.5, 0.5) its centre, (0.5, 0) its bottom edge.
+  static Placement At(engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    return {anchor, anchor, {0.5f, 0.5f}, position, size};
+  }
+  static Placement Middle(engine::Vec2 position, engine::Vec2 size) { return At({0.5f, 0.5f}, position, size); }
 };
 
 engine::GameObject& UiNode(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p);
