@@ -1,0 +1,92 @@
+// The menu from a fresh start: three levels won, the path shows them and its newest node pops
+// once; the footer switches to the leaderboard page and back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/transform.hpp"
+#include "engine/store/resource_folder.hpp"
+#include "tests/play/level_flow.hpp"
+
+namespace play {
+namespace {
+
+using nlohmann::json;
+
+/// The largest scale the open node's picture reaches within `seconds`.
+float LargestPop(PlayHarness& h, double seconds) {
+  float largest = 0;
+  h.StepUntil(
+      [&] {
+        if (engine::GameObject* node = h.runtime().scene().Find("Node1"))
+          if (node->transform().childCount() > 5)
+            largest = std::max(largest, node->transform().GetChild(5).localScale().x);
+        return false;
+      },
+      seconds);
+  return largest;
+}
+
+TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
+  const engine::ResourceFolder resources(engine::ResourceFolder::DefaultRoot());
+  PlayOptions fresh;
+  fresh.prefs.clear();
+  PlayHarness h(fresh);
+  for (int won = 0; won < 3; ++won) {
+    const std::string name = h.level().PrefabName;
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(h.input().IsGameStart);
+    for (const auto& part : SolutionOf(resources, name))
+      for (const game::GridPos c : part) {
+        if (h.level().IsEnd) break;
+        ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
+        ASSERT_TRUE(TapCell(h, 0, c.x, c.y));
+      }
+    ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 10));
+    const int loads = h.runtime().scene().loadCount();
+    h.Run("click NextButton");
+    WaitForNextLevel(h, loads);
+  }
+
+  // The fourth level opens on the menu.
+  EXPECT_GT(LargestPop(h, 1.0), 1.05f);
+  json r = h.Report();
+  EXPECT_EQ(r["state"], "menu");
+  const json nodes = json::parse(R"([["1","passed"],["2","passed"],["3","passed"],["4","open"],["5","locked"],
+                                      ["6","locked"],["7","locked"],["8","locked"],["9","locked"]])");
+  EXPECT_EQ(r["home"]["nodes"], nodes);
+  EXPECT_EQ(r["home"]["lastNode"], 4);
+  EXPECT_EQ(r["footer"], json::parse(R"({"tab":"Home","page":"HomePage"})"));
+
+  h.Run("click LeaderboardTab");
+  r = h.Report();
+  EXPECT_EQ(r["footer"], json::parse(R"({"tab":"Leaderboard","page":"LeaderboardPage"})"));
+  h.Run("wait 1\nclick HomeTab");
+  EXPECT_FLOAT_EQ(LargestPop(h, 1.0), 1);  // shown open at once: no second pop
+  r = h.Report();
+  EXPECT_EQ(r["footer"], json::parse(R"({"tab":"Home","page":"HomePage"})"));
+  EXPECT_EQ(r["home"]["nodes"], nodes);
+  EXPECT_EQ(r["tutorialHand"], nullptr);
+  EXPECT_EQ(r["errors"], json::array());
+}
+
+TEST(HomeMenu, APopMissedDuringPlayWaitsForTheMenu) {
+  PlayOptions o;
+  o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", "4"}, {"LevelNumber", "4"}, {"BonusLevelNumber", "4"},
+             {"LastNode", "5"}};
+  PlayHarness h(o);
+  h.Run("wait 0.5\nclick PlayButton");
+  const int loads = h.runtime().scene().loadCount();
+  h.Run("key W");  // the next level starts play at once, before the path was seen
+  WaitForNextLevel(h, loads);
+  h.Wait(0.5);
+  ASSERT_TRUE(h.input().IsGameStart);
+  EXPECT_EQ(h.Report()["home"]["lastNode"], 5);
+  h.Run("click HomeButton");
+  EXPECT_GT(LargestPop(h, 1.0), 1.05f);
+  EXPECT_EQ(h.Report()["home"]["lastNode"], 6);
+  EXPECT_EQ(h.Report()["errors"], json::array());
+}
+
+}  // namespace
+}  // namespace play
