@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
-#include "engine/render/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -37,7 +36,7 @@ constexpr float kGlyphSize = 70;
 constexpr int kToggles = 3;  // 0 is kept free; 1 the home page, 2 the leaderboard page
 // The home page from its bottom: the path's view sits between the play button and the title.
 constexpr float kPathBottom = 370;
-constexpr float kPathTopMargin = 270;
+constexpr float kPathTopMargin = 300;
 
 /// A page over the whole menu above the footer, shown while `toggle` is on.
 Transform& BuildPage(engine::Scene& s, Transform& menu, const std::string& name, engine::ui::Toggle& toggle) {
@@ -84,27 +83,6 @@ Tab BuildTab(engine::Scene& s, Transform& bar, const std::string& name, float le
   return {&controller, &button, &glyph, &label};
 }
 
-/// Slow golden motes drifting up in front of the camera while the home tab is open.
-engine::render::ParticleSystem* BuildSparkles(engine::Scene& s) {
-  GameObject* cam = s.Find("Main Camera");
-  if (!cam) return nullptr;
-  GameObject& motes = s.CreateObject("FooterSparkles", &cam->transform());
-  motes.transform().SetLocalPosition({0, -2.5f, 9});
-  auto& ps = motes.AddComponent<engine::render::ParticleSystem>();
-  ps.shape = engine::render::ParticleShape::Sphere;
-  ps.radius = 4;
-  ps.rateOverTime = 5;
-  ps.startLifetime = {3, 4.5f};
-  ps.startSpeed = {0.1f, 0.35f};
-  ps.startSize = {0.08f, 0.16f};
-  ps.startColor = kGold;
-  ps.startColor2 = ColorFromHex("#FFF1C2");
-  ps.gravityModifier = -0.02f;
-  ps.endSizeFactor = 0.3f;
-  ps.endColorFactor = Color{1, 1, 1, 0};
-  return &ps;
-}
-
 }  // namespace
 
 MenuPages BuildFooterMenu(engine::Scene& s, Transform& menu, const GameContent& c) {
@@ -143,7 +121,7 @@ MenuPages BuildFooterMenu(engine::Scene& s, Transform& menu, const GameContent& 
   footer.homeController = home.controller->ref<UIButtonController>();
   footer.leaderboardController = leaderboard.controller->ref<UIButtonController>();
   for (engine::ui::Toggle* t : toggles) footer.toggles.push_back(t->ref<engine::ui::Toggle>());
-  if (engine::render::ParticleSystem* ps = BuildSparkles(s)) footer.particle = ps->ref<engine::render::ParticleSystem>();
+  // No particle: particles draw in the world, beneath every canvas, so none can sit on the bar.
   footer.footer = bar.gameObject().ref();
 
   menu.gameObject().AddComponent<UIMenuController>().footer = bar.gameObject().ref();

@@ -13,7 +13,7 @@ struct MenuPages {
 };
 
 /// Builds on `menu`: the page toggles, both pages, the footer with the tabs "HomeTab" and
-/// "LeaderboardTab", its sparkles, and the controller that opens the menu on the home tab.
+/// "LeaderboardTab", and the controller that opens the menu on the home tab.
 MenuPages BuildFooterMenu(engine::Scene& s, engine::Transform& menu, const GameContent& content);
 
 }  // namespace game

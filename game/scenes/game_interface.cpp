@@ -40,7 +40,8 @@ Placement Bottom(Vec2 position, Vec2 size) { return {{0.5f, 0}, {0.5f, 0}, {0.5f
 
 void BuildMenu(Scene& s, Transform& canvas, const GameContent& c, M_Level& level) {
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& menu = UiPanel(s, canvas, "MenuCanvas", Placement::Fill(), kShade);
+  // Nearly opaque: the path reads over a calm background, the board only a hint behind it.
+  auto& menu = UiPanel(s, canvas, "MenuCanvas", Placement::Fill(), Color{kShade.r, kShade.g, kShade.b, 0.96f});
   // The pages behind the footer: the title, the play button and the test-level row go on the
   // home page above the path.
   Transform& m = *BuildFooterMenu(s, menu.transform(), c).home;
