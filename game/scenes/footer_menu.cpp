@@ -35,7 +35,7 @@ constexpr float kBubbleSize = 132;
 constexpr float kGlyphSize = 70;
 constexpr int kToggles = 3;  // 0 is kept free; 1 the home page, 2 the leaderboard page
 // The home page from its bottom: the path's view sits between the play button and the title.
-constexpr float kPathBottom = 370;
+constexpr float kPathBottom = 420;
 constexpr float kPathTopMargin = 300;
 
 /// A page over the whole menu above the footer, shown while `toggle` is on.

@@ -47,14 +47,14 @@ void BuildMenu(Scene& s, Transform& canvas, const GameContent& c, M_Level& level
   Transform& m = *BuildFooterMenu(s, menu.transform(), c).home;
   UiLabel(s, m, "Title", Top({0, -125}, {1000, 150}), "gridlight", 110, kInk, TextAlign::Center, true);
   UiLabel(s, m, "Tagline", Top({0, -215}, {1000, 60}), "switch the cells, satisfy every clue", 38, kSoftInk);
-  UiFaceButton(s, m, "PlayButton", Bottom({0, 290}, {600, 170}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
+  UiFaceButton(s, m, "PlayButton", Bottom({0, 330}, {600, 170}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
     if (lv) lv->GameStartButton();
   });
 
   // The test-level field: a designer types a level name and tries it.
-  UiLabel(s, m, "TestLevelCaption", Bottom({0, 165}, {800, 44}), "TRY A LEVEL FILE", 28, kFaintInk,
+  UiLabel(s, m, "TestLevelCaption", Bottom({0, 205}, {800, 44}), "TRY A LEVEL FILE", 28, kFaintInk,
           TextAlign::Center, true);
-  auto& field = UiPanel(s, m, "TestLevelField", Bottom({-100, 80}, {480, 96}), Color{1, 1, 1, 0.12f},
+  auto& field = UiPanel(s, m, "TestLevelField", Bottom({-100, 122}, {480, 96}), Color{1, 1, 1, 0.12f},
                         art::Panel({480, 96}, 28));
   auto& fieldText = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", 44, kInk, TextAlign::Center);
   auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), "level name", 44,
@@ -65,7 +65,7 @@ void BuildMenu(Scene& s, Transform& canvas, const GameContent& c, M_Level& level
   input.SetPlaceholder(&placeholder);
   input.SetCharacterLimit(40);
   level.InputFieldLevelText = input.ref<engine::ui::InputField>();
-  UiFaceButton(s, m, "TestLevelButton", Bottom({245, 80}, {170, 96}), "TRY", kSky, nullptr, [lv] {
+  UiFaceButton(s, m, "TestLevelButton", Bottom({245, 122}, {170, 96}), "TRY", kSky, nullptr, [lv] {
     if (lv) lv->TMPInputFieldTest();
   });
   level.MenuCanvas = menu.gameObject().ref();
