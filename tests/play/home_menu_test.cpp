@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "engine/core/transform.hpp"
+#include "engine/input/scripted_pointer.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "tests/play/level_flow.hpp"
 
 namespace play {
@@ -86,6 +89,35 @@ TEST(HomeMenu, APopMissedDuringPlayWaitsForTheMenu) {
   EXPECT_GT(LargestPop(h, 1.0), 1.05f);
   EXPECT_EQ(h.Report()["home"]["lastNode"], 6);
   EXPECT_EQ(h.Report()["errors"], json::array());
+}
+
+TEST(HomeMenu, ThePathDragsAndGlidesOnAfterAFlick) {
+  PlayOptions o;
+  o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", "6"}, {"LevelNumber", "3"}, {"LastNode", "7"}};
+  PlayHarness h(o);
+  h.Wait(0.5);
+  engine::GameObject* view = h.runtime().scene().Find("HomePath");
+  ASSERT_TRUE(view);
+  auto* scroll = view->GetComponent<engine::ui::ScrollRect>();
+  const auto corners = view->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  const float start = scroll->verticalNormalizedPosition();
+
+  // A quick upward flick shows the levels below: the view moves down the path and keeps going.
+  engine::ScriptedPointer pointer(h.runtime().input());
+  pointer.Press(centre);
+  h.Wait(0.02);
+  for (int i = 1; i <= 5; ++i) {
+    pointer.MoveTo(centre + engine::Vec2(0, 30.0f * static_cast<float>(i)));
+    h.Wait(0.02);
+  }
+  pointer.Release();
+  h.Wait(0.02);
+  const float released = scroll->verticalNormalizedPosition();
+  EXPECT_LT(released, start);
+  h.Wait(0.2);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), released);  // inertia
+  EXPECT_EQ(h.Report()["state"], "menu");  // the drag started nothing else
 }
 
 }  // namespace
