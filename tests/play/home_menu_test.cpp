@@ -64,7 +64,13 @@ TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
   h.Run("click LeaderboardTab");
   r = h.Report();
   EXPECT_EQ(r["footer"], json::parse(R"({"tab":"Leaderboard","page":"LeaderboardPage"})"));
+  const auto refreshes = [&] {
+    const auto& logs = h.log().logs();
+    return std::count(logs.begin(), logs.end(), "Update Nodes 3");
+  };
+  const auto before = refreshes();
   h.Run("wait 1\nclick HomeTab");
+  EXPECT_EQ(refreshes(), before + 1);
   EXPECT_FLOAT_EQ(LargestPop(h, 1.0), 1);  // shown open at once: no second pop
   r = h.Report();
   EXPECT_EQ(r["footer"], json::parse(R"({"tab":"Home","page":"HomePage"})"));
@@ -88,6 +94,21 @@ TEST(HomeMenu, APopMissedDuringPlayWaitsForTheMenu) {
   h.Run("click HomeButton");
   EXPECT_GT(LargestPop(h, 1.0), 1.05f);
   EXPECT_EQ(h.Report()["home"]["lastNode"], 6);
+  EXPECT_EQ(h.Report()["errors"], json::array());
+}
+
+TEST(HomeMenu, TheStackTutorialPointsAtItsPieceUntilTheLevelIsWon) {
+  PlayOptions o;
+  o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", "5"}, {"LevelNumber", "5"}, {"BonusLevelNumber", "5"}};
+  PlayHarness h(o);
+  h.Run("wait 0.3\nclick PlayButton\nwait 0.3");
+  ASSERT_EQ(h.level().PrefabName, "Bonus01");
+  EXPECT_EQ(h.Report()["tutorialHand"], 0);
+  ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
+  ASSERT_TRUE(DragTrail(h, {{12, 14}, {11, 14}, {10, 14}, {9, 14}, {8, 14}}));
+  ASSERT_TRUE(WaitFor(h, [&] { return h.level().IsEnd; }, 5));
+  h.Wait(0.1);
+  EXPECT_EQ(h.Report()["tutorialHand"], nullptr);
   EXPECT_EQ(h.Report()["errors"], json::array());
 }
 
