@@ -32,13 +32,13 @@ Vec2 SlotPosition(int index) {
 
 /// One day slot: 0 today marker, 1 background, 2 day number, 3 played marker; all hidden.
 void BuildSlot(engine::Scene& s, Transform& layer, int index) {
-  engine::GameObject& slot = UiNode(s, layer, "Slot" + std::to_string(index), Placement::At(SlotPosition(index), kSlotSize));
+  engine::GameObject& slot = UiNode(s, layer, "Slot" + std::to_string(index), Centre(SlotPosition(index), kSlotSize));
   Transform& t = slot.transform();
-  auto& today = UiPicture(s, t, "TodayMarker", Placement::At({0, 0}, {122, 122}), kGold, art::Panel({122, 122}, 34));
-  UiPicture(s, t, "Background", Placement::At({0, 0}, {106, 106}), kNormalColor, art::Panel({106, 106}, 28));
-  UiLabel(s, t, "Day", Placement::At({0, 2}, {106, 80}), "", 44, kInk, TextAlign::Center, true);
-  auto& played = UiPicture(s, t, "PlayedMarker", Placement::At({38, 38}, {50, 50}), kMint, art::Disc());
-  UiPicture(s, played.transform(), "Check", Placement::At({0, 0}, {36, 36}), kCardDeep, art::IconSprite(art::Icon::Check));
+  auto& today = UiPicture(s, t, "TodayMarker", Centre({0, 0}, {122, 122}), kGold, art::Panel({122, 122}, 34));
+  UiPicture(s, t, "Background", Centre({0, 0}, {106, 106}), kNormalColor, art::Panel({106, 106}, 28));
+  UiLabel(s, t, "Day", Centre({0, 2}, {106, 80}), "", 44, kInk, TextAlign::Center, true);
+  auto& played = UiPicture(s, t, "PlayedMarker", Centre({38, 38}, {50, 50}), kMint, art::Disc());
+  UiPicture(s, played.transform(), "Check", Centre({0, 0}, {36, 36}), kCardDeep, art::IconSprite(art::Icon::Check));
   today.gameObject().SetActive(false);
   played.gameObject().SetActive(false);
   slot.SetActive(false);
@@ -46,23 +46,23 @@ void BuildSlot(engine::Scene& s, Transform& layer, int index) {
 
 void BuildHeader(engine::Scene& s, Transform& card, CalendarSystem& calendar) {
   engine::Ref<CalendarSystem> cal = calendar.ref<CalendarSystem>();
-  auto& left = UiButton(s, card, "CalendarLeftButton", Placement::At({-350, 515}, {112, 112}), "",
+  auto& left = UiButton(s, card, "CalendarLeftButton", Centre({-350, 515}, {112, 112}), "",
                         engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                           if (cal) cal->LeftButton();
                         });
-  UiPicture(s, left.transform(), "Icon", Placement::At({0, 0}, {64, 64}), kInk,
+  UiPicture(s, left.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk,
             daily_art::IconSprite(daily_art::Icon::ChevronLeft));
-  auto& right = UiButton(s, card, "CalendarRightButton", Placement::At({350, 515}, {112, 112}), "",
+  auto& right = UiButton(s, card, "CalendarRightButton", Centre({350, 515}, {112, 112}), "",
                          engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                            if (cal) cal->RightButton();
                          });
-  UiPicture(s, right.transform(), "Icon", Placement::At({0, 0}, {64, 64}), kInk,
+  UiPicture(s, right.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk,
             daily_art::IconSprite(daily_art::Icon::ChevronRight));
-  auto& month = UiLabel(s, card, "MonthName", Placement::At({0, 540}, {560, 80}), "", 62, kInk, TextAlign::Center, true);
-  auto& year = UiLabel(s, card, "YearName", Placement::At({0, 482}, {560, 50}), "", 36, kSoftInk, TextAlign::Center, true);
+  auto& month = UiLabel(s, card, "MonthName", Centre({0, 540}, {560, 80}), "", 62, kInk, TextAlign::Center, true);
+  auto& year = UiLabel(s, card, "YearName", Centre({0, 482}, {560, 50}), "", 36, kSoftInk, TextAlign::Center, true);
   const char* weekdays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
   for (int i = 0; i < kColumns; ++i)
-    UiLabel(s, card, std::string("Weekday") + weekdays[i], Placement::At({(static_cast<float>(i) - 3) * kPitch, 405}, {120, 50}),
+    UiLabel(s, card, std::string("Weekday") + weekdays[i], Centre({(static_cast<float>(i) - 3) * kPitch, 405}, {120, 50}),
             weekdays[i], 28, kFaintInk, TextAlign::Center, true);
   calendar.MonthName = month.ref<engine::ui::Text>();
   calendar.YearName = year.ref<engine::ui::Text>();
@@ -70,11 +70,11 @@ void BuildHeader(engine::Scene& s, Transform& card, CalendarSystem& calendar) {
 
 /// What the two markers mean.
 void BuildLegend(engine::Scene& s, Transform& card) {
-  auto& played = UiPicture(s, card, "LegendPlayed", Placement::At({-300, -580}, {44, 44}), kMint, art::Disc());
-  UiPicture(s, played.transform(), "Check", Placement::At({0, 0}, {32, 32}), kCardDeep, art::IconSprite(art::Icon::Check));
+  auto& played = UiPicture(s, card, "LegendPlayed", Centre({-300, -580}, {44, 44}), kMint, art::Disc());
+  UiPicture(s, played.transform(), "Check", Centre({0, 0}, {32, 32}), kCardDeep, art::IconSprite(art::Icon::Check));
   UiLabel(s, card, "LegendPlayedText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-265, -580}, {300, 50}},
           "daily level won", 32, kSoftInk, TextAlign::Left);
-  UiPicture(s, card, "LegendToday", Placement::At({90, -580}, {44, 44}), kGold, art::Panel({44, 44}, 12));
+  UiPicture(s, card, "LegendToday", Centre({90, -580}, {44, 44}), kGold, art::Panel({44, 44}, 12));
   UiLabel(s, card, "LegendTodayText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {125, -580}, {200, 50}}, "today", 32,
           kSoftInk, TextAlign::Left);
 }
@@ -91,23 +91,23 @@ void BuildCalendarPopUp(InterfaceBuild& b, Transform& root) {
   };
   UiButton(s, root, "CalendarBackGround", Placement::Fill(), "", engine::Color{0.03f, 0.04f, 0.08f, 0.78f},
            nullptr, close);
-  auto& card = UiCard(s, root, "CalendarCard", Placement::At({0, -40}, kCardSize), kCard, 64);
+  auto& card = UiCard(s, root, "CalendarCard", Centre({0, -40}, kCardSize), kCard, 64);
   card.SetRaycastTarget(true);
   Transform& c = card.transform();
   BuildHeader(s, c, calendar);
 
-  engine::GameObject& layer = UiNode(s, c, "SlotLayer", Placement::At({0, -10}, {kColumns * kPitch, kRows * kPitch}));
+  engine::GameObject& layer = UiNode(s, c, "SlotLayer", Centre({0, -10}, {kColumns * kPitch, kRows * kPitch}));
   for (int i = 0; i < kRows * kColumns; ++i) BuildSlot(s, layer.transform(), i);
 
-  auto& today = UiFaceButton(s, c, "TodayButtonObject", Placement::At({0, -455}, {320, 100}), "TODAY", kSky,
+  auto& today = UiFaceButton(s, c, "TodayButtonObject", Centre({0, -455}, {320, 100}), "TODAY", kSky,
                              daily_art::IconSprite(daily_art::Icon::Today), [cal] {
                                if (cal) cal->TodayButton();
                              });
   today.gameObject().SetActive(false);
   BuildLegend(s, c);
 
-  auto& cross = UiButton(s, c, "CalendarCross", Placement::At({440, 625}, {112, 112}), "", kCardDeep, art::Disc(), close);
-  UiPicture(s, cross.transform(), "Icon", Placement::At({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
+  auto& cross = UiButton(s, c, "CalendarCross", Centre({440, 625}, {112, 112}), "", kCardDeep, art::Disc(), close);
+  UiPicture(s, cross.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
 
   calendar.SlotLayer = layer.ref();
   calendar.TodayButtonObject = today.gameObject().ref();

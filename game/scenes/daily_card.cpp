@@ -15,8 +15,6 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kCardSize{900, 270};
-
 /// Placed from the card's left edge, vertically from its middle.
 Placement FromLeft(float x, float y, Vec2 size) { return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 /// Placed from the card's right edge, vertically from its middle.
@@ -27,7 +25,7 @@ engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge&
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
   engine::GameObject& lock = UiNode(s, card, "CloseImage", Placement::Fill());
   auto& disc = UiPicture(s, lock.transform(), "LockBadge", FromLeft(110, 0, {166, 166}), kCardDeep, art::Disc());
-  UiPicture(s, disc.transform(), "Lock", Placement::At({0, 2}, {84, 84}), kGold,
+  UiPicture(s, disc.transform(), "Lock", Centre({0, 2}, {84, 84}), kGold,
             daily_art::IconSprite(daily_art::Icon::Lock));
   UiFaceButton(s, lock.transform(), "UnlockNextButton", FromRight(-150, -52, {250, 92}), "NEXT DAY", kSky,
                daily_art::IconSprite(daily_art::Icon::ChevronRight), [d] {
@@ -39,22 +37,22 @@ engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge&
 
 }  // namespace
 
-void BuildDailyCard(InterfaceBuild& b, Transform& menu) {
+void BuildDailyCard(InterfaceBuild& b, Transform& menu, const Placement& place) {
   engine::Scene& s = b.scene;
   DailyChallenge& daily = engine::Required(b.daily, "daily offer");
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
-  const Placement place = Placement::At({0, -420}, kCardSize);
+  const Vec2 size = place.size;
   Placement shadow = place;
   shadow.position.y -= 14;
   shadow.size += Vec2(12, 12);
   UiPicture(s, menu, "DailyButtonShadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, 58));
-  auto& button = UiButton(s, menu, "DailyButton", place, "", kCard, art::Panel(kCardSize, 52), [d] {
+  auto& button = UiButton(s, menu, "DailyButton", place, "", kCard, art::Panel(size, 52), [d] {
     if (d) d->PopUpAnim(true);
   });
   Transform& card = button.transform();
 
   auto& badge = UiPicture(s, card, "Badge", FromLeft(110, 0, {156, 156}), kGold, art::Disc());
-  UiPicture(s, badge.transform(), "Calendar", Placement::At({0, 2}, {88, 88}), kCardDeep,
+  UiPicture(s, badge.transform(), "Calendar", Centre({0, 2}, {88, 88}), kCardDeep,
             daily_art::IconSprite(daily_art::Icon::Calendar));
   UiLabel(s, card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 52}, {520, 70}}, "DAILY CHALLENGE", 46, kInk,
           TextAlign::Left, true);
@@ -62,7 +60,7 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu) {
   // The play row: the face and the label turn grey while the offer is taken.
   auto& face = UiPicture(s, card, "PlayButtonImage2", FromLeft(258, -52, {76, 76}), engine::Color::White(),
                          daily_art::PlayFace({76, 76}));
-  UiPicture(s, face.transform(), "Play", Placement::At({2, 3}, {40, 40}), kInk, art::IconSprite(art::Icon::Play));
+  UiPicture(s, face.transform(), "Play", Centre({2, 3}, {40, 40}), kInk, art::IconSprite(art::Icon::Play));
   auto& label = UiLabel(s, card, "PlayButtonText2", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {314, -52}, {330, 70}},
                         "PLAY TODAY", 36, engine::Color::White(), TextAlign::Left, true);
 
@@ -74,11 +72,11 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu) {
 
   // Reachable whatever the offer's state: a player who just won wants to see the day marked.
   engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
-  auto& calendarButton = UiButton(s, card, "CalendarButton", FromRight(-80, 62, {104, 104}), "", kCardDeep,
-                                  art::Panel({104, 104}, 30), [screens] {
+  auto& calendarButton = UiButton(s, card, "CalendarButton", FromRight(-80, 52, {100, 100}), "", kCardDeep,
+                                  art::Panel({100, 100}, 30), [screens] {
                                     if (screens) screens->OpenPopup(kCalendarPopUp);
                                   });
-  UiPicture(s, calendarButton.transform(), "Icon", Placement::At({0, 0}, {66, 66}), kGold,
+  UiPicture(s, calendarButton.transform(), "Icon", Centre({0, 0}, {66, 66}), kGold,
             daily_art::IconSprite(daily_art::Icon::Calendar));
 
   daily.PlayButtonImage2 = face.gameObject().ref();

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/scenes/interface_kit.hpp"
 #include "game/scenes/screen_builders.hpp"
 
 namespace game {
@@ -15,6 +16,6 @@ extern const std::array<std::string, 12> kDailyMonthNames;
 void BuildDailyControllers(InterfaceBuild& b);
 /// The card that opens the daily pop-up, with its open and taken marks and the button that opens
 /// the calendar pop-up. Named for scripts: "DailyButton", "UnlockNextButton", "CalendarButton".
-void BuildDailyCard(InterfaceBuild& b, engine::Transform& page);
+void BuildDailyCard(InterfaceBuild& b, engine::Transform& page, const Placement& where);
 
 }  // namespace game

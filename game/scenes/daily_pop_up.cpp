@@ -25,13 +25,13 @@ constexpr Vec2 kParked{2400, -10};
 
 /// The offer's date as a page of a desk calendar: weekday on the band, the day, the month.
 void BuildDatePage(engine::Scene& s, Transform& content, DailyChallenge& daily) {
-  auto& page = UiPicture(s, content, "DatePage", Placement::At({0, 190}, {540, 470}), kCardDeep,
+  auto& page = UiPicture(s, content, "DatePage", Centre({0, 190}, {540, 470}), kCardDeep,
                          art::Panel({540, 470}, 44));
   Transform& p = page.transform();
-  UiPicture(s, p, "Band", Placement::At({0, 180}, {540, 110}), kCoral, daily_art::TopRoundedPanel({540, 110}, 44));
-  auto& weekday = UiLabel(s, p, "TodayName", Placement::At({0, 178}, {520, 90}), "", 50, kInk, TextAlign::Center, true);
-  auto& day = UiLabel(s, p, "TodayInt", Placement::At({0, -10}, {520, 250}), "", 210, kInk, TextAlign::Center, true);
-  auto& month = UiLabel(s, p, "MonthName", Placement::At({0, -172}, {520, 80}), "", 56, kGold, TextAlign::Center, true);
+  UiPicture(s, p, "Band", Centre({0, 180}, {540, 110}), kCoral, daily_art::TopRoundedPanel({540, 110}, 44));
+  auto& weekday = UiLabel(s, p, "TodayName", Centre({0, 178}, {520, 90}), "", 50, kInk, TextAlign::Center, true);
+  auto& day = UiLabel(s, p, "TodayInt", Centre({0, -10}, {520, 250}), "", 210, kInk, TextAlign::Center, true);
+  auto& month = UiLabel(s, p, "MonthName", Centre({0, -172}, {520, 80}), "", 56, kGold, TextAlign::Center, true);
   daily.TodayName = weekday.ref<engine::ui::Text>();
   daily.TodayInt = day.ref<engine::ui::Text>();
   daily.MonthName = month.ref<engine::ui::Text>();
@@ -40,13 +40,13 @@ void BuildDatePage(engine::Scene& s, Transform& content, DailyChallenge& daily) 
 void BuildPlayButton(engine::Scene& s, Transform& content, DailyChallenge& daily) {
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
   const Vec2 size{600, 170};
-  auto& button = UiButton(s, content, "DCPlayButton", Placement::At({0, -370}, size), "", engine::Color::White(),
+  auto& button = UiButton(s, content, "DCPlayButton", Centre({0, -370}, size), "", engine::Color::White(),
                           daily_art::PlayFace(size), [d] {
                             if (d) d->DCPlayButton();
                           });
   Transform& face = button.transform();
-  UiPicture(s, face, "Icon", Placement::At({-95, 8}, {68, 68}), kInk, art::IconSprite(art::Icon::Play));
-  auto& label = UiLabel(s, face, "PlayButtonText", Placement::At({30, 8}, {260, 120}), "PLAY", 64,
+  UiPicture(s, face, "Icon", Centre({-95, 8}, {68, 68}), kInk, art::IconSprite(art::Icon::Play));
+  auto& label = UiLabel(s, face, "PlayButtonText", Centre({30, 8}, {260, 120}), "PLAY", 64,
                         engine::Color::White(), TextAlign::Center, true);
   daily.PlayButtonImage = button.gameObject().ref();
   daily.PlayButtonText = label.gameObject().ref();
@@ -66,32 +66,32 @@ void BuildDailyPopUp(InterfaceBuild& b, Transform& root) {
              if (d) d->PopUpAnim(false);
            });
   Transform& menu = engine::Required(b.popups, "pop-up layer");
-  engine::GameObject& centre = UiNode(s, menu, "TargetCenter", Placement::At(kCentre, {0, 0}));
-  engine::GameObject& right = UiNode(s, menu, "TargetRight", Placement::At(kParked, {0, 0}));
+  engine::GameObject& centre = UiNode(s, menu, "TargetCenter", Centre(kCentre, {0, 0}));
+  engine::GameObject& right = UiNode(s, menu, "TargetRight", Centre(kParked, {0, 0}));
 
-  engine::GameObject& panel = UiNode(s, menu, "DailyPanel", Placement::At(kParked, kPanelSize));
+  engine::GameObject& panel = UiNode(s, menu, "DailyPanel", Centre(kParked, kPanelSize));
   panel.transform().SetLocalScale({0.39f, 0.39f, 0.39f});
   engine::GameObject& content = UiNode(s, panel.transform(), "Content", Placement::Fill());
   content.transform().SetLocalScale({kContentScale, kContentScale, 1});
   Transform& c = content.transform();
-  UiCard(s, c, "Card", Placement::At({0, 0}, kPanelSize), kCard, 64).SetRaycastTarget(true);
-  UiLabel(s, c, "Header", Placement::At({0, 480}, {700, 70}), "DAILY CHALLENGE", 42, kSoftInk, TextAlign::Center, true);
+  UiCard(s, c, "Card", Centre({0, 0}, kPanelSize), kCard, 64).SetRaycastTarget(true);
+  UiLabel(s, c, "Header", Centre({0, 480}, {700, 70}), "DAILY CHALLENGE", 42, kSoftInk, TextAlign::Center, true);
   BuildDatePage(s, c, daily);
 
-  UiLabel(s, c, "NextPuzzleIn", Placement::At({0, -115}, {700, 50}), "NEXT PUZZLE IN", 30, kFaintInk,
+  UiLabel(s, c, "NextPuzzleIn", Centre({0, -115}, {700, 50}), "NEXT PUZZLE IN", 30, kFaintInk,
           TextAlign::Center, true);
-  auto& counter = UiLabel(s, c, "Counter", Placement::At({30, -185}, {380, 100}), "", 76, kInk, TextAlign::Center, true);
+  auto& counter = UiLabel(s, c, "Counter", Centre({30, -185}, {380, 100}), "", 76, kInk, TextAlign::Center, true);
   UiPicture(s, counter.transform(), "Clock", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-4, 2}, {62, 62}}, kGold,
             art::IconSprite(art::Icon::Clock));
   BuildPlayButton(s, c, daily);
-  auto& none = UiLabel(s, c, "NoDailyLevel", Placement::At({0, -495}, {800, 60}), "NO DAILY LEVEL TO PLAY", 34,
+  auto& none = UiLabel(s, c, "NoDailyLevel", Centre({0, -495}, {800, 60}), "NO DAILY LEVEL TO PLAY", 34,
                        kRose, TextAlign::Center, true);
   none.gameObject().SetActive(false);
 
-  auto& cross = UiButton(s, c, "Cross", Placement::At({400, 500}, {112, 112}), "", kCardDeep, art::Disc(), [d] {
+  auto& cross = UiButton(s, c, "Cross", Centre({400, 500}, {112, 112}), "", kCardDeep, art::Disc(), [d] {
     if (d) d->PopUpAnim(false);
   });
-  UiPicture(s, cross.transform(), "Icon", Placement::At({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
+  UiPicture(s, cross.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
   cross.gameObject().SetActive(false);
 
   daily.Counter = counter.ref<engine::ui::Text>();

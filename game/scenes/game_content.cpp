@@ -197,6 +197,9 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
   c->settingsSprite = sprite("settings.svg", 128);
   c->soundOnSprite = sprite("sound_on.svg", 128);
   c->soundOffSprite = sprite("sound_off.svg", 128);
+  // The home path and the footer.
+  c->trophySprite = sprite("icons/trophy.svg", 128);
+  c->lockSprite = sprite("icons/lock.svg", 128);
   return c;
 }
 

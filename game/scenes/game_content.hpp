@@ -68,6 +68,8 @@ struct GameContent {
   std::shared_ptr<const engine::ui::Sprite> settingsSprite;
   std::shared_ptr<const engine::ui::Sprite> soundOnSprite;
   std::shared_ptr<const engine::ui::Sprite> soundOffSprite;
+  std::shared_ptr<const engine::ui::Sprite> trophySprite;  // the leaderboard tab
+  std::shared_ptr<const engine::ui::Sprite> lockSprite;    // a locked node of the home path
 };
 
 /// Reads assets/config and the sound clips. A broken configuration file is an error naming the

@@ -24,6 +24,7 @@
 #include "game/scenes/layers.hpp"
 #include "game/scenes/level_board_link.hpp"
 #include "game/scenes/stack_templates.hpp"
+#include "game/scenes/tutorial_hands.hpp"
 #include "game/ui/m_settings.hpp"
 #include "game/ui/shake.hpp"
 
@@ -201,6 +202,8 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   level.JLM = builder.ref<JsonLevelManager>();
   level.BombPrefab = BombMarkerTemplate(content);
   for (const auto& hint : c.look.TutorialHints) level.TutorialObjects.push_back(TutorialHint(hint, content));
+  if (auto& stack = level.TutorialObjects; stack.size() > static_cast<std::size_t>(kStackTutorialObject))
+    stack[kStackTutorialObject] = WithStackHands(stack[kStackTutorialObject], content);
   level.Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());

@@ -37,6 +37,7 @@ enum class Icon {
   Bomb,     // in its own colours: a dark bomb with a lit fuse
   Needle,   // points to +x from its left-hand end (pivot there)
   Gauge,    // in its own colours: a half ring from red on the left to green on the right
+  Rays,     // twelve soft wedges from the centre, fading outwards
 };
 SpritePtr IconSprite(Icon icon);
 

@@ -25,10 +25,6 @@ struct Placement {
   engine::Vec2 position{0, 0};
   engine::Vec2 size{100, 100};
   static Placement Fill() { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}; }
-  /// Centred on the parent's centre, offset by `position`.
-  static Placement At(engine::Vec2 position, engine::Vec2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-  }
 };
 
 engine::GameObject& UiNode(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p);

@@ -12,6 +12,9 @@ class M_Level;
 class M_Input;
 class ScreenOwner;
 
+/// The menu's pages, switched by the footer's tabs.
+inline constexpr const char* kHomePageName = "HomePage";
+inline constexpr const char* kLeaderboardPageName = "LeaderboardPage";
 /// The calendar's pop-up, opened from the daily card.
 inline constexpr const char* kCalendarPopUp = "CalendarPopUp";
 
@@ -40,11 +43,13 @@ using PageBuilder = void (*)(InterfaceBuild&, engine::Transform& root);
 /// The play HUD: level text, home button, daily countdown, progress strip, part fill bar,
 /// move-limit bar, bomb notice. Always present; the other screens lie over it.
 void BuildPlayHud(InterfaceBuild& b);
-/// The menu's backdrop with a root for its pages and one for its pop-ups, and the daily offer's
-/// controllers.
+/// The menu's backdrop with a root for its pages above the footer, the footer with its tabs, a
+/// root for its pop-ups, and the daily offer's controllers.
 void BuildMenuScreen(InterfaceBuild& b);
-/// The menu's home page: emblem, title, PlayButton, the daily card, the test-level field.
+/// The menu's home page: title, the daily card, the level path, PlayButton, the test-level field.
 void BuildHomePage(InterfaceBuild& b, engine::Transform& root);
+/// The menu's leaderboard page: the standings go here.
+void BuildLeaderboardPage(InterfaceBuild& b, engine::Transform& root);
 /// The daily pop-up: `root` is its dimmed backdrop ("Cross", "DCPlayButton" on the panel over it).
 void BuildDailyPopUp(InterfaceBuild& b, engine::Transform& root);
 /// The calendar of played days ("CalendarLeftButton", "CalendarRightButton", "TodayButtonObject",
