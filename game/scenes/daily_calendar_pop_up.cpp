@@ -36,7 +36,7 @@ void BuildSlot(engine::Scene& s, Transform& layer, int index) {
   Transform& t = slot.transform();
   auto& today = UiPicture(s, t, "TodayMarker", Centre({0, 0}, {122, 122}), kGold, art::Panel({122, 122}, 34));
   UiPicture(s, t, "Background", Centre({0, 0}, {106, 106}), kNormalColor, art::Panel({106, 106}, 28));
-  UiLabel(s, t, "Day", Centre({0, 2}, {106, 80}), "", 44, kInk, TextAlign::Center, true);
+  UiLabel(s, t, "Day", Centre({0, 2}, {106, 80}), "", kTypeLabel, kInk, TextAlign::Center, true);
   auto& played = UiPicture(s, t, "PlayedMarker", Centre({38, 38}, {50, 50}), kMint, art::Disc());
   UiPicture(s, played.transform(), "Check", Centre({0, 0}, {36, 36}), kCardDeep, art::IconSprite(art::Icon::Check));
   today.gameObject().SetActive(false);
@@ -44,26 +44,26 @@ void BuildSlot(engine::Scene& s, Transform& layer, int index) {
   slot.SetActive(false);
 }
 
-void BuildHeader(engine::Scene& s, Transform& card, CalendarSystem& calendar) {
+void BuildHeader(engine::Scene& s, Transform& card, CalendarSystem& calendar, const GameContent& c) {
   engine::Ref<CalendarSystem> cal = calendar.ref<CalendarSystem>();
   auto& left = UiButton(s, card, "CalendarLeftButton", Centre({-350, 515}, {112, 112}), "",
                         engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                           if (cal) cal->LeftButton();
                         });
   UiPicture(s, left.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk,
-            daily_art::IconSprite(daily_art::Icon::ChevronLeft));
+            c.chevronLeftSprite);
   auto& right = UiButton(s, card, "CalendarRightButton", Centre({350, 515}, {112, 112}), "",
                          engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                            if (cal) cal->RightButton();
                          });
   UiPicture(s, right.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk,
-            daily_art::IconSprite(daily_art::Icon::ChevronRight));
-  auto& month = UiLabel(s, card, "MonthName", Centre({0, 540}, {560, 80}), "", 62, kInk, TextAlign::Center, true);
-  auto& year = UiLabel(s, card, "YearName", Centre({0, 482}, {560, 50}), "", 36, kSoftInk, TextAlign::Center, true);
+            c.chevronRightSprite);
+  auto& month = UiLabel(s, card, "MonthName", Centre({0, 540}, {560, 80}), "", kTypeHeading, kInk, TextAlign::Center, true);
+  auto& year = UiLabel(s, card, "YearName", Centre({0, 482}, {560, 50}), "", kTypeBody, kSoftInk, TextAlign::Center, true);
   const char* weekdays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
   for (int i = 0; i < kColumns; ++i)
     UiLabel(s, card, std::string("Weekday") + weekdays[i], Centre({(static_cast<float>(i) - 3) * kPitch, 405}, {120, 50}),
-            weekdays[i], 28, kFaintInk, TextAlign::Center, true);
+            weekdays[i], kTypeCaption, kFaintInk, TextAlign::Center, true);
   calendar.MonthName = month.ref<engine::ui::Text>();
   calendar.YearName = year.ref<engine::ui::Text>();
 }
@@ -73,9 +73,9 @@ void BuildLegend(engine::Scene& s, Transform& card) {
   auto& played = UiPicture(s, card, "LegendPlayed", Centre({-300, -580}, {44, 44}), kMint, art::Disc());
   UiPicture(s, played.transform(), "Check", Centre({0, 0}, {32, 32}), kCardDeep, art::IconSprite(art::Icon::Check));
   UiLabel(s, card, "LegendPlayedText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-265, -580}, {300, 50}},
-          "daily level won", 32, kSoftInk, TextAlign::Left);
+          "daily level won", kTypeSmall, kSoftInk, TextAlign::Left);
   UiPicture(s, card, "LegendToday", Centre({90, -580}, {44, 44}), kGold, art::Panel({44, 44}, 12));
-  UiLabel(s, card, "LegendTodayText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {125, -580}, {200, 50}}, "today", 32,
+  UiLabel(s, card, "LegendTodayText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {125, -580}, {200, 50}}, "today", kTypeSmall,
           kSoftInk, TextAlign::Left);
 }
 
@@ -94,20 +94,20 @@ void BuildCalendarPopUp(InterfaceBuild& b, Transform& root) {
   auto& card = UiCard(s, root, "CalendarCard", Centre({0, -40}, kCardSize), kCard, 64);
   card.SetRaycastTarget(true);
   Transform& c = card.transform();
-  BuildHeader(s, c, calendar);
+  BuildHeader(s, c, calendar, b.content);
 
   engine::GameObject& layer = UiNode(s, c, "SlotLayer", Centre({0, -10}, {kColumns * kPitch, kRows * kPitch}));
   for (int i = 0; i < kRows * kColumns; ++i) BuildSlot(s, layer.transform(), i);
 
   auto& today = UiFaceButton(s, c, "TodayButtonObject", Centre({0, -455}, {320, 100}), "TODAY", kSky,
-                             daily_art::IconSprite(daily_art::Icon::Today), [cal] {
+                             b.content.todaySprite, [cal] {
                                if (cal) cal->TodayButton();
                              });
   today.gameObject().SetActive(false);
   BuildLegend(s, c);
 
   auto& cross = UiButton(s, c, "CalendarCross", Centre({440, 625}, {112, 112}), "", kCardDeep, art::Disc(), close);
-  UiPicture(s, cross.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
+  UiPicture(s, cross.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, b.content.crossSprite);
 
   calendar.SlotLayer = layer.ref();
   calendar.TodayButtonObject = today.gameObject().ref();

@@ -21,14 +21,14 @@ Placement FromLeft(float x, float y, Vec2 size) { return {{0, 0.5f}, {0, 0.5f}, 
 Placement FromRight(float x, float y, Vec2 size) { return {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 
 /// While the offer is taken: a lock over the badge and the button that opens the next day's offer.
-engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge& daily) {
+engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge& daily, const GameContent& c) {
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
   engine::GameObject& lock = UiNode(s, card, "CloseImage", Placement::Fill());
   auto& disc = UiPicture(s, lock.transform(), "LockBadge", FromLeft(110, 0, {166, 166}), kCardDeep, art::Disc());
   UiPicture(s, disc.transform(), "Lock", Centre({0, 2}, {84, 84}), kGold,
-            daily_art::IconSprite(daily_art::Icon::Lock));
+            c.lockSprite);
   UiFaceButton(s, lock.transform(), "UnlockNextButton", FromRight(-150, -52, {250, 92}), "NEXT DAY", kSky,
-               daily_art::IconSprite(daily_art::Icon::ChevronRight), [d] {
+               c.chevronRightSprite, [d] {
                  if (d) d->unlockNextLevel();
                });
   lock.SetActive(false);
@@ -45,16 +45,16 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu, const Placement& place) 
   Placement shadow = place;
   shadow.position.y -= 14;
   shadow.size += Vec2(12, 12);
-  UiPicture(s, menu, "DailyButtonShadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, 58));
-  auto& button = UiButton(s, menu, "DailyButton", place, "", kCard, art::Panel(size, 52), [d] {
+  UiPicture(s, menu, "DailyButtonShadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, kCardRadius + 6));
+  auto& button = UiButton(s, menu, "DailyButton", place, "", kCard, art::Panel(size, kCardRadius), [d] {
     if (d) d->PopUpAnim(true);
   });
   Transform& card = button.transform();
 
   auto& badge = UiPicture(s, card, "Badge", FromLeft(110, 0, {156, 156}), kGold, art::Disc());
   UiPicture(s, badge.transform(), "Calendar", Centre({0, 2}, {88, 88}), kCardDeep,
-            daily_art::IconSprite(daily_art::Icon::Calendar));
-  UiLabel(s, card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 52}, {520, 70}}, "DAILY CHALLENGE", 46, kInk,
+            b.content.calendarSprite);
+  UiLabel(s, card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 52}, {520, 70}}, "DAILY CHALLENGE", kTypeLabel, kInk,
           TextAlign::Left, true);
 
   // The play row: the face and the label turn grey while the offer is taken.
@@ -62,13 +62,13 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu, const Placement& place) 
                          daily_art::PlayFace({76, 76}));
   UiPicture(s, face.transform(), "Play", Centre({2, 3}, {40, 40}), kInk, art::IconSprite(art::Icon::Play));
   auto& label = UiLabel(s, card, "PlayButtonText2", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {314, -52}, {330, 70}},
-                        "PLAY TODAY", 36, engine::Color::White(), TextAlign::Left, true);
+                        "PLAY TODAY", kTypeBody, engine::Color::White(), TextAlign::Left, true);
 
   auto& fresh = UiPicture(s, card, "NotImage", FromRight(-100, -52, {140, 64}), kCoral, art::Panel({140, 64}, 32));
-  UiLabel(s, fresh.transform(), "New", Placement::Fill(), "NEW", 32, kInk, TextAlign::Center, true);
+  UiLabel(s, fresh.transform(), "New", Placement::Fill(), "NEW", kTypeSmall, kInk, TextAlign::Center, true);
   fresh.gameObject().SetActive(false);
 
-  engine::GameObject& lock = BuildLock(s, card, daily);
+  engine::GameObject& lock = BuildLock(s, card, daily, b.content);
 
   // Reachable whatever the offer's state: a player who just won wants to see the day marked.
   engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
@@ -77,7 +77,7 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu, const Placement& place) 
                                     if (screens) screens->OpenPopup(kCalendarPopUp);
                                   });
   UiPicture(s, calendarButton.transform(), "Icon", Centre({0, 0}, {66, 66}), kGold,
-            daily_art::IconSprite(daily_art::Icon::Calendar));
+            b.content.calendarSprite);
 
   daily.PlayButtonImage2 = face.gameObject().ref();
   daily.PlayButtonText2 = label.gameObject().ref();

@@ -14,7 +14,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Vec2 kPanelSize{900, 1100};
+constexpr Vec2 kPanelSize{kCardWidth, 1100};
 // The panel pops up at scale 0.4; its content is laid out at full size under a counter-scale.
 constexpr float kContentScale = 2.5f;
 // Where the panel pops up, and where it parks: beyond the right-hand edge of a portrait screen
@@ -29,9 +29,9 @@ void BuildDatePage(engine::Scene& s, Transform& content, DailyChallenge& daily) 
                          art::Panel({540, 470}, 44));
   Transform& p = page.transform();
   UiPicture(s, p, "Band", Centre({0, 180}, {540, 110}), kCoral, daily_art::TopRoundedPanel({540, 110}, 44));
-  auto& weekday = UiLabel(s, p, "TodayName", Centre({0, 178}, {520, 90}), "", 50, kInk, TextAlign::Center, true);
-  auto& day = UiLabel(s, p, "TodayInt", Centre({0, -10}, {520, 250}), "", 210, kInk, TextAlign::Center, true);
-  auto& month = UiLabel(s, p, "MonthName", Centre({0, -172}, {520, 80}), "", 56, kGold, TextAlign::Center, true);
+  auto& weekday = UiLabel(s, p, "TodayName", Centre({0, 178}, {520, 90}), "", kTypeHeading, kInk, TextAlign::Center, true);
+  auto& day = UiLabel(s, p, "TodayInt", Centre({0, -10}, {520, 250}), "", kTypeHero, kInk, TextAlign::Center, true);
+  auto& month = UiLabel(s, p, "MonthName", Centre({0, -172}, {520, 80}), "", kTypeHeading, kGold, TextAlign::Center, true);
   daily.TodayName = weekday.ref<engine::ui::Text>();
   daily.TodayInt = day.ref<engine::ui::Text>();
   daily.MonthName = month.ref<engine::ui::Text>();
@@ -46,7 +46,7 @@ void BuildPlayButton(engine::Scene& s, Transform& content, DailyChallenge& daily
                           });
   Transform& face = button.transform();
   UiPicture(s, face, "Icon", Centre({-95, 8}, {68, 68}), kInk, art::IconSprite(art::Icon::Play));
-  auto& label = UiLabel(s, face, "PlayButtonText", Centre({30, 8}, {260, 120}), "PLAY", 64,
+  auto& label = UiLabel(s, face, "PlayButtonText", Centre({30, 8}, {260, 120}), "PLAY", kTypeTitle,
                         engine::Color::White(), TextAlign::Center, true);
   daily.PlayButtonImage = button.gameObject().ref();
   daily.PlayButtonText = label.gameObject().ref();
@@ -75,23 +75,23 @@ void BuildDailyPopUp(InterfaceBuild& b, Transform& root) {
   content.transform().SetLocalScale({kContentScale, kContentScale, 1});
   Transform& c = content.transform();
   UiCard(s, c, "Card", Centre({0, 0}, kPanelSize), kCard, 64).SetRaycastTarget(true);
-  UiLabel(s, c, "Header", Centre({0, 480}, {700, 70}), "DAILY CHALLENGE", 42, kSoftInk, TextAlign::Center, true);
+  UiLabel(s, c, "Header", Centre({0, 480}, {700, 70}), "DAILY CHALLENGE", kTypeLabel, kSoftInk, TextAlign::Center, true);
   BuildDatePage(s, c, daily);
 
-  UiLabel(s, c, "NextPuzzleIn", Centre({0, -115}, {700, 50}), "NEXT PUZZLE IN", 30, kFaintInk,
+  UiLabel(s, c, "NextPuzzleIn", Centre({0, -115}, {700, 50}), "NEXT PUZZLE IN", kTypeCaption, kFaintInk,
           TextAlign::Center, true);
-  auto& counter = UiLabel(s, c, "Counter", Centre({30, -185}, {380, 100}), "", 76, kInk, TextAlign::Center, true);
+  auto& counter = UiLabel(s, c, "Counter", Centre({30, -185}, {380, 100}), "", kTypeTitle, kInk, TextAlign::Center, true);
   UiPicture(s, counter.transform(), "Clock", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-4, 2}, {62, 62}}, kGold,
             art::IconSprite(art::Icon::Clock));
   BuildPlayButton(s, c, daily);
-  auto& none = UiLabel(s, c, "NoDailyLevel", Centre({0, -495}, {800, 60}), "NO DAILY LEVEL TO PLAY", 34,
+  auto& none = UiLabel(s, c, "NoDailyLevel", Centre({0, -495}, {800, 60}), "NO DAILY LEVEL TO PLAY", kTypeSmall,
                        kRose, TextAlign::Center, true);
   none.gameObject().SetActive(false);
 
   auto& cross = UiButton(s, c, "Cross", Centre({400, 500}, {112, 112}), "", kCardDeep, art::Disc(), [d] {
     if (d) d->PopUpAnim(false);
   });
-  UiPicture(s, cross.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, art::IconSprite(art::Icon::Cross));
+  UiPicture(s, cross.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, b.content.crossSprite);
   cross.gameObject().SetActive(false);
 
   daily.Counter = counter.ref<engine::ui::Text>();

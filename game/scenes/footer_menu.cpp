@@ -42,7 +42,7 @@ Tab BuildTab(engine::Scene& s, Transform& bar, const std::string& name, float le
   auto& button = area.gameObject().AddComponent<engine::ui::Button>();
   auto& bubble = UiPicture(s, area.transform(), "Icon", Centre({0, 0}, {kBubbleSize, kBubbleSize}), kInk, art::Disc());
   auto& glyph = UiPicture(s, bubble.transform(), "Glyph", Centre({0, 0}, {kGlyphSize, kGlyphSize}), kInk, nullptr);
-  auto& label = UiLabel(s, area.transform(), "Label", Centre({0, -64}, {520, 50}), "", 34, kInk,
+  auto& label = UiLabel(s, area.transform(), "Label", Centre({0, -64}, {520, 50}), "", kTypeSmall, kInk,
                         engine::render::TextAlign::Center, true);
   label.transform().SetLocalScale({0, 0, 0});
   button.SetTargetGraphic(&bubble);

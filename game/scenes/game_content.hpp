@@ -69,7 +69,11 @@ struct GameContent {
   std::shared_ptr<const engine::ui::Sprite> soundOnSprite;
   std::shared_ptr<const engine::ui::Sprite> soundOffSprite;
   std::shared_ptr<const engine::ui::Sprite> trophySprite;  // the leaderboard tab
-  std::shared_ptr<const engine::ui::Sprite> lockSprite;    // a locked node of the home path
+  std::shared_ptr<const engine::ui::Sprite> lockSprite;    // a locked node, a taken daily offer
+  std::shared_ptr<const engine::ui::Sprite> calendarSprite;
+  std::shared_ptr<const engine::ui::Sprite> todaySprite;
+  std::shared_ptr<const engine::ui::Sprite> chevronLeftSprite, chevronRightSprite;
+  std::shared_ptr<const engine::ui::Sprite> crossSprite;  // closes a pop-up
 };
 
 /// Reads assets/config and the sound clips. A broken configuration file is an error naming the

@@ -18,18 +18,18 @@ using namespace palette;
 // The page from its bottom: the test-level row, PlayButton, the path, the daily card, the title.
 constexpr float kPathBottom = 440;
 constexpr float kDailyCardTop = 300;  // from the page's top: clear of the settings button
-constexpr Vec2 kDailyCardSize{900, 230};
-constexpr float kPathTop = kDailyCardTop + kDailyCardSize.y + 30;  // from the page's top
+constexpr Vec2 kDailyCardSize{kCardWidth, 230};
+constexpr float kPathTop = kDailyCardTop + kDailyCardSize.y + kGap;  // from the page's top
 
 /// The test-level field: a designer types a level name and tries it.
 void BuildTestLevelRow(Scene& s, Transform& m, M_Level& level) {
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  UiLabel(s, m, "TestLevelCaption", Bottom({0, 205}, {800, 44}), "TRY A LEVEL FILE", 28, kFaintInk,
+  UiLabel(s, m, "TestLevelCaption", Bottom({0, 205}, {800, 44}), "TRY A LEVEL FILE", kTypeCaption, kFaintInk,
           TextAlign::Center, true);
   auto& field = UiPanel(s, m, "TestLevelField", Bottom({-100, 122}, {480, 96}), Color{1, 1, 1, 0.12f},
                         art::Panel({480, 96}, 28));
-  auto& fieldText = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", 44, kInk, TextAlign::Center);
-  auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), "level name", 44,
+  auto& fieldText = UiLabel(s, field.transform(), "Text", Placement::Fill(), "", kTypeLabel, kInk, TextAlign::Center);
+  auto& placeholder = UiLabel(s, field.transform(), "Placeholder", Placement::Fill(), "level name", kTypeLabel,
                               Color{1, 1, 1, 0.4f}, TextAlign::Center);
   auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
   input.SetTargetGraphic(&field);
@@ -47,8 +47,8 @@ void BuildTestLevelRow(Scene& s, Transform& m, M_Level& level) {
 void BuildHomePage(InterfaceBuild& b, Transform& m) {
   Scene& s = b.scene;
   engine::Ref<M_Level> lv = b.level.ref<M_Level>();
-  UiLabel(s, m, "Title", Top({0, -110}, {1000, 150}), "gridlight", 110, kInk, TextAlign::Center, true);
-  UiLabel(s, m, "Tagline", Top({0, -200}, {1000, 60}), "switch the cells, satisfy every clue", 38, kSoftInk);
+  UiLabel(s, m, "Title", Top({0, -110}, {1000, 150}), "gridlight", kTypeDisplay, kInk, TextAlign::Center, true);
+  UiLabel(s, m, "Tagline", Top({0, -200}, {1000, 60}), "switch the cells, satisfy every clue", kTypeBody, kSoftInk);
   BuildDailyCard(b, m, Top({0, -kDailyCardTop - kDailyCardSize.y / 2}, kDailyCardSize));
 
   // The path fills the height between PlayButton and the daily card (the page is 1710 high in
@@ -56,7 +56,7 @@ void BuildHomePage(InterfaceBuild& b, Transform& m) {
   const float pathHeight = 1920 - kFooterHeight - kPathBottom - kPathTop;
   BuildHomePath(s, m, Bottom({0, kPathBottom + pathHeight / 2}, {1080, pathHeight}), b.content);
 
-  UiFaceButton(s, m, "PlayButton", Bottom({0, 330}, {600, 160}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
+  UiFaceButton(s, m, "PlayButton", Bottom({0, 330}, {600, kButtonHeight}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
     if (lv) lv->GameStartButton();
   });
   BuildTestLevelRow(s, m, b.level);

@@ -80,7 +80,7 @@ LevelImageController& BuildNode(engine::Scene& s, Transform& content, const std:
             Color{kCoral.r, kCoral.g, kCoral.b, 0.28f}, art::Disc());
   UiPicture(s, open.transform(), "Rim", Centre({0, 0}, {kOpenSize, kOpenSize}), Color{1, 1, 1, 0.55f},
             art::Ring(0.05f));
-  auto& label = UiLabel(s, t, "Number", Centre({0, 6}, {kOpenSize, 100}), "", 64, kInk,
+  auto& label = UiLabel(s, t, "Number", Centre({0, 6}, {kOpenSize, 100}), "", kTypeTitle, kInk,
                         engine::render::TextAlign::Center, true);
 
   n.closeImage = locked.gameObject().ref();

@@ -9,7 +9,7 @@ namespace game {
 void BuildLeaderboardPage(InterfaceBuild& b, engine::Transform& root) {
   using namespace palette;
   // The standings are built onto this page by the leaderboard's own builder.
-  UiLabel(b.scene, root, "Title", Top({0, -110}, {1000, 150}), "LEADERBOARD", 80, kInk, TextAlign::Center, true);
+  UiLabel(b.scene, root, "Title", Top({0, -110}, {1000, 150}), "LEADERBOARD", kTypeTitle, kInk, TextAlign::Center, true);
 }
 
 }  // namespace game
