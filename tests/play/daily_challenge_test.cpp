@@ -5,6 +5,9 @@
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
+#include "game/levels/m_level.hpp"
+#include "game/scenes/screen_builders.hpp"
+#include "game/ui/screen_owner.hpp"
 #include "tests/play/daily_flow.hpp"
 #include "tests/play/level_flow.hpp"
 
@@ -155,6 +158,30 @@ TEST(DailyChallenge, TheMenuLevelPopsThePanelUpAndTheCrossParksIt) {
 
   h.Run("click DailyButton");
   EXPECT_TRUE(d.PopUpActive);
+}
+
+TEST(DailyChallenge, ThePopUpIsModalAndParksWhenTheScreenOwnerClosesIt) {
+  PlayHarness h(DailyMenu("2024-03-17T10:00:00", 30, {{"LevelNumber", "3"}}));
+  h.Wait(0.05);
+  game::ScreenOwner& screens = *h.level().Screens;
+  EXPECT_EQ(screens.openPopup(), game::DailyChallenge::kPopUpName);
+  EXPECT_FALSE(Showing(h, "SettingsButton")) << "a pop-up hides the settings button";
+
+  // Whatever closes the backdrop parks the panel with it.
+  screens.Show(game::Screen::Menu);
+  game::DailyChallenge& d = Daily();
+  EXPECT_FALSE(d.PopUpActive);
+  EXPECT_FALSE(On(d.Cross));
+  EXPECT_TRUE(Showing(h, "SettingsButton"));
+  h.Wait(1.1);
+  EXPECT_LT(glm::length(d.Panel->transform().position() - d.TargetRight->transform().position()), 0.5f);
+
+  h.Run("click CalendarButton");
+  EXPECT_EQ(screens.openPopup(), game::kCalendarPopUp);
+  EXPECT_FALSE(Showing(h, "SettingsButton"));
+  h.Run("click CalendarCross");
+  EXPECT_EQ(screens.openPopup(), "");
+  EXPECT_TRUE(Showing(h, "SettingsButton"));
 }
 
 TEST(DailyChallenge, TheCountdownFollowsTheClockEveryFrame) {
