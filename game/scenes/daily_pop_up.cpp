@@ -45,7 +45,7 @@ void BuildPlayButton(engine::Scene& s, Transform& content, DailyChallenge& daily
                             if (d) d->DCPlayButton();
                           });
   Transform& face = button.transform();
-  UiPicture(s, face, "Icon", Centre({-95, 8}, {68, 68}), kInk, art::IconSprite(art::Icon::Play));
+  UiPicture(s, face, "Icon", Centre({-120, 8}, {68, 68}), kInk, art::IconSprite(art::Icon::Play));
   auto& label = UiLabel(s, face, "PlayButtonText", Centre({30, 8}, {260, 120}), "PLAY", kTypeTitle,
                         engine::Color::White(), TextAlign::Center, true);
   daily.PlayButtonImage = button.gameObject().ref();

@@ -48,8 +48,8 @@ Tab BuildTab(engine::Scene& s, Transform& bar, const std::string& name, float le
   button.SetTargetGraphic(&bubble);
   engine::ui::ColorBlock colors;
   colors.normalColor = kCardRaised;
-  colors.highlightedColor = ColorFromHex("#FFA37F");  // a preview of the selection
-  colors.pressedColor = ColorFromHex("#E5784C");
+  colors.highlightedColor = kCoralLight;  // a preview of the selection
+  colors.pressedColor = kCoralDeep;
   colors.selectedColor = kCoral;
   colors.fadeDuration = 0.15f;
   button.SetColors(colors);

@@ -19,11 +19,6 @@
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::ColorFromHex;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vec2;
 using namespace palette;
 
 constexpr int kNodes = 7;       // the last passed level, the open one and five to come
@@ -37,7 +32,7 @@ constexpr float kOpenSize = 190;
 constexpr float kOpenNodeInView = 0.5f;
 
 const engine::Color kRoadLocked{1, 1, 1, 0.14f};
-const engine::Color kLockedFace = ColorFromHex("#2E3552");
+const engine::Color kLockedFace = kCardRaised;
 
 /// Places run …, -1, 0, 1, … from the last passed node; the path winds through them.
 float SwayAt(int place) {
