@@ -34,6 +34,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
   cli.add_option("--level", c.level, "Play the named level (a file of LevelJsons) instead of the sequence");
   cli.add_option("--level-dir", c.levelDirs, "A folder of level files searched before the shipped ones");
   cli.add_option("--asset-dir", c.assetDirs, "A resource folder (config/, art/ …) searched before the shipped one");
+  cli.add_option("--config-dir", c.configDirs,
+                 "A folder of configuration files (level_lists.json, ...) searched before the shipped ones");
   auto* dataDirOpt =
       cli.add_option("--data-dir", c.dataDir, "The folder for saved progress (default: the per-user data folder)");
   cli.add_option("--pref", prefs, "Preset a saved value before start: KEY=VALUE (repeatable; digits store an integer)");

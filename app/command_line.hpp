@@ -17,6 +17,7 @@ struct CommandLine {
   std::string level;   // play this level through the test-level path
   std::vector<std::string> levelDirs;  // searched before assets/LevelJsons
   std::vector<std::string> assetDirs;  // resource folders searched before assets/
+  std::vector<std::string> configDirs;  // searched before assets/config
   std::string dataDir;
   std::vector<std::pair<std::string, std::string>> prefs;  // KEY=VALUE presets
   std::optional<engine::LocalDateTime> date;

@@ -58,6 +58,7 @@ GameSession::GameSession(const CommandLine& options)
       }) {
   runtime_ = std::make_unique<engine::Runtime>(MakeRuntimeOptions(options));
   for (const auto& dir : options.levelDirs) runtime_->resources().AddFolderFront("LevelJsons", dir);
+  for (const auto& dir : options.configDirs) runtime_->resources().AddFolderFront("config", dir);
   for (const auto& [key, value] : options.prefs) PresetPref(runtime_->prefs(), key, value);
   if (!options.level.empty()) runtime_->prefs().SetString("TMPLevelText", options.level);
 

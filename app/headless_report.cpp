@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/daily_report.hpp"
 #include "app/prefs_json.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/store/pref_store.hpp"
@@ -11,6 +12,10 @@
 #include "game/board/m_input.hpp"
 #include "game/board/m_stack.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/ui/home_screen_controller.hpp"
+#include "game/ui/m_tut.hpp"
+#include "game/ui/screen_owner.hpp"
+#include "game/ui/ui_footer_controller.hpp"
 
 namespace app {
 namespace {
@@ -86,6 +91,42 @@ Json Stacks(const game::M_Input& input) {
   return stacks;
 }
 
+/// What a node of the home path looks like: its picture on top wins.
+const char* NodeLook(const game::LevelImageController& n) {
+  if (n.openImage && n.openImage->activeSelf()) return "open";
+  if (n.openPassedImage && n.openPassedImage->activeSelf()) return "passed";
+  return "locked";
+}
+
+/// The home path (shown nodes lowest first, the stored "LastNode"), the footer's tab and page,
+/// and the tutorial hand showing.
+void AddMenu(Json& j, const engine::Scene& scene, const engine::PrefStore& prefs) {
+  Json home;
+  Json nodes = Json::array();
+  if (const auto path = game::HomeScreenController::Instance()) {
+    auto add = [&](const engine::Ref<game::LevelImageController>& n) {
+      if (n && n->gameObject().activeSelf()) nodes.push_back(Json::array({n->LevelText(), NodeLook(*n)}));
+    };
+    for (auto it = path->downNodes.rbegin(); it != path->downNodes.rend(); ++it) add(*it);
+    for (const auto& n : path->nodes) add(n);
+  }
+  home["nodes"] = std::move(nodes);
+  home["lastNode"] = prefs.HasKey("LastNode") ? Json(prefs.GetInt("LastNode")) : Json(nullptr);
+  j["home"] = std::move(home);
+
+  Json footer;
+  const auto bar = game::UIFooterController::Instance();
+  footer["tab"] = bar && bar->_status == game::UIFooterController::Status::Leaderboard ? "Leaderboard" : "Home";
+  footer["page"] = nullptr;
+  if (const game::ScreenOwner* screens = scene.FindObjectOfType<game::ScreenOwner>())
+    if (!screens->currentMenuPage().empty()) footer["page"] = Text(screens->currentMenuPage());
+  j["footer"] = std::move(footer);
+
+  j["tutorialHand"] = nullptr;
+  if (const game::M_Tut* tut = scene.FindObjectOfType<game::M_Tut>())
+    if (const auto hand = tut->shownHand()) j["tutorialHand"] = *hand;
+}
+
 }  // namespace
 
 std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& record) {
@@ -118,6 +159,8 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   j["reports"] = std::move(reports);
   j["prefs"] = PrefsJson(runtime.prefs().All());
   j["leaderboard"] = LeaderboardReport(runtime);
+  AddDailyMembers(j, runtime.scene());
+  AddMenu(j, runtime.scene(), runtime.prefs());
   j["errors"] = Texts(record.errors);
   j["warnings"] = Texts(record.warnings);
   return j.dump(2, ' ', false, Json::error_handler_t::replace);

@@ -58,7 +58,7 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     c.name = Pick(list, e, "BonusLevelPathString");
     c.isBonusLevel = true;
     c.passRotation = pass > 0;
-    c.tutorialObject = e == 0 ? 5 : -1;
+    c.tutorialObject = e == 0 ? kStackTutorialObject : -1;
     c.floor = FloorKind::Bonus;
     c.gradientIndex = e;
     return c;

@@ -37,6 +37,9 @@ struct LevelLists {
 /// The floor material that tells the level kind.
 enum class FloorKind { Normal, TriangleSquare, Daily, Bomb, Multi, UnlockAble, Hard, Bonus, Keep };
 
+/// The TutorialObjects index of the first bonus level, the stack tutorial.
+inline constexpr int kStackTutorialObject = 5;
+
 enum class LevelRule { Test, Daily, Bonus, Tutorial, UnlockAble, TriangleSquare, Bomb, Hard, Multi, Normal, LoopPhase };
 
 struct LevelChoiceInput {

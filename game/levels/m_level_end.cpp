@@ -16,6 +16,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/board/m_input.hpp"
+#include "game/daily/daily_challenge.hpp"
 #include "game/daily/played_days_file.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
@@ -67,8 +68,12 @@ void M_Level::nextButton() {
   if (DailyLevel) {
     // The day goes into the played-days file.
     try {
-      SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
-                            engine::Required(services().clock, "clock"), prefs);
+      if (DailyChallenge* daily = DailyChallenge::I.Get()) {
+        daily->JsonPlayedDaySave();
+      } else {
+        SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
+                              engine::Required(services().clock, "clock"), prefs);
+      }
     } catch (const std::exception& e) {
       // The player still moves on; the day is missing from the calendar.
       engine::LogError(std::string("the daily level's day could not be recorded as played: ") + e.what());

@@ -199,6 +199,15 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
   c->soundOnSprite = sprite("sound_on.svg", 128);
   c->soundOffSprite = sprite("sound_off.svg", 128);
   c->leaderboard = LoadLeaderboardContentOrNone(res);
+  // The home path and the footer.
+  c->trophySprite = sprite("icons/trophy.svg", 128);
+  c->lockSprite = sprite("icons/lock.svg", 128);
+  // The daily card, pop-up and calendar.
+  c->calendarSprite = sprite("icons/calendar.svg", 128);
+  c->todaySprite = sprite("icons/today.svg", 128);
+  c->chevronLeftSprite = sprite("icons/chevron_left.svg", 128);
+  c->chevronRightSprite = sprite("icons/chevron_right.svg", 128);
+  c->crossSprite = sprite("icons/cross.svg", 128);
   return c;
 }
 

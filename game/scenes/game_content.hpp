@@ -72,6 +72,12 @@ struct GameContent {
   std::shared_ptr<const engine::ui::Sprite> soundOffSprite;
   /// None when its configuration is broken: the game then runs without a leaderboard.
   std::shared_ptr<const LeaderboardContent> leaderboard;
+  std::shared_ptr<const engine::ui::Sprite> trophySprite;  // the leaderboard tab
+  std::shared_ptr<const engine::ui::Sprite> lockSprite;    // a locked node, a taken daily offer
+  std::shared_ptr<const engine::ui::Sprite> calendarSprite;
+  std::shared_ptr<const engine::ui::Sprite> todaySprite;
+  std::shared_ptr<const engine::ui::Sprite> chevronLeftSprite, chevronRightSprite;
+  std::shared_ptr<const engine::ui::Sprite> crossSprite;  // closes a pop-up
 };
 
 /// Reads assets/config and the sound clips. A broken configuration file is an error naming the

@@ -3,11 +3,14 @@
 #include "game/scenes/game_interface.hpp"
 
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/board/m_input.hpp"
+#include "game/daily/daily_challenge.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/screen_builders.hpp"
+#include "game/ui/menu_page.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -21,8 +24,9 @@ struct NamedPage {
   PageBuilder build;
 };
 // Add a menu page: its builder here (the first is the home page). Pop-ups over the menu follow.
-constexpr NamedPage kMenuPages[] = {{"HomePage", BuildHomePage}, {kLeaderboardPage, BuildStandingsPage}};
-constexpr NamedPage kMenuPopups[] = {{nullptr, nullptr}};
+constexpr NamedPage kMenuPages[] = {{kHomePageName, BuildHomePage}, {kLeaderboardPageName, BuildStandingsPage}};
+constexpr NamedPage kMenuPopups[] = {{DailyChallenge::kPopUpName, BuildDailyPopUp},
+                                     {kCalendarPopUp, BuildCalendarPopUp}};
 
 }  // namespace
 
@@ -36,11 +40,15 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
   if (!b.menuPages || !b.popups) throw std::logic_error("the menu builder made no page or pop-up root");
   for (const NamedPage& page : kMenuPages) {
     engine::GameObject& pageRoot = UiNode(s, *b.menuPages, page.name, Placement::Fill());
-    screens.AddMenuPage(page.name, pageRoot.ref());
+    // A hidden page keeps running (the path's pop, its singletons); it is only not drawn.
+    pageRoot.AddComponent<engine::ui::CanvasGroup>();
+    engine::Ref<MenuPage> look = pageRoot.AddComponent<MenuPage>().ref<MenuPage>();
+    screens.AddMenuPage(page.name, pageRoot.ref(), [look](bool on) {
+      if (look) look->Show(on);
+    });
     page.build(b, pageRoot.transform());
   }
   for (const NamedPage& popup : kMenuPopups) {
-    if (!popup.build) continue;
     engine::GameObject& popupRoot = UiNode(s, *b.popups, popup.name, Placement::Fill());
     popup.build(b, popupRoot.transform());
     screens.AddPopup(popup.name, popupRoot.ref());

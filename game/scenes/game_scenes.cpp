@@ -24,7 +24,9 @@
 #include "game/scenes/layers.hpp"
 #include "game/scenes/level_board_link.hpp"
 #include "game/scenes/stack_templates.hpp"
+#include "game/scenes/tutorial_hands.hpp"
 #include "game/ui/m_settings.hpp"
+#include "game/ui/screen_owner.hpp"
 #include "game/ui/shake.hpp"
 
 namespace game {
@@ -123,7 +125,7 @@ void BuildHand(Scene& s, const GameContent& c, M_Input& input) {
 }
 
 /// The settings button and its bar with the sound switch (the haptics row is built but never offered).
-void BuildSettings(Scene& s, const GameContent& c) {
+GameObject& BuildSettings(Scene& s, const GameContent& c) {
   GameObject& root = s.CreateObject("SettingsCanvas");
   root.AddComponent<engine::ui::RectTransform>();
   root.AddComponent<engine::ui::Canvas>().SetSortingOrder(5);
@@ -156,6 +158,7 @@ void BuildSettings(Scene& s, const GameContent& c) {
   settings.HapticOn = hapticOn.ref();
   settings.HapticOff = hapticOff.ref();
   bar.SetActive(false);
+  return root;
 }
 
 void AssignFloors(M_Level& level, const GameContent& c) {
@@ -201,13 +204,19 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   level.JLM = builder.ref<JsonLevelManager>();
   level.BombPrefab = BombMarkerTemplate(content);
   for (const auto& hint : c.look.TutorialHints) level.TutorialObjects.push_back(TutorialHint(hint, content));
+  if (auto& stack = level.TutorialObjects; stack.size() > static_cast<std::size_t>(kStackTutorialObject))
+    stack[kStackTutorialObject] = WithStackHands(stack[kStackTutorialObject], content);
   level.Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());
 
-  BuildGameInterface(s, c, level, input);
+  ScreenOwner& screens = BuildGameInterface(s, c, level, input);
   BuildHand(s, c, input);
-  BuildSettings(s, c);
+  // A pop-up is modal: the settings button, on a canvas above the screens, steps aside meanwhile.
+  engine::Ref<GameObject> settings = BuildSettings(s, c).ref();
+  screens.OnPopupChange([settings](const std::string& open) {
+    if (settings) settings->SetActive(open.empty());
+  });
 }
 
 }  // namespace game

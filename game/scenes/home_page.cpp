@@ -1,12 +1,12 @@
-// The menu's home page: the emblem, the title, PlayButton and the test-level field.
+// The menu's home page: the title, the daily card, the level path, PlayButton and the test-level row.
 #include "game/scenes/screen_builders.hpp"
-
-#include <string>
 
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/scenes/daily_parts.hpp"
+#include "game/scenes/home_path.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -15,40 +15,42 @@ namespace {
 
 using namespace palette;
 
-/// A row of three clue tiles: the game's emblem on the menu.
-void BuildEmblem(Scene& s, Transform& parent, Vec2 at) {
-  const char* numbers[] = {"2", "0", "3"};
-  const Color faces[] = {kCoral, kSky, kMint};
-  for (int i = 0; i < 3; ++i) {
-    const Vec2 p = at + Vec2(static_cast<float>(i - 1) * 150.0f, i == 1 ? 24.0f : 0.0f);
-    auto& tile = UiPicture(s, parent, "EmblemTile" + std::to_string(i), Centre(p, {128, 128}), faces[i],
-                           art::ButtonFace({128, 128}));
-    UiLabel(s, tile.transform(), "Number", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0}}, numbers[i], 70, kInk,
-            TextAlign::Center, true);
-  }
+// The page from its bottom: the test-level row, PlayButton, the path, the daily card, the title.
+constexpr float kPathBottom = 440;
+constexpr float kDailyCardTop = 300;  // from the page's top: clear of the settings button
+constexpr Vec2 kDailyCardSize{kCardWidth, 230};
+constexpr float kPathTop = kDailyCardTop + kDailyCardSize.y + kGap;  // from the page's top
+
+/// The test-level field: a designer types a level name and tries it.
+void BuildTestLevelRow(Scene& s, Transform& m, M_Level& level) {
+  engine::Ref<M_Level> lv = level.ref<M_Level>();
+  UiLabel(s, m, "TestLevelCaption", Bottom({0, 205}, {800, 44}), "TRY A LEVEL FILE", kTypeCaption, kFaintInk,
+          TextAlign::Center, true);
+  auto& input = UiInputField(s, m, "TestLevelField", Bottom({-100, 122}, {480, 96}), "level name", 40);
+  level.InputFieldLevelText = input.ref<engine::ui::InputField>();
+  UiFaceButton(s, m, "TestLevelButton", Bottom({245, 122}, {170, 96}), "TRY", kSky, nullptr, [lv] {
+    if (lv) lv->TMPInputFieldTest();
+  });
 }
 
 }  // namespace
 
 void BuildHomePage(InterfaceBuild& b, Transform& m) {
   Scene& s = b.scene;
-  M_Level& level = b.level;
-  engine::Ref<M_Level> lv = level.ref<M_Level>();
-  BuildEmblem(s, m, {0, 520});
-  UiLabel(s, m, "Title", Centre({0, 320}, {1000, 200}), "gridlight", 150, kInk, TextAlign::Center, true);
-  UiLabel(s, m, "Tagline", Centre({0, 195}, {1000, 90}), "switch the cells, satisfy every clue", 46, kSoftInk);
-  UiFaceButton(s, m, "PlayButton", Centre({0, -120}, {600, 190}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
+  engine::Ref<M_Level> lv = b.level.ref<M_Level>();
+  UiLabel(s, m, "Title", Top({0, -110}, {1000, 150}), "gridlight", kTypeDisplay, kInk, TextAlign::Center, true);
+  UiLabel(s, m, "Tagline", Top({0, -200}, {1000, 60}), "switch the cells, satisfy every clue", kTypeBody, kSoftInk);
+  BuildDailyCard(b, m, Top({0, -kDailyCardTop - kDailyCardSize.y / 2}, kDailyCardSize));
+
+  // The path fills the height between PlayButton and the daily card (the page is 1710 high in
+  // the reference layout of 1080 x 1920 less the footer).
+  const float pathHeight = 1920 - kFooterHeight - kPathBottom - kPathTop;
+  BuildHomePath(s, m, Bottom({0, kPathBottom + pathHeight / 2}, {1080, pathHeight}), b.content);
+
+  UiFaceButton(s, m, "PlayButton", Bottom({0, 330}, {600, kButtonHeight}), "PLAY", kCoral, IconSprite(Icon::Play), [lv] {
     if (lv) lv->GameStartButton();
   });
-
-  // The test-level field: a designer types a level name and tries it.
-  UiLabel(s, m, "TestLevelCaption", Bottom({0, 250}, {800, 60}), "TRY A LEVEL FILE", 34, kFaintInk,
-          TextAlign::Center, true);
-  auto& input = UiInputField(s, m, "TestLevelField", Bottom({-110, 160}, {520, 110}), "level name", 40);
-  level.InputFieldLevelText = input.ref<engine::ui::InputField>();
-  UiFaceButton(s, m, "TestLevelButton", Bottom({255, 160}, {180, 110}), "TRY", kSky, nullptr, [lv] {
-    if (lv) lv->TMPInputFieldTest();
-  });
-  BuildLeaderboardShortcut(b, m);
+  BuildTestLevelRow(s, m, b.level);
 }
+
 }  // namespace game

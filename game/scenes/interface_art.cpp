@@ -92,6 +92,15 @@ std::string IconBody(Icon icon) {
              "<circle cx=\"113\" cy=\"13\" r=\"11\" fill=\"#ffd166\"/><circle cx=\"113\" cy=\"13\" r=\"5\" "
              "fill=\"#ff6f3c\"/>"
              "<ellipse cx=\"42\" cy=\"60\" rx=\"10\" ry=\"7\" fill=\"#ffffff\" fill-opacity=\"0.35\"/>";
+    case Icon::Rays: {
+      std::string body =
+          "<defs><radialGradient id=\"r\" cx=\"64\" cy=\"64\" r=\"64\" gradientUnits=\"userSpaceOnUse\">"
+          "<stop offset=\"0\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#ffffff\" "
+          "stop-opacity=\"0\"/></radialGradient></defs><g fill=\"url(#r)\">";
+      for (int i = 0; i < 12; ++i)
+        body += "<path d=\"M64 64 L58 0 L70 0 Z\" transform=\"rotate(" + std::to_string(i * 30) + " 64 64)\"/>";
+      return body + "</g>";
+    }
     case Icon::Needle:
     case Icon::Gauge:
       break;
@@ -147,6 +156,11 @@ SpritePtr Ring(float thickness) {
   const std::string body = "<circle cx=\"64\" cy=\"64\" r=\"" + Num(63 - t / 2) +
                            "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + Num(t) + "\"/>";
   return Rasterise("ring", Svg(128, 128, 192, 192, body), 192, 192);
+}
+
+SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2 shownSize, const std::string& body) {
+  const int w = Pixels(shownSize.x), h = Pixels(shownSize.y);
+  return Rasterise(name, Svg(viewBox.x, viewBox.y, w, h, body), w, h);
 }
 
 SpritePtr IconSprite(Icon icon) {

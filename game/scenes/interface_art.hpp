@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/math.hpp"
 
@@ -40,7 +41,12 @@ enum class Icon {
   Bomb,     // in its own colours: a dark bomb with a lit fuse
   Needle,   // points to +x from its left-hand end (pivot there)
   Gauge,    // in its own colours: a half ring from red on the left to green on the right
+  Rays,     // twelve soft wedges from the centre, fading outwards
 };
 SpritePtr IconSprite(Icon icon);
+
+/// A picture of SVG shapes (`body`) drawn in a `viewBox`-sized space and rasterised for showing
+/// at `shownSize` canvas units; in the shapes' own colours, which an image tints.
+SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2 shownSize, const std::string& body);
 
 }  // namespace game::art

@@ -26,12 +26,38 @@ inline const engine::Color kFaintInk{1, 1, 1, 0.45f};
 inline const engine::Color kShade{0.06f, 0.07f, 0.12f, 0.88f};
 inline const engine::Color kCard = engine::ColorFromHex("#262C44");
 inline const engine::Color kCardDeep = engine::ColorFromHex("#1B2034");
+inline const engine::Color kCardRaised = engine::ColorFromHex("#343C5C");
 inline const engine::Color kGold = engine::ColorFromHex("#FFD166");
 inline const engine::Color kCoral = engine::ColorFromHex("#FF8A5B");
+inline const engine::Color kCoralLight = engine::ColorFromHex("#FFA37F");  // a control under the pointer
+inline const engine::Color kCoralDeep = engine::ColorFromHex("#E5784C");   // a control held down
 inline const engine::Color kMint = engine::ColorFromHex("#5CCB8F");
 inline const engine::Color kSky = engine::ColorFromHex("#4FA3D9");
 inline const engine::Color kRose = engine::ColorFromHex("#FF8A7A");
 inline const engine::Color kBombRed = engine::ColorFromHex("#EF476F");
+
+// Sizes are canvas units of the 1080 x 1920 reference layout, which the canvas scales to the window.
+
+/// The type scale: every label takes one of these sizes (steps of about 1.2).
+inline constexpr float kTypeCaption = 28;  // captions over fields, weekday heads, small print
+inline constexpr float kTypeSmall = 32;    // badges, tab labels, legends, notices
+inline constexpr float kTypeBody = 38;     // taglines, secondary lines
+inline constexpr float kTypeLabel = 44;    // card titles, field text, day numbers
+inline constexpr float kTypeHeading = 56;  // headings of pop-ups and pages
+inline constexpr float kTypeTitle = 64;    // button captions, the countdown, path numbers
+inline constexpr float kTypeDisplay = 110; // the game's name
+inline constexpr float kTypeHero = 210;    // the day of the daily date
+
+/// The spacing grid: margins and gaps are multiples of kGridUnit.
+inline constexpr float kGridUnit = 10;
+inline constexpr float kGap = 3 * kGridUnit;         // between stacked elements
+inline constexpr float kPageMargin = 9 * kGridUnit;  // from a card to the screen's side
+inline constexpr float kCardWidth = 1080 - 2 * kPageMargin;
+inline constexpr float kCardRadius = 52;
+inline constexpr float kButtonHeight = 160;  // a page's main button
+
+/// The menu's footer bar along the bottom; the menu's pages lie above it.
+inline constexpr float kFooterHeight = 21 * kGridUnit;
 
 /// Anchored at the top centre, the bottom centre or the centre of the parent.
 inline Placement Top(engine::Vec2 position, engine::Vec2 size) {

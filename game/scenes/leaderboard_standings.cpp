@@ -108,28 +108,10 @@ void BuildStandingsPage(InterfaceBuild& b, Transform& root) {
   Scene& s = b.scene;
   engine::Ref<PlayerNameMenuController> namesRef =
       BuildStandings(s, b.canvas, root, *b.content.leaderboard).ref<PlayerNameMenuController>();
-  engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
   // The field asks for a name afresh each time the menu opens.
   b.screens.OnChange([namesRef](Screen shown) {
     if (shown == Screen::Menu && namesRef) namesRef->ResetField();
   });
-  auto& close = UiButton(s, root, "StandingsCloseButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {124, 124}}, "",
-                         Color{1, 1, 1, 0.14f}, art::Panel({124, 124}, 36), [screens, namesRef] {
-                           if (namesRef) namesRef->ResetField();
-                           if (screens && !screens->menuPages().empty())
-                             screens->ShowMenuPage(screens->menuPages().front());
-                         });
-  UiPicture(s, close.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, IconSprite(Icon::Cross));
-}
-
-// Until the footer's LeaderboardTab lands: a button on the home page that opens the standings.
-void BuildLeaderboardShortcut(InterfaceBuild& b, Transform& homePage) {
-  if (!b.content.leaderboard) return;
-  engine::Ref<ScreenOwner> screens = b.screens.ref<ScreenOwner>();
-  UiFaceButton(b.scene, homePage, "LeaderboardButton", Centre({0, -340}, {600, 150}), "LEADERBOARD", kSky,
-               IconSprite(Icon::Star), [screens] {
-                 if (screens) screens->ShowMenuPage(kLeaderboardPage);
-               });
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/scenes/leaderboard_climb.hpp"
+#include "game/ui/rotate.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -21,6 +22,12 @@ using namespace palette;
 
 /// Three stars over the success card.
 void BuildStars(Scene& s, Transform& card) {
+  // Rays turning slowly behind the middle star.
+  auto& rays = UiPicture(s, card, "Rays", Centre({0, 205}, {460, 460}), Color{kGold.r, kGold.g, kGold.b, 0.35f},
+                         IconSprite(Icon::Rays));
+  auto& turn = rays.gameObject().AddComponent<Rotate>();
+  turn.eulerAngles = {0, 0, 1};
+  turn.speed = 12;
   const float xs[] = {-160, 0, 160};
   const float ys[] = {175, 205, 175};
   const float sizes[] = {118, 150, 118};

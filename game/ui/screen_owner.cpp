@@ -13,10 +13,10 @@ void ScreenOwner::AddScreen(Screen screen, engine::Ref<engine::GameObject> root)
   screens_.emplace_back(screen, std::move(root));
 }
 
-void ScreenOwner::AddMenuPage(const std::string& name, engine::Ref<engine::GameObject> root) {
+void ScreenOwner::AddMenuPage(const std::string& name, engine::Ref<engine::GameObject> root, PageLook look) {
   const bool first = pages_.empty();
-  SetActive(root, first);
-  pages_.push_back({name, std::move(root)});
+  pages_.push_back({name, std::move(root), std::move(look)});
+  Look(pages_.back(), first);
   pageNames_.push_back(name);
   if (first) page_ = name;
 }
@@ -48,8 +48,23 @@ void ScreenOwner::Show(Screen screen) {
 bool ScreenOwner::ShowOnly(const std::vector<Named>& roots, const std::string& name) {
   const auto it = std::find_if(roots.begin(), roots.end(), [&](const Named& r) { return r.name == name; });
   if (it == roots.end()) return false;
-  for (const Named& r : roots) SetActive(r.root, &r == &*it);
+  for (const Named& r : roots) Look(r, &r == &*it);
   return true;
+}
+
+void ScreenOwner::Look(const Named& n, bool on) {
+  if (n.look) {
+    n.look(on);
+  } else {
+    SetActive(n.root, on);
+  }
+}
+
+void ScreenOwner::SetPopup(const std::string& name) {
+  if (popup_ == name) return;
+  popup_ = name;
+  const auto listeners = popupListeners_;
+  for (const auto& listener : listeners) listener(popup_);
 }
 
 bool ScreenOwner::ShowMenuPage(const std::string& name) {
@@ -60,13 +75,13 @@ bool ScreenOwner::ShowMenuPage(const std::string& name) {
 
 bool ScreenOwner::OpenPopup(const std::string& name) {
   if (!ShowOnly(popups_, name)) return false;
-  popup_ = name;
+  SetPopup(name);
   return true;
 }
 
 void ScreenOwner::ClosePopup() {
   for (const Named& p : popups_) SetActive(p.root, false);
-  popup_.clear();
+  SetPopup("");
 }
 
 }  // namespace game

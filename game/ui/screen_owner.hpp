@@ -31,8 +31,11 @@ class ScreenOwner : public engine::Component {
   /// The root shown while `screen` is the visible one (Play has none of its own). A second root
   /// for the same screen replaces the first.
   void AddScreen(Screen screen, engine::Ref<engine::GameObject> root);
+  /// How a page is shown and hidden when it is not simply switched on and off (a page that must
+  /// keep running while hidden fades out instead).
+  using PageLook = std::function<void(bool shown)>;
   /// A page of the menu; the first one added is the home page, shown whenever the menu opens.
-  void AddMenuPage(const std::string& name, engine::Ref<engine::GameObject> root);
+  void AddMenuPage(const std::string& name, engine::Ref<engine::GameObject> root, PageLook look = nullptr);
   /// A pop-up over the menu, closed until OpenPopup.
   void AddPopup(const std::string& name, engine::Ref<engine::GameObject> root);
 
@@ -60,23 +63,31 @@ class ScreenOwner : public engine::Component {
 
   /// Called after every Show, with the screen now visible.
   void OnChange(std::function<void(Screen)> listener) { listeners_.push_back(std::move(listener)); }
+  /// Called whenever the open pop-up changes, with the one now open (empty when none is).
+  void OnPopupChange(std::function<void(const std::string&)> listener) {
+    popupListeners_.push_back(std::move(listener));
+  }
 
  private:
   struct Named {
     std::string name;
     engine::Ref<engine::GameObject> root;
+    PageLook look{};
   };
   /// Switches on the root named `name` and off the others; false (nothing switched) for no such name.
   static bool ShowOnly(const std::vector<Named>& roots, const std::string& name);
   static void SetActive(const engine::Ref<engine::GameObject>& o, bool on) {
     if (o) o->SetActive(on);
   }
+  static void Look(const Named& n, bool on);
+  void SetPopup(const std::string& name);
 
   std::vector<std::pair<Screen, engine::Ref<engine::GameObject>>> screens_;
   std::vector<Named> pages_;
   std::vector<std::string> pageNames_;
   std::vector<Named> popups_;
   std::vector<std::function<void(Screen)>> listeners_;
+  std::vector<std::function<void(const std::string&)>> popupListeners_;
   Screen current_ = Screen::Menu;
   std::string page_;
   std::string popup_;

@@ -30,7 +30,7 @@ void StartPlay(PlayHarness& h) {
 
 void OpenMenu(PlayHarness& h) {
   if (!Showing(h, "MenuCanvas")) h.level().HomeButtonFunc();
-  ASSERT_TRUE(Showing(h, "LeaderboardButton"));
+  ASSERT_TRUE(Showing(h, "LeaderboardTab"));
 }
 
 std::vector<int> Ranks(const Json& rows) {
@@ -136,7 +136,7 @@ TEST(LeaderboardPlay, TheWKeyLeadsOnDuringTheClimb) {
 TEST(LeaderboardPlay, TheNameIsTypedOnTheStandingsPage) {
   PlayHarness h(OneClue());
   OpenMenu(h);
-  h.Run("click LeaderboardButton\nclick PlayerNameField\ntype Nova Star\nclick SaveNameButton");
+  h.Run("click LeaderboardTab\nclick PlayerNameField\ntype Nova Star\nclick SaveNameButton");
   Json lb = h.Report()["leaderboard"];
   EXPECT_EQ(h.runtime().prefs().GetString("LeaderboardPlayerName"), "Nova Star");
   EXPECT_EQ(lb["name"], "Nova Star");
@@ -181,7 +181,7 @@ TEST(LeaderboardPlay, ABrokenConfigurationNamesTheFileAndMemberAndTheGameGoesOnW
   PlayHarness h(o);
   EXPECT_TRUE(h.log().HasError("config/leaderboard_data"));
   EXPECT_TRUE(h.log().HasError("slotCount"));
-  EXPECT_FALSE(Showing(h, "LeaderboardButton"));
+  EXPECT_FALSE(Showing(h, "PlayerNameField"));
   StartPlay(h);
   ASSERT_TRUE(TapCell(h, 0, 6, 5));
   ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 5)) << "the next button is not held back";

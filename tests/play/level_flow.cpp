@@ -42,6 +42,11 @@ bool WaitFor(PlayHarness& h, const std::function<bool()>& done, double seconds) 
 
 bool Showing(PlayHarness& h, const std::string& name) { return h.runtime().scene().Find(name) != nullptr; }
 
+void PlayFromMenu(PlayHarness& h) {
+  if (Showing(h, "Cross")) h.Run("click Cross\nwait 1.1");
+  h.Run("wait 0.1\nclick PlayButton");
+}
+
 game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore) {
   const bool started = WaitFor(
       h,

@@ -20,6 +20,9 @@ namespace play {
 bool WaitFor(PlayHarness& h, const std::function<bool()>& done, double seconds = 20);
 /// An active object of that name is in the scene.
 bool Showing(PlayHarness& h, const std::string& name);
+/// Starts play from the menu as a player would: closes the daily pop-up when it shows over the
+/// menu (on the menu level), then presses PlayButton.
+void PlayFromMenu(PlayHarness& h);
 /// Frames until the scene has been loaded again and its level controller has started.
 game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore);
 /// A player's tap on the visible part of cell (x, y) of part p: the first screen point near

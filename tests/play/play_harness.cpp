@@ -69,11 +69,16 @@ PlayHarness::PlayHarness(PlayOptions options) {
     std::ofstream out(levels_.path() + "/" + file + ".json");
     out << json;
   }
+  for (const auto& [file, json] : options.config) {
+    std::ofstream out(config_.path() + "/" + file + ".json");
+    out << json;
+  }
   app::CommandLine cl;
   cl.headless = true;
-  cl.dataDir = data_.path();
+  cl.dataDir = options.dataDir.empty() ? data_.path() : options.dataDir;
   cl.levelDirs = {levels_.path()};
   cl.assetDirs = options.assetDirs;
+  cl.configDirs = {config_.path()};
   cl.level = options.level;
   cl.prefs = options.prefs;
   cl.seed = 1234;

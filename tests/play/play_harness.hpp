@@ -55,6 +55,8 @@ struct PlayOptions {
   std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}};
   std::string date;  // YYYY-MM-DDTHH:MM:SS
   std::vector<std::string> assetDirs;  // resource folders searched before the shipped assets
+  std::vector<std::pair<std::string, std::string>> config{};  // configuration name -> JSON text
+  std::string dataDir{};  // a data folder that outlives the harness (a restart); else a fresh one
 };
 
 class PlayHarness {
@@ -87,6 +89,7 @@ class PlayHarness {
   testsupport::LogCapture log_;
   testsupport::TempDir data_;
   testsupport::TempDir levels_;
+  testsupport::TempDir config_;
   std::unique_ptr<app::GameSession> session_;
   std::unique_ptr<app::PlayScript> script_;
 };

@@ -53,7 +53,7 @@ TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
     ASSERT_FALSE(name.empty());
     const std::string label = level.Label();
     const bool movesSequence = level.NormalLoopSystem || !level.isBonusLevel;
-    if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");  // the menu level
+    if (!h.input().IsGameStart) PlayFromMenu(h);  // the menu level
     ASSERT_TRUE(h.input().IsGameStart);
 
     const int loads = h.runtime().scene().loadCount();

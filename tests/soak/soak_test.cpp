@@ -105,7 +105,7 @@ void Win(PlayHarness& h, const engine::ResourceFolder& resources, const std::str
 }
 
 void StartPlay(PlayHarness& h) {
-  if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");
+  if (!h.input().IsGameStart) PlayFromMenu(h);
 }
 
 TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {

@@ -83,5 +83,23 @@ TEST_F(ScreenOwnerTest, ListenersHearEveryShowAndAGoneRootIsSkipped) {
   EXPECT_FALSE(menu.activeSelf());
 }
 
+TEST_F(ScreenOwnerTest, APageWithALookIsShownByItAndPopupListenersHearOnlyChanges) {
+  engine::GameObject& faded = scene.CreateObject("Faded");
+  std::vector<bool> looks;
+  owner.AddMenuPage("Faded", faded.ref(), [&](bool on) { looks.push_back(on); });
+  EXPECT_TRUE(owner.ShowMenuPage("Faded"));
+  owner.ShowMenuPage("Home");
+  EXPECT_EQ(looks, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(faded.activeSelf()) << "a page with a look stays active";
+
+  std::vector<std::string> heard;
+  owner.OnPopupChange([&](const std::string& open) { heard.push_back(open); });
+  owner.OpenPopup("Daily");
+  owner.OpenPopup("Daily");
+  owner.Show(Screen::Play);
+  owner.Show(Screen::Menu);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Daily", ""}));
+}
+
 }  // namespace
 }  // namespace game

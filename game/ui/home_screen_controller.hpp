@@ -1,0 +1,38 @@
+// HomeScreenController: the home screen's path of level nodes in a scroll view, refreshed from the counters.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "game/common/singleton.hpp"
+#include "game/ui/level_image_controller.hpp"
+
+namespace engine::ui {
+class ScrollRect;
+}
+
+namespace game {
+
+class HomeScreenController : public Singleton<HomeScreenController> {
+ public:
+  static constexpr float kSpacing = 300;
+  static constexpr float kFirstNodeY = 600;
+
+  engine::Ref<engine::ui::ScrollRect> scroll;
+  /// The node of the last passed level first, then the nodes above it.
+  std::vector<engine::Ref<LevelImageController>> nodes;
+  /// Further passed nodes going down, authored hidden.
+  std::vector<engine::Ref<LevelImageController>> downNodes;
+  /// Normalised scroll position applied after each refresh.
+  engine::Vec2 targetPosition{0.5f, 0};
+  int currentLevel = 1;  // "MainLevelNumber" at the last refresh
+
+  /// Rebuilds the whole path from "MainLevelNumber".
+  void UpdateNodes();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace game
