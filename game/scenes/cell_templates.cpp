@@ -7,6 +7,7 @@
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_shapes.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/tween/tween_animation.hpp"
 #include "engine/ui/canvas.hpp"
@@ -196,6 +197,55 @@ engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content) 
     GameObject& root = s.CreateObject("BombMarker");
     GameObject& visual = Child(s, root, "Visual");
     AddMesh(visual, mesh, material);
+    return root;
+  };
+}
+
+engine::Template BombBlastTemplate() {
+  return [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("BombBlast");
+    const auto burst = [&](const char* name, int count) -> render::ParticleSystem& {
+      GameObject& o = Child(s, root, name);
+      auto& ps = o.AddComponent<render::ParticleSystem>();
+      ps.loop = false;
+      ps.duration = 0.1f;
+      ps.rateOverTime = 0;
+      ps.bursts = {{0.0f, count}};
+      ps.shape = render::ParticleShape::Sphere;
+      ps.simulationSpace = render::SimulationSpace::World;
+      ps.endColorFactor = {1, 1, 1, 0};
+      return ps;
+    };
+    // Flash: a few large, short-lived glows that light the spot at once.
+    auto& flash = burst("Flash", 8);
+    flash.radius = 0.1f;
+    flash.startLifetime = {0.18f, 0.3f};
+    flash.startSpeed = {0, 0.5f};
+    flash.startSize = {2.6f, 3.6f};
+    flash.endSizeFactor = 1.4f;
+    flash.startColor = engine::ColorFromHex("#FFF6D5");
+    flash.startColor2 = engine::ColorFromHex("#FFC93C");
+    flash.sortingOrder = 2;
+    // Fire: fast, bright, gone within a breath.
+    auto& fire = burst("Fire", 110);
+    fire.radius = 0.35f;
+    fire.startLifetime = {0.35f, 0.7f};
+    fire.startSpeed = {3, 8};
+    fire.startSize = {0.8f, 1.6f};
+    fire.endSizeFactor = 0.3f;
+    fire.startColor = engine::ColorFromHex("#FFE066");
+    fire.startColor2 = engine::ColorFromHex("#F3482B");
+    fire.sortingOrder = 1;
+    // Smoke: slower, rising, lingering a little after the fire.
+    auto& smoke = burst("Smoke", 30);
+    smoke.radius = 0.5f;
+    smoke.startLifetime = {0.9f, 1.5f};
+    smoke.startSpeed = {1, 2.5f};
+    smoke.startSize = {1.2f, 1.8f};
+    smoke.endSizeFactor = 1.8f;
+    smoke.gravityModifier = -0.12f;
+    smoke.startColor = {0.55f, 0.52f, 0.55f, 0.75f};
+    smoke.startColor2 = {0.75f, 0.72f, 0.7f, 0.6f};
     return root;
   };
 }

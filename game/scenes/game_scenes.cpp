@@ -186,6 +186,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   builder.BlockPrefabs = {CellTemplate(3, content), CellTemplate(4, content), CellTemplate(6, content)};
   builder.BlockPrefab = builder.BlockPrefabs[1];
   input.BackCovers = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content), FlipCoverTemplate(6, content)};
+  input.BombBlast = BombBlastTemplate();
   input.LevelBases = builderObj.ref();
   builder.StackObjectPrefab = StackPieceTemplate(content);
   BuildDragPlane(s);

@@ -7,6 +7,7 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
@@ -29,6 +30,25 @@ TEST(NewPlayer, TheReportNamesAFailReasonOnlyOnceTheLevelFailed) {
   ASSERT_EQ(report["state"], "fail");
   EXPECT_TRUE(report["failReason"].is_string());
   EXPECT_EQ(report["failReason"], h->level().FailInfoText->text());
+}
+
+TEST(NewPlayer, ABombGoesOffWithABlastAndTheFailScreenSaysSo) {
+  auto h = PlayHarness::Playing(OneClueLevel("Blast"));
+  h->Run("wait 0.5\ntap 0 7 5");
+  ASSERT_GE(h->StepUntil([&] { return h->runtime().scene().Find("BombBlast") != nullptr; }, 2), 0);
+  const engine::GameObject& blast = *h->runtime().scene().Find("BombBlast");
+  const engine::Vec3 bomb = h->Cell(0, 7, 5).transform().position();
+  EXPECT_LT(glm::distance(blast.transform().position(), bomb), 1.0f) << "the blast is where the bomb was";
+  h->Wait(0.1);
+  for (const char* part : {"Fire", "Smoke"}) {
+    const auto* ps = blast.transform().Find(part)->gameObject().GetComponent<engine::render::ParticleSystem>();
+    ASSERT_NE(ps, nullptr) << part;
+    EXPECT_GT(ps->particleCount(), 10) << part;
+  }
+  h->Run("wait 3");
+  const auto report = h->Report();
+  ASSERT_EQ(report["state"], "fail");
+  EXPECT_EQ(report["failReason"], game::kBombFailText);
 }
 
 TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
