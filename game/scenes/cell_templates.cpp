@@ -1,5 +1,7 @@
 #include "game/scenes/cell_templates.hpp"
 
+#include <iterator>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/convex_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -202,50 +204,47 @@ engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content) 
 }
 
 engine::Template BombBlastTemplate() {
+  struct Burst {
+    const char* name;
+    int count;
+    float radius;
+    engine::Vec2 lifetime, speed, size;
+    float endSize, gravity;
+    engine::Color from, to;
+  };
+  static const Burst kBursts[] = {
+      // Flash: a few large, short-lived glows that light the spot at once.
+      {"Flash", 8, 0.1f, {0.18f, 0.3f}, {0, 0.5f}, {2.6f, 3.6f}, 1.4f, 0, engine::ColorFromHex("#FFF6D5"),
+       engine::ColorFromHex("#FFC93C")},
+      // Fire: fast, bright, gone within a breath.
+      {"Fire", 110, 0.35f, {0.35f, 0.7f}, {3, 8}, {0.8f, 1.6f}, 0.3f, 0, engine::ColorFromHex("#FFE066"),
+       engine::ColorFromHex("#F3482B")},
+      // Smoke: slower, rising, lingering a little after the fire.
+      {"Smoke", 30, 0.5f, {0.9f, 1.5f}, {1, 2.5f}, {1.2f, 1.8f}, 1.8f, -0.12f, {0.55f, 0.52f, 0.55f, 0.75f},
+       {0.75f, 0.72f, 0.7f, 0.6f}},
+  };
   return [](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("BombBlast");
-    const auto burst = [&](const char* name, int count) -> render::ParticleSystem& {
-      GameObject& o = Child(s, root, name);
-      auto& ps = o.AddComponent<render::ParticleSystem>();
+    int order = static_cast<int>(std::size(kBursts));
+    for (const Burst& b : kBursts) {
+      auto& ps = Child(s, root, b.name).AddComponent<render::ParticleSystem>();
       ps.loop = false;
       ps.duration = 0.1f;
       ps.rateOverTime = 0;
-      ps.bursts = {{0.0f, count}};
+      ps.bursts = {{0.0f, b.count}};
       ps.shape = render::ParticleShape::Sphere;
       ps.simulationSpace = render::SimulationSpace::World;
+      ps.radius = b.radius;
+      ps.startLifetime = b.lifetime;
+      ps.startSpeed = b.speed;
+      ps.startSize = b.size;
+      ps.endSizeFactor = b.endSize;
+      ps.gravityModifier = b.gravity;
+      ps.startColor = b.from;
+      ps.startColor2 = b.to;
       ps.endColorFactor = {1, 1, 1, 0};
-      return ps;
-    };
-    // Flash: a few large, short-lived glows that light the spot at once.
-    auto& flash = burst("Flash", 8);
-    flash.radius = 0.1f;
-    flash.startLifetime = {0.18f, 0.3f};
-    flash.startSpeed = {0, 0.5f};
-    flash.startSize = {2.6f, 3.6f};
-    flash.endSizeFactor = 1.4f;
-    flash.startColor = engine::ColorFromHex("#FFF6D5");
-    flash.startColor2 = engine::ColorFromHex("#FFC93C");
-    flash.sortingOrder = 2;
-    // Fire: fast, bright, gone within a breath.
-    auto& fire = burst("Fire", 110);
-    fire.radius = 0.35f;
-    fire.startLifetime = {0.35f, 0.7f};
-    fire.startSpeed = {3, 8};
-    fire.startSize = {0.8f, 1.6f};
-    fire.endSizeFactor = 0.3f;
-    fire.startColor = engine::ColorFromHex("#FFE066");
-    fire.startColor2 = engine::ColorFromHex("#F3482B");
-    fire.sortingOrder = 1;
-    // Smoke: slower, rising, lingering a little after the fire.
-    auto& smoke = burst("Smoke", 30);
-    smoke.radius = 0.5f;
-    smoke.startLifetime = {0.9f, 1.5f};
-    smoke.startSpeed = {1, 2.5f};
-    smoke.startSize = {1.2f, 1.8f};
-    smoke.endSizeFactor = 1.8f;
-    smoke.gravityModifier = -0.12f;
-    smoke.startColor = {0.55f, 0.52f, 0.55f, 0.75f};
-    smoke.startColor2 = {0.75f, 0.72f, 0.7f, 0.6f};
+      ps.sortingOrder = --order;  // the flash over the fire over the smoke
+    }
     return root;
   };
 }
