@@ -96,6 +96,9 @@ void M_Level::HideProgressDisplays() {
   if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
   if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
   if (LevelText) LevelText->gameObject().SetActive(false);
+  // The play notices go with play: an end screen is one clean screen.
+  Show(BombInfo, false);
+  Show(TutorialObject, false);
 }
 
 void M_Level::ShowSuccessScreen() {
@@ -116,7 +119,6 @@ void M_Level::ShowSuccessScreen() {
     SuccessInfoText->SetText(SuccessRandomInfoTexts.at(static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))));
     SuccessInfoText->gameObject().SetActive(true);
   }
-  Show(TutorialObject, false);
   // The cells turn over and lift, then ScreenActive shows the success screen.
   if (input) engine::StartRoutine(*input, input->EndGameAllFlip());
 }

@@ -55,7 +55,8 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   Transform& canvas = b.canvas;
   M_Level& level = b.level;
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 0.62f});
+  // Opaque: the lifted board must not show through the card's screen half cut.
+  auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 1});
   Transform& screen = success.transform();
   auto& card = UiCard(s, screen, "Card", Centre({0, 150}, {880, 760}), kCard, 64);
   Transform& c = card.transform();

@@ -8,6 +8,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
@@ -49,6 +50,44 @@ TEST(NewPlayer, ABombGoesOffWithABlastAndTheFailScreenSaysSo) {
   const auto report = h->Report();
   ASSERT_EQ(report["state"], "fail");
   EXPECT_EQ(report["failReason"], game::kBombFailText);
+}
+
+/// The end screen's backdrop hides the board behind it.
+void ExpectAnOpaqueBackdrop(PlayHarness& h, game::Screen screen, const char* what) {
+  const auto root = h.level().Screens->Root(screen);
+  ASSERT_TRUE(WaitFor(h, [&] { return root && root->activeSelf(); }, 8)) << what;
+  const auto* backdrop = root->GetComponent<engine::ui::Image>();
+  ASSERT_NE(backdrop, nullptr) << what;
+  EXPECT_EQ(backdrop->color().a, 1.0f) << what;
+}
+
+/// A bomb level of the test's own, played in the sequence in place of its first bomb file:
+/// the clue (5, 5) needs (6, 5); (4, 5) is a bomb beside it.
+std::unique_ptr<PlayHarness> FirstBombLevelOfTheSequence() {
+  TestLevel level{ShippedLists().BombLevelPathString.at(0), 4, {{5, 5, 3}, {6, 5, 1, true}, {7, 5, 1}, {4, 5, 4}}};
+  PlayOptions o;
+  o.files = {{level.name, level.ToJson()}};
+  o.prefs = {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(ShippedLoop().BombLevelStart - 1)}};
+  auto h = std::make_unique<PlayHarness>(o);
+  h->Run("wait 0.5");
+  if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
+  return h;
+}
+
+TEST(NewPlayer, TheEndScreensStandAloneWithNoBoardOrBombNoticeShowing) {
+  {
+    auto h = FirstBombLevelOfTheSequence();
+    ASSERT_EQ(h->Report()["level"], ShippedLists().BombLevelPathString.at(0));
+    ASSERT_TRUE(h->level().BombInfo->activeSelf()) << "the first bomb level tells of its bombs";
+    h->Run("tap 0 4 5\nwait 3");
+    ASSERT_EQ(h->Report()["state"], "fail");
+    EXPECT_FALSE(h->level().BombInfo->activeSelf());
+    ExpectAnOpaqueBackdrop(*h, game::Screen::Fail, "fail");
+  }
+  auto won = PlayHarness::Playing(OneClueLevel("Won"));
+  won->Run("wait 0.5\ntap 0 6 5");
+  ASSERT_EQ(won->Report()["state"], "success");
+  ExpectAnOpaqueBackdrop(*won, game::Screen::Success, "success");
 }
 
 TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
