@@ -107,6 +107,8 @@ void M_Level::ShowSuccessScreen() {
   successShown_ = true;
   M_Input* input = M_Input::I.Get();
   if (input) input->IsGameEnded = true;
+  // The card names the level the header showed ("LEVEL 12", "DAILY LEVEL").
+  if (LevelText) SetText(SolvedText, LevelText->text() + " COMPLETE");
   HideProgressDisplays();
   // Switching the camera's first child off and on restarts its celebration.
   if (engine::render::Camera* cam = engine::render::Camera::Main(scene()); cam && cam->transform().childCount() > 0) {

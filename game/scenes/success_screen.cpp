@@ -1,8 +1,6 @@
 // The success screen: the card with NextButton, and the better-than gauge of a won daily level.
 #include "game/scenes/screen_builders.hpp"
 
-#include <string>
-
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/m_level.hpp"
@@ -13,16 +11,6 @@ namespace game {
 namespace {
 
 using namespace palette;
-
-/// Three stars over the success card.
-void BuildStars(Scene& s, Transform& card) {
-  const float xs[] = {-160, 0, 160};
-  const float ys[] = {175, 205, 175};
-  const float sizes[] = {118, 150, 118};
-  for (int i = 0; i < 3; ++i)
-    UiPicture(s, card, "Star" + std::to_string(i), Centre({xs[i], ys[i]}, {sizes[i], sizes[i]}), kGold,
-              IconSprite(Icon::Star));
-}
 
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
 void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
@@ -60,8 +48,11 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   Transform& screen = success.transform();
   auto& card = UiCard(s, screen, "Card", Centre({0, 150}, {880, 760}), kCard, 64);
   Transform& c = card.transform();
-  BuildStars(s, c);
-  UiLabel(s, c, "Solved", Centre({0, 40}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
+  // No stars: nothing in a level measures how well it was solved; the badge says it was.
+  auto& badge = UiPicture(s, c, "Badge", Centre({0, 190}, {170, 170}), kMint, art::Disc());
+  UiPicture(s, badge.transform(), "Check", Centre({0, 0}, {96, 96}), kInk, IconSprite(Icon::Check));
+  auto& solved = UiLabel(s, c, "Solved", Centre({0, 40}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk,
+                         TextAlign::Center, true);
   auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -70}, {820, 130}), "Well done!", 96, kGold,
                        TextAlign::Center, true);
   info.gameObject().SetActive(false);
@@ -72,6 +63,7 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   success.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Success, success.gameObject().ref());
   level.SuccessInfoText = info.ref<engine::ui::Text>();
+  level.SolvedText = solved.ref<engine::ui::Text>();
 }
 
 }  // namespace game

@@ -90,6 +90,28 @@ TEST(NewPlayer, TheEndScreensStandAloneWithNoBoardOrBombNoticeShowing) {
   ExpectAnOpaqueBackdrop(*won, game::Screen::Success, "success");
 }
 
+TEST(NewPlayer, TheSuccessCardNamesTheLevelCompletedAndAwardsNoStars) {
+  // The sequence's twelfth level, with a board of the test's own under its file name.
+  game::LevelChoiceInput in;
+  in.LevelNumber = 11;
+  in.BonusLevelNumber = 11;
+  const game::LevelChoice twelfth = game::ChooseLevel(in, ShippedLoop(), ShippedLists(), [](int lo, int) { return lo; });
+  TestLevel level = OneClueLevel(twelfth.name);
+  PlayOptions o;
+  o.files = {{level.name, level.ToJson()}};
+  o.prefs = {{"LevelNumber", "11"}, {"BonusLevelNumber", "11"}, {"MainLevelNumber", "11"}};
+  PlayHarness h(o);
+  h.Run("wait 0.5");
+  if (!h.input().IsGameStart) h.Run("click PlayButton\nwait 0.5");
+  ASSERT_EQ(h.Report()["level"], twelfth.name);
+  ASSERT_EQ(h.level().LevelText->text(), "LEVEL 12");
+  h.Run("tap 0 6 5");
+  const auto root = h.level().Screens->Root(game::Screen::Success);
+  ASSERT_TRUE(WaitFor(h, [&] { return root->activeSelf(); }, 8));
+  EXPECT_EQ(h.level().SolvedText->text(), "LEVEL 12 COMPLETE");
+  for (const char* star : {"Star0", "Star1", "Star2"}) EXPECT_EQ(root->transform().Find(star), nullptr) << star;
+}
+
 TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
   const int firstBombLevel = ShippedLoop().BombLevelStart;
   auto h = PlayHarness::Playing(OneClueLevel("Pulse"),
