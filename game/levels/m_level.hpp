@@ -75,7 +75,10 @@ class M_Level : public engine::Component {
   engine::Ref<ScreenOwner> Screens;
   engine::Ref<engine::ui::Text> FailInfoText;
   engine::Ref<engine::ui::Text> SuccessInfoText;
-  engine::Ref<engine::ui::Text> SolvedText;  // the success card's caption: which level was completed
+  engine::Ref<engine::ui::Text> SolvedText;
+  /// The sequence's first bomb level (or its file tried from the test-level field): its bombs
+  /// pulse and wear a marker, and the bomb notice shows.
+  bool FirstBombLevel = false;  // the success card's caption: which level was completed
   std::vector<std::string> SuccessRandomInfoTexts;
   engine::Ref<engine::GameObject> BombInfo;
   engine::Template BombPrefab;

@@ -51,6 +51,7 @@ void BuildHomePage(InterfaceBuild& b, Transform& m) {
                               Color{1, 1, 1, 0.4f}, TextAlign::Center);
   auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
   input.SetTargetGraphic(&field);
+  input.SetFocusColor(Color{1, 0.85f, 0.6f, 3});  // warmer and three times as opaque while typed into
   input.SetTextComponent(&fieldText);
   input.SetPlaceholder(&placeholder);
   input.SetCharacterLimit(40);

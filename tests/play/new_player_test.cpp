@@ -112,13 +112,39 @@ TEST(NewPlayer, TheSuccessCardNamesTheLevelCompletedAndAwardsNoStars) {
   for (const char* star : {"Star0", "Star1", "Star2"}) EXPECT_EQ(root->transform().Find(star), nullptr) << star;
 }
 
+TEST(NewPlayer, AFileTriedFromTheFieldLooksAsItDoesInTheSequence) {
+  const std::string bombFile = ShippedLists().BombLevelPathString.at(0);
+  const auto floorOf = [](PlayHarness& h) {
+    return h.level().Plane->GetComponent<engine::render::MeshRenderer>()->sharedMaterial();
+  };
+  {
+    PlayOptions o;
+    o.level = bombFile;
+    PlayHarness h(o);
+    h.Run("wait 1");
+    EXPECT_EQ(h.level().LevelText->text(), "TEST " + bombFile);
+    EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bomb));
+    ASSERT_TRUE(h.level().FirstBombLevel);
+    int bombs = 0;
+    for (const auto& cell : h.input().blockLists.at(0).BlockList) {
+      const game::Block& b = *cell->GetComponent<game::Block>();
+      if (!b.Bomb) continue;
+      ++bombs;
+      EXPECT_TRUE(b.BombColorAnim) << cell->name();
+      EXPECT_NE(b.transform().Find("BombMarker"), nullptr) << cell->name();
+    }
+    EXPECT_GT(bombs, 0);
+  }
+  PlayOptions o;
+  o.level = ShippedLists().BonusLevelPathString.at(1);
+  PlayHarness h(o);
+  h.Run("wait 1");
+  EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bonus)) << "a stack level keeps its floor";
+}
+
 TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
-  const int firstBombLevel = ShippedLoop().BombLevelStart;
-  auto h = PlayHarness::Playing(OneClueLevel("Pulse"),
-                                {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(firstBombLevel - 1)}});
-  h->Run("wait 0.5");
-  if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
-  game::Block& bomb = h->Cell(0, 7, 5);
+  auto h = FirstBombLevelOfTheSequence();
+  game::Block& bomb = h->Cell(0, 4, 5);
   ASSERT_TRUE(bomb.BombColorAnim) << "the first bomb level pulses its bombs";
   const engine::Transform* marker = bomb.transform().Find("BombMarker");
   ASSERT_NE(marker, nullptr);
@@ -127,7 +153,7 @@ TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
   ASSERT_FALSE(markerMaterial.expired());
 
   // A bomb, the fail screen, a retry: the reload takes the pulsing cells and their marker with it.
-  h->Run("tap 0 7 5\nwait 3");
+  h->Run("tap 0 4 5\nwait 3");
   ASSERT_EQ(h->Report()["state"], "fail");
   const int loads = h->runtime().scene().loadCount();
   h->Run("click RestartButton");
