@@ -130,14 +130,16 @@ void BuildSettings(Scene& s, const GameContent& c) {
   auto& settings = root.AddComponent<M_Settings>();
   engine::Ref<M_Settings> self = settings.ref<M_Settings>();
   const engine::Color face{1, 1, 1, 0.18f};
-  auto& button = UiButton(s, root.transform(), "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -170}, {124, 124}},
+  // In the header row at every aspect: beside the progress strip (640 wide, centred 215 under the
+  // top), not in the screen's corner.
+  auto& button = UiButton(s, root.transform(), "SettingsButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {418, -215}, {124, 124}},
                           "", face, c.roundedSprite, [self] {
                             if (self) self->SettingsBarButton();
                           });
   UiPanel(s, button.transform(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}},
           engine::Color::White(), c.settingsSprite)
       .SetRaycastTarget(false);
-  GameObject& bar = UiNode(s, root.transform(), "SettingsBar", {{1, 1}, {1, 1}, {1, 1}, {-36, -310}, {124, 270}});
+  GameObject& bar = UiNode(s, root.transform(), "SettingsBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {418, -293}, {124, 270}});
   auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {124, 124}}, "",
                          face, c.roundedSprite, [self] {
                            if (self) self->SoundButton();

@@ -92,6 +92,12 @@ std::string IconBody(Icon icon) {
              "<circle cx=\"113\" cy=\"13\" r=\"11\" fill=\"#ffd166\"/><circle cx=\"113\" cy=\"13\" r=\"5\" "
              "fill=\"#ff6f3c\"/>"
              "<ellipse cx=\"42\" cy=\"60\" rx=\"10\" ry=\"7\" fill=\"#ffffff\" fill-opacity=\"0.35\"/>";
+    case Icon::Parts:
+      return "<rect x=\"50\" y=\"18\" width=\"62\" height=\"62\" rx=\"12\" " + line + "stroke-width=\"12\"/>" +
+             "<rect x=\"16\" y=\"48\" width=\"62\" height=\"62\" rx=\"12\" fill=\"#ffffff\"/>";
+    case Icon::Lock:
+      return "<path d=\"M42 60 V44 A22 22 0 0 1 86 44 V60\" " + line + "stroke-width=\"14\"/>" +
+             "<rect x=\"24\" y=\"56\" width=\"80\" height=\"60\" rx=\"12\" fill=\"#ffffff\"/>";
     case Icon::Needle:
     case Icon::Gauge:
       break;

@@ -36,6 +36,8 @@ enum class Icon {
   Bomb,     // in its own colours: a dark bomb with a lit fuse
   Needle,   // points to +x from its left-hand end (pivot there)
   Gauge,    // in its own colours: a half ring from red on the left to green on the right
+  Parts,    // two boards, one behind the other: a multi-part level
+  Lock,     // a padlock: an unlockable level
 };
 SpritePtr IconSprite(Icon icon);
 
