@@ -93,13 +93,14 @@ void BuildWorld(Scene& s, const GameContent& c) {
   plane.AddComponent<engine::render::MeshRenderer>(c.floorMaterials.at(0));
 }
 
-/// A tutorial object: its own screen canvas with a hint card near the bottom.
+/// A tutorial object: its own screen canvas with a hint card under the header, where the framed
+/// boards leave room (at the bottom it covered the last rows, and the moves pill on hard levels).
 engine::Template TutorialHint(std::string hint, std::shared_ptr<const GameContent> content) {
   return [hint, content](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Tutorial");
     root.AddComponent<engine::ui::RectTransform>();
     root.AddComponent<engine::ui::Canvas>().SetSortingOrder(-1);
-    auto& card = UiPanel(s, root.transform(), "HintCard", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {940, 210}},
+    auto& card = UiPanel(s, root.transform(), "HintCard", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -300}, {940, 210}},
                          engine::Color{0.14f, 0.16f, 0.25f, 0.9f}, content->roundedSprite);
     card.SetRaycastTarget(false);
     UiLabel(s, card.transform(), "Hint", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -30}}, hint, 46,

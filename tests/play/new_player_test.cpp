@@ -8,7 +8,9 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
@@ -140,6 +142,32 @@ TEST(NewPlayer, AFileTriedFromTheFieldLooksAsItDoesInTheSequence) {
   PlayHarness h(o);
   h.Run("wait 1");
   EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bonus)) << "a stack level keeps its floor";
+}
+
+TEST(NewPlayer, NoHintCardCoversACellOfTheLevelsThatShowOne) {
+  // The sequence's levels with a hint: the tutorials, the first bonus, hard and unlockable levels.
+  const game::LevelLoopInfo loop = ShippedLoop();
+  for (const int n : {0, 1, 2, loop.BonusLevelStart - 1, loop.HardLevelStart - 1, loop.UnlockLevelStart - 1}) {
+    PlayOptions o;
+    o.prefs = {{"LevelNumber", std::to_string(n)}, {"MainLevelNumber", std::to_string(n)},
+               {"BonusLevelNumber", std::to_string(n)}};
+    PlayHarness h(o);
+    h.Run("wait 0.5");
+    if (!h.input().IsGameStart) h.Run("click PlayButton");
+    h.Run("wait 1.5");
+    const std::string name = h.Report()["level"];
+    ASSERT_TRUE(h.level().TutorialObject) << name << " shows no hint";
+    const auto corners = h.level().TutorialObject->transform().Find("HintCard")
+                             ->gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    const float bottom = corners[0].y, top = corners[1].y;
+    const auto* cam = engine::render::Camera::Main(h.runtime().scene());
+    for (const auto& part : h.input().blockLists)
+      for (const auto& cell : part.BlockList)
+        for (const engine::Vec3 d : {engine::Vec3{-0.5f, 0.25f, -0.5f}, engine::Vec3{0.5f, 0.25f, 0.5f}}) {
+          const engine::Vec3 p = cam->WorldToScreenPoint(cell->transform().position() + d);
+          EXPECT_FALSE(p.y > bottom && p.y < top) << name << " cell " << cell->name() << " at " << p.y << " px";
+        }
+  }
 }
 
 TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
