@@ -1,7 +1,11 @@
 // InputField: focus, typed text, limits and the label it drives.
 #include "engine/ui/input_field.hpp"
 
+#include <cmath>
+
+#include "engine/core/services.hpp"
 #include "engine/input/input.hpp"
+#include "engine/time/time.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/utf8.hpp"
@@ -23,7 +27,7 @@ void InputField::SetText(std::string t) {
   t = Limited(std::move(t));
   if (t == text_) return;
   text_ = t;
-  UpdateLabel();
+  RestartCaret();
   onValueChanged.Invoke(t);  // a copy: a listener may set the text again
 }
 
@@ -42,19 +46,53 @@ void InputField::SetPlaceholder(Graphic* g) {
   UpdateLabel();
 }
 
+void InputField::SetFocusColor(const Color& c) {
+  focusColor_ = c;
+  if (Graphic* g = targetGraphic(); g && focused_) g->CrossFadeColor(focusColor_, 0);
+}
+
 void InputField::UpdateLabel() {
-  if (Text* t = textComponent_.Get()) t->SetText(text_);
-  if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty());
+  const bool caret = focused_ && caretShown_;
+  if (Text* t = textComponent_.Get()) t->SetText(caret ? text_ + kCaret : text_);
+  if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty() && !focused_);
+}
+
+double InputField::Now() const { return services().time ? services().time->realtimeSinceStartup() : 0.0; }
+
+void InputField::RestartCaret() {
+  caretFrom_ = Now();
+  caretShown_ = true;
+  UpdateLabel();
 }
 
 void InputField::ActivateInputField() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   focused_ = true;
+  if (Graphic* g = targetGraphic()) g->CrossFadeColor(focusColor_, 0);
+  RestartCaret();
+}
+
+void InputField::Unfocus() {
+  focused_ = false;
+  caretShown_ = false;
+  UpdateLabel();
+  RefreshState(true, true);
+}
+
+void InputField::Update() {
+  Selectable::Update();
+  if (!focused_) return;
+  // The selection state may have retinted the graphic; focus wins while it lasts.
+  if (Graphic* g = targetGraphic()) g->CrossFadeColor(focusColor_, 0);
+  const bool shown = std::fmod(Now() - caretFrom_, 2 * kCaretBlink) < kCaretBlink;
+  if (shown == caretShown_) return;
+  caretShown_ = shown;
+  UpdateLabel();
 }
 
 void InputField::DeactivateInputField() {
   if (!focused_) return;
-  focused_ = false;
+  Unfocus();
   const std::string value = text_;
   onEndEdit.Invoke(value);
 }
@@ -82,7 +120,7 @@ void InputField::Awake() {
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
-  focused_ = false;  // quietly: a hidden field ends no edit
+  if (focused_) Unfocus();  // quietly: a hidden field ends no edit
 }
 
 }  // namespace engine::ui

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/ui/selectable.hpp"
 #include "engine/ui/ui_event.hpp"
@@ -22,8 +23,15 @@ class Text;
 ///
 /// Typed text is cleaned first (SanitizeTyped); text set by code is taken as given, apart from
 /// the character limit.
+///
+/// While focused the label ends in a caret, "|", never part of the text: shown for kCaretBlink
+/// seconds of real time from the focus or the last change, hidden as long, and so on; and the
+/// target graphic wears focusColor (a tint) instead of the tint of its selection state.
 class InputField : public Selectable {
  public:
+  static constexpr double kCaretBlink = 0.5;
+  static constexpr const char* kCaret = "|";
+
   const std::string& text() const { return text_; }
   /// Applies the character limit; notifies onValueChanged when the text changed.
   void SetText(std::string t);
@@ -40,6 +48,8 @@ class InputField : public Selectable {
   void SetPlaceholder(Graphic* g);
 
   bool isFocused() const { return focused_; }
+  const Color& focusColor() const { return focusColor_; }
+  void SetFocusColor(const Color& c);
   void ActivateInputField();
   /// Ends the edit; onEndEdit runs when it was focused.
   void DeactivateInputField();
@@ -56,16 +66,24 @@ class InputField : public Selectable {
  protected:
   void Awake() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   std::string Limited(std::string t) const;
   void UpdateLabel();
+  double Now() const;
+  void RestartCaret();
+  /// Ends focus quietly: the caret goes, the state's own tint comes back.
+  void Unfocus();
 
   std::string text_;
   int characterLimit_ = 0;
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
   bool focused_ = false;
+  bool caretShown_ = false;
+  double caretFrom_ = 0;
+  Color focusColor_ = Color::White();
 };
 
 }  // namespace engine::ui

@@ -255,12 +255,18 @@ void Block::BombFunc() {
   if (BombObject) BombObject->SetActive(true);
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
-  if (M_Input* input = M_Input::I.Get()) input->events->Failed("");
+  if (M_Input* input = M_Input::I.Get()) input->events->Failed(kBombFailText);
 }
 
 void Block::BombEffectToConnections() {
   for (const GridPos n : BlastNeighbours(BlockStyle, {X(), Y()})) BombEffectToConnectionsShort(n.x, n.y);
   MySoundSystem::PlaySound("Bomb");
+  // The blast itself: fire and smoke where the bomb sat, the bomb swelling as it goes.
+  if (const M_Input* input = M_Input::I.Get(); input && input->BombBlast) {
+    const Vec3 at = transform().TransformPoint({0, 0.4f, 0});
+    scene().Instantiate(input->BombBlast, at, engine::Identity());
+  }
+  if (BombObject) engine::Tweens(*this).PunchScale(BombObject->transform(), {0.5f, 0.5f, 0.5f}, 0.5f, 6);
 }
 
 void Block::BombEffectToConnectionsShort(int x, int y) {

@@ -23,6 +23,9 @@ namespace game {
 struct BlockLists;
 class MaterialHolder;
 
+/// What the fail screen says when a bomb ended the level.
+inline constexpr const char* kBombFailText = "A bomb went off!";
+
 /// Children of a cell, by index: 0 placeholder mesh, 1 cell body (0 the visible mesh with its
 /// collider, 1 the number text, 3 the all-bombs sign; the back panel joins it as its last child at
 /// set-up), 2 solution mark, 3 clue layer (0 shine effect, 1 fill image, 2 bomb), 4 back panel.

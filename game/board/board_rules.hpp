@@ -19,6 +19,10 @@ constexpr int BlockTypeOf(CellKind k) { return static_cast<int>(k); }
 /// A bomb looks and switches like a drawable cell.
 constexpr bool Switchable(CellKind k) { return k == CellKind::Drawable || k == CellKind::Bomb; }
 
+/// Whether a tap reaches a cell: only a live cell (its part open, not yet gone off) that has not
+/// been turned over with its solved part. A locked part stays closed until it opens.
+constexpr bool TapReaches(bool live, bool flipped) { return live && !flipped; }
+
 /// What a clue counts around it when the board is set up.
 struct ClueCount {
   int number = 0;      // solution-marked drawable neighbours (bombs never count): the clue's number

@@ -244,7 +244,7 @@ void M_Input::TapStep() {
 
 void M_Input::TouchCell(engine::GameObject& o) {
   Block* cell = Block::OfMesh(o);
-  if (TouchedBlock.Get() == &o || !cell || cell->Flipped) return;
+  if (TouchedBlock.Get() == &o || !cell || !TapReaches(cell->isGameStart, cell->Flipped)) return;
   TouchedBlock = o.ref();
   cell->ChangeSituation();
   if (!hardLevel.HardLevel || !cell->Drawable) return;

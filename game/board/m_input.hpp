@@ -93,6 +93,7 @@ class M_Input : public engine::Component {
   /// parent), set by the scene.
   engine::Ref<engine::GameObject> LevelBases;
   std::array<engine::Template, 3> BackCovers;  // an unlockable part's covers: triangle, square, hexagon
+  engine::Template BombBlast;                   // authored: made where a bomb goes off
   BoardSettings settings;
   /// Where a solved or failed board is told; never null (by default nobody listens).
   std::shared_ptr<BoardEvents> events = std::make_shared<BoardEvents>();

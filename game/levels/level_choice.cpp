@@ -1,5 +1,6 @@
 #include "game/levels/level_choice.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -141,6 +142,37 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
   c.lastPlayedLevelIndex = c.index;
   c.gradientIndex = c.index;
   return c;
+}
+
+TestLevelLook LookOfTestLevel(const std::string& name, const LevelType& file, const LevelLists& lists) {
+  const auto holds = [&](const std::vector<std::string>& list) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+  };
+  TestLevelLook look;
+  look.firstBombLevel = !lists.BombLevelPathString.empty() && lists.BombLevelPathString.front() == name;
+  const std::pair<const std::vector<std::string>*, FloorKind> listed[] = {
+      {&lists.BonusLevelPathString, FloorKind::Bonus},
+      {&lists.UnlockAbleLevelPathString, FloorKind::UnlockAble},
+      {&lists.MultiLevelPathString, FloorKind::Multi},
+      {&lists.HardLevelPathString, FloorKind::Hard},
+      {&lists.BombLevelPathString, FloorKind::Bomb},
+      {&lists.TriangleSquareLevelPathString, FloorKind::TriangleSquare},
+      {&lists.DCLevelPathString, FloorKind::Daily},
+      {&lists.NormalTutorialLevelPathString, FloorKind::Normal},
+      {&lists.NormalLevelPathString, FloorKind::Normal},
+  };
+  for (const auto& [list, floor] : listed)
+    if (holds(*list)) {
+      look.floor = floor;
+      return look;
+    }
+  const bool bombs = std::find(file.BlockType.begin(), file.BlockType.end(), 4) != file.BlockType.end();
+  if (file.BonusLevel == 1) look.floor = FloorKind::Bonus;
+  else if (file.UnlockAblelevel == 1) look.floor = FloorKind::UnlockAble;
+  else if (file.MultiLevel == 1) look.floor = FloorKind::Multi;
+  else if (file.HardLevelInt == 1) look.floor = FloorKind::Hard;
+  else if (bombs) look.floor = FloorKind::Bomb;
+  return look;
 }
 
 std::string LevelLabel(bool dailyLevel, int dailyLevelNumber, bool normalLoopSystem, bool isBonusLevel,

@@ -7,6 +7,7 @@
 
 #include "game/daily/no_daily_level.hpp"
 #include "game/levels/level_loop_info.hpp"
+#include "game/levels/level_type.hpp"
 
 namespace game {
 
@@ -81,6 +82,16 @@ using RandomRange = std::function<int(int min, int max)>;
 /// not advance it, a slot tested on LevelNumber would repeat the bonus level for ever.
 LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, const LevelLists& lists,
                         const RandomRange& random);
+
+/// How the sequence shows a file played by name from the test-level field: the floor of the list
+/// that holds it (a file in no list: of what the file is), and whether it is the sequence's first
+/// bomb level, whose bombs pulse, wear a marker and bring the bomb notice.
+struct TestLevelLook {
+  FloorKind floor = FloorKind::Normal;
+  bool firstBombLevel = false;
+  friend bool operator==(const TestLevelLook&, const TestLevelLook&) = default;
+};
+TestLevelLook LookOfTestLevel(const std::string& name, const LevelType& file, const LevelLists& lists);
 
 /// "Daily Level 003_Name", "Bonus Level 012_Name", "Normal Level 004_Name".
 std::string LevelLabel(bool dailyLevel, int dailyLevelNumber, bool normalLoopSystem, bool isBonusLevel,

@@ -32,6 +32,8 @@ StripMarks StripMarksFor(int shown, bool normalLoopSystem, const LevelLoopInfo& 
     m.bomb = b == 27 || InKind(b, loop.BombLevelStart, loop.BombLevelPerLength);
     m.hard = InKind(b, loop.HardLevelStart, loop.HardLevelPerLength);
     m.bonus = InKind(b, loop.BonusLevelStart, loop.BonusLevelPerLength);
+    m.multi = InKind(b, loop.MultiLevelStart, loop.MultiLevelPerLength);
+    m.unlock = InKind(b, loop.UnlockLevelStart, loop.UnlockLevelPerLength);
     return m;
   }
   if (b == 34) {
@@ -46,6 +48,8 @@ StripMarks StripMarksFor(int shown, bool normalLoopSystem, const LevelLoopInfo& 
   const int k = (b - 2) - (b - 2) / 6;
   if (InKind(k, loop.BombLevelStart, loop.BombLevelPerLength)) m.bomb = true;
   if (InKind(k, loop.HardLevelStart, loop.HardLevelPerLength)) m.hard = true;
+  m.multi = InKind(k, loop.MultiLevelStart, loop.MultiLevelPerLength);
+  m.unlock = InKind(k, loop.UnlockLevelStart, loop.UnlockLevelPerLength);
   return m;
 }
 
@@ -72,6 +76,8 @@ void LevelProgress::SetBar(int levelNumber) {
     if (m.bomb) slot.GetChild(kBombMarker).gameObject().SetActive(true);
     if (m.hard) slot.GetChild(kHardMarker).gameObject().SetActive(true);
     if (m.bonus) slot.GetChild(kBonusMarker).gameObject().SetActive(true);
+    if (m.multi) slot.GetChild(kMultiMarker).gameObject().SetActive(true);
+    if (m.unlock) slot.GetChild(kUnlockMarker).gameObject().SetActive(true);
   }
 }
 

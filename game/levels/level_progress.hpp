@@ -1,4 +1,5 @@
-// LevelProgress: the strip of four level numbers that marks the current level and the bomb, hard and bonus ones.
+// LevelProgress: the strip of four level numbers that marks the current level and the bomb, hard,
+// bonus, multi-part and unlockable ones.
 #pragma once
 
 #include <vector>
@@ -19,20 +20,24 @@ struct StripMarks {
   bool bomb = false;
   bool hard = false;
   bool bonus = false;
+  bool multi = false;
+  bool unlock = false;
   friend bool operator==(const StripMarks&, const StripMarks&) = default;
 };
 
 /// `shown` is the number the slot shows (levels finished + 1). With the loop system off, every
-/// sixth number from 2 is a bonus level and the bomb and hard slots count the other levels only.
+/// sixth number from 2 is a bonus level and the bomb, hard, multi-part and unlockable slots count
+/// the other levels only.
 StripMarks StripMarksFor(int shown, bool normalLoopSystem, const LevelLoopInfo& loop);
 
-/// Its object's children are the four slots, in order; each slot's children 0 … 4 are its
-/// markers: 0 and 1 the current-level highlight, 2 bomb, 3 hard, 4 bonus. The markers start
-/// hidden; SetBar only ever shows them.
+/// Its object's children are the four slots, in order; each slot's children 0 … 6 are its
+/// markers: 0 and 1 the current-level highlight, 2 bomb, 3 hard, 4 bonus, 5 multi-part,
+/// 6 unlockable. The markers start hidden; SetBar only ever shows them.
 class LevelProgress : public engine::Component {
  public:
   static constexpr int kSlots = 4;
-  static constexpr int kCurrentMarker = 0, kCurrentMarker2 = 1, kBombMarker = 2, kHardMarker = 3, kBonusMarker = 4;
+  static constexpr int kCurrentMarker = 0, kCurrentMarker2 = 1, kBombMarker = 2, kHardMarker = 3, kBonusMarker = 4,
+                       kMultiMarker = 5, kUnlockMarker = 6;
 
   static Published<LevelProgress> I;
 

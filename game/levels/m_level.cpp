@@ -115,7 +115,7 @@ void M_Level::StartFuncLevel() {
 
   M_Input* input = M_Input::I.Get();
   if (input) {
-    input->settings = {CurrentLevelColor, levelLoopInfo.BombLevelStart == LevelNumber + 1, BombPrefab, PrefabName};
+    input->settings = {CurrentLevelColor, FirstBombLevel, BombPrefab, PrefabName};
     try {
       input->StartFunc();
     } catch (const std::exception& e) {
@@ -208,6 +208,14 @@ void M_Level::LoadLevelObject() {
       if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->RotationLevel = 180;
 
   FloorKind floor = c.floor;
+  FirstBombLevel = levelLoopInfo.BombLevelStart == LevelNumber + 1;
+  if (c.rule == LevelRule::Test) {
+    // A file tried by name looks as it does in the sequence, and the header names it.
+    const TestLevelLook look = LookOfTestLevel(c.name, JLM->Json_Load(c.name), lists);
+    floor = look.floor;
+    FirstBombLevel = look.firstBombLevel;
+    SetText(LevelText, "TEST " + c.name);
+  }
   if ((c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) && JLM->HardLevel) floor = FloorKind::Hard;
   ApplyFloor(floor);
   if (LevelProgress* strip = LevelProgress::I.Get()) strip->SetBar(MainLevelNumber);

@@ -75,6 +75,10 @@ class M_Level : public engine::Component {
   engine::Ref<ScreenOwner> Screens;
   engine::Ref<engine::ui::Text> FailInfoText;
   engine::Ref<engine::ui::Text> SuccessInfoText;
+  engine::Ref<engine::ui::Text> SolvedText;
+  /// The sequence's first bomb level (or its file tried from the test-level field): its bombs
+  /// pulse and wear a marker, and the bomb notice shows.
+  bool FirstBombLevel = false;  // the success card's caption: which level was completed
   std::vector<std::string> SuccessRandomInfoTexts;
   engine::Ref<engine::GameObject> BombInfo;
   engine::Template BombPrefab;
@@ -125,7 +129,8 @@ class M_Level : public engine::Component {
   void ApplyFloor(FloorKind kind);
   /// Requests the reload of the game scene, once per scene; the buttons that leave check it first.
   void LeaveForGameScene();
-  /// At the end of a level: the move-limit bar, the part fill bar, the progress strip, LevelText.
+  /// At the end of a level: the move-limit bar, the part fill bar, the progress strip, LevelText,
+  /// the bomb notice and the tutorial hint.
   void HideProgressDisplays();
   void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);

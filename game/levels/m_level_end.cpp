@@ -101,6 +101,9 @@ void M_Level::HideProgressDisplays() {
   if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
   if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
   if (LevelText) LevelText->gameObject().SetActive(false);
+  // The play notices go with play: an end screen is one clean screen.
+  Show(BombInfo, false);
+  Show(TutorialObject, false);
 }
 
 void M_Level::ShowSuccessScreen() {
@@ -109,6 +112,8 @@ void M_Level::ShowSuccessScreen() {
   successShown_ = true;
   M_Input* input = M_Input::I.Get();
   if (input) input->IsGameEnded = true;
+  // The card names the level the header showed ("LEVEL 12", "DAILY LEVEL").
+  if (LevelText) SetText(SolvedText, LevelText->text() + " COMPLETE");
   HideProgressDisplays();
   // Switching the camera's first child off and on restarts its celebration.
   if (engine::render::Camera* cam = engine::render::Camera::Main(scene()); cam && cam->transform().childCount() > 0) {
@@ -121,7 +126,6 @@ void M_Level::ShowSuccessScreen() {
     SuccessInfoText->SetText(SuccessRandomInfoTexts.at(static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))));
     SuccessInfoText->gameObject().SetActive(true);
   }
-  Show(TutorialObject, false);
   // The cells turn over and lift, then ScreenActive shows the success screen.
   if (input) engine::StartRoutine(*input, input->EndGameAllFlip());
 }

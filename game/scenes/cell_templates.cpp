@@ -1,5 +1,7 @@
 #include "game/scenes/cell_templates.hpp"
 
+#include <iterator>
+
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/convex_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -7,6 +9,7 @@
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_shapes.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/tween/tween_animation.hpp"
 #include "engine/ui/canvas.hpp"
@@ -196,6 +199,52 @@ engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content) 
     GameObject& root = s.CreateObject("BombMarker");
     GameObject& visual = Child(s, root, "Visual");
     AddMesh(visual, mesh, material);
+    return root;
+  };
+}
+
+engine::Template BombBlastTemplate() {
+  struct Burst {
+    const char* name;
+    int count;
+    float radius;
+    engine::Vec2 lifetime, speed, size;
+    float endSize, gravity;
+    engine::Color from, to;
+  };
+  static const Burst kBursts[] = {
+      // Flash: a few large, short-lived glows that light the spot at once.
+      {"Flash", 8, 0.1f, {0.18f, 0.3f}, {0, 0.5f}, {2.6f, 3.6f}, 1.4f, 0, engine::ColorFromHex("#FFF6D5"),
+       engine::ColorFromHex("#FFC93C")},
+      // Fire: fast, bright, gone within a breath.
+      {"Fire", 110, 0.35f, {0.35f, 0.7f}, {3, 8}, {0.8f, 1.6f}, 0.3f, 0, engine::ColorFromHex("#FFE066"),
+       engine::ColorFromHex("#F3482B")},
+      // Smoke: slower, rising, lingering a little after the fire.
+      {"Smoke", 30, 0.5f, {0.9f, 1.5f}, {1, 2.5f}, {1.2f, 1.8f}, 1.8f, -0.12f, {0.55f, 0.52f, 0.55f, 0.75f},
+       {0.75f, 0.72f, 0.7f, 0.6f}},
+  };
+  return [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("BombBlast");
+    int order = static_cast<int>(std::size(kBursts));
+    for (const Burst& b : kBursts) {
+      auto& ps = Child(s, root, b.name).AddComponent<render::ParticleSystem>();
+      ps.loop = false;
+      ps.duration = 0.1f;
+      ps.rateOverTime = 0;
+      ps.bursts = {{0.0f, b.count}};
+      ps.shape = render::ParticleShape::Sphere;
+      ps.simulationSpace = render::SimulationSpace::World;
+      ps.radius = b.radius;
+      ps.startLifetime = b.lifetime;
+      ps.startSpeed = b.speed;
+      ps.startSize = b.size;
+      ps.endSizeFactor = b.endSize;
+      ps.gravityModifier = b.gravity;
+      ps.startColor = b.from;
+      ps.startColor2 = b.to;
+      ps.endColorFactor = {1, 1, 1, 0};
+      ps.sortingOrder = --order;  // the flash over the fire over the smoke
+    }
     return root;
   };
 }

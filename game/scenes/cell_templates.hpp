@@ -1,4 +1,5 @@
-// The authored templates of the board: cells of the three styles, back covers, level base, bomb marker.
+// The authored templates of the board: cells of the three styles, back covers, level base, bomb marker and
+// bomb blast.
 #pragma once
 
 #include <memory>
@@ -20,5 +21,8 @@ engine::Template FlipCoverTemplate(int style, std::shared_ptr<const GameContent>
 engine::Template LevelBaseTemplate();
 /// The marker that floats over a bomb on the first bomb level: child 0 carries its renderer.
 engine::Template BombMarkerTemplate(std::shared_ptr<const GameContent> content);
+/// The blast of a bomb that went off: a burst of fire and a puff of smoke, each child a
+/// one-shot particle system that plays when made and is left where it went off.
+engine::Template BombBlastTemplate();
 
 }  // namespace game

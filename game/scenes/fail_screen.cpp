@@ -15,7 +15,8 @@ void BuildFailScreen(InterfaceBuild& b) {
   M_Level& level = b.level;
   Transform& canvas = b.canvas;
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& fail = UiPanel(s, canvas, "FailScreen", Placement::Fill(), Color{0.10f, 0.04f, 0.07f, 0.66f});
+  // Opaque: the thrown board must not show through the card's screen half cut.
+  auto& fail = UiPanel(s, canvas, "FailScreen", Placement::Fill(), Color{0.10f, 0.04f, 0.07f, 1});
   auto& card = UiCard(s, fail.transform(), "Card", Centre({0, 60}, {880, 760}), kCard, 64);
   Transform& c = card.transform();
   auto& badge = UiPicture(s, c, "Badge", Centre({0, 200}, {170, 170}), kBombRed, art::Disc());

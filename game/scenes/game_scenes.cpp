@@ -95,13 +95,14 @@ void BuildWorld(Scene& s, const GameContent& c) {
   plane.AddComponent<engine::render::MeshRenderer>(c.floorMaterials.at(0));
 }
 
-/// A tutorial object: its own screen canvas with a hint card near the bottom.
+/// A tutorial object: its own screen canvas with a hint card under the header, where the framed
+/// boards leave room (at the bottom it covered the last rows, and the moves pill on hard levels).
 engine::Template TutorialHint(std::string hint, std::shared_ptr<const GameContent> content) {
   return [hint, content](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Tutorial");
     root.AddComponent<engine::ui::RectTransform>();
     root.AddComponent<engine::ui::Canvas>().SetSortingOrder(-1);
-    auto& card = UiPanel(s, root.transform(), "HintCard", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 330}, {940, 210}},
+    auto& card = UiPanel(s, root.transform(), "HintCard", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -300}, {940, 210}},
                          engine::Color{0.14f, 0.16f, 0.25f, 0.9f}, content->roundedSprite);
     card.SetRaycastTarget(false);
     UiLabel(s, card.transform(), "Hint", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -30}}, hint, 46,
@@ -132,14 +133,16 @@ GameObject& BuildSettings(Scene& s, const GameContent& c) {
   auto& settings = root.AddComponent<M_Settings>();
   engine::Ref<M_Settings> self = settings.ref<M_Settings>();
   const engine::Color face{1, 1, 1, 0.18f};
-  auto& button = UiButton(s, root.transform(), "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, {-36, -170}, {124, 124}},
+  // In the header row at every aspect: beside the progress strip (640 wide, centred 215 under the
+  // top), not in the screen's corner.
+  auto& button = UiButton(s, root.transform(), "SettingsButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {418, -215}, {124, 124}},
                           "", face, c.roundedSprite, [self] {
                             if (self) self->SettingsBarButton();
                           });
   UiPanel(s, button.transform(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}},
           engine::Color::White(), c.settingsSprite)
       .SetRaycastTarget(false);
-  GameObject& bar = UiNode(s, root.transform(), "SettingsBar", {{1, 1}, {1, 1}, {1, 1}, {-36, -310}, {124, 270}});
+  GameObject& bar = UiNode(s, root.transform(), "SettingsBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {418, -293}, {124, 270}});
   auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {124, 124}}, "",
                          face, c.roundedSprite, [self] {
                            if (self) self->SoundButton();
@@ -189,6 +192,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   builder.BlockPrefabs = {CellTemplate(3, content), CellTemplate(4, content), CellTemplate(6, content)};
   builder.BlockPrefab = builder.BlockPrefabs[1];
   input.BackCovers = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content), FlipCoverTemplate(6, content)};
+  input.BombBlast = BombBlastTemplate();
   input.LevelBases = builderObj.ref();
   builder.StackObjectPrefab = StackPieceTemplate(content);
   BuildDragPlane(s);

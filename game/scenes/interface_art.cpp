@@ -101,6 +101,12 @@ std::string IconBody(Icon icon) {
         body += "<path d=\"M64 64 L58 0 L70 0 Z\" transform=\"rotate(" + std::to_string(i * 30) + " 64 64)\"/>";
       return body + "</g>";
     }
+    case Icon::Parts:
+      return "<rect x=\"50\" y=\"18\" width=\"62\" height=\"62\" rx=\"12\" " + line + "stroke-width=\"12\"/>" +
+             "<rect x=\"16\" y=\"48\" width=\"62\" height=\"62\" rx=\"12\" fill=\"#ffffff\"/>";
+    case Icon::Lock:
+      return "<path d=\"M42 60 V44 A22 22 0 0 1 86 44 V60\" " + line + "stroke-width=\"14\"/>" +
+             "<rect x=\"24\" y=\"56\" width=\"80\" height=\"60\" rx=\"12\" fill=\"#ffffff\"/>";
     case Icon::Needle:
     case Icon::Gauge:
       break;

@@ -113,6 +113,7 @@ engine::ui::InputField& UiInputField(engine::Scene& s, engine::Transform& parent
                               engine::Color{1, 1, 1, 0.4f}, engine::render::TextAlign::Center);
   auto& input = field.gameObject().AddComponent<engine::ui::InputField>();
   input.SetTargetGraphic(&field);
+  input.SetFocusColor(engine::Color{1, 0.85f, 0.6f, 3});  // warmer and three times as opaque while typed into
   input.SetTextComponent(&text);
   input.SetPlaceholder(&placeholder);
   input.SetCharacterLimit(characterLimit);

@@ -33,7 +33,7 @@ class Link final : public BoardEvents {
   void BombNextToClue() override {
     // The notice belongs to the first bomb level of the sequence.
     M_Level* level = level_.Get();
-    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->LevelNumber == 14)
+    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->FirstBombLevel)
       level->BombInfo->SetActive(true);
   }
 

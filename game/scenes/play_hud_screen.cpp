@@ -18,7 +18,8 @@ namespace {
 
 using namespace palette;
 
-/// A slot of the progress strip: its base disc, then markers 0 … 4, then its number.
+/// A slot of the progress strip: its base disc, then markers 0 … 6, then its number. Every kind's
+/// badge sits in the same corner, top right.
 engine::ui::Text& BuildStripSlot(Scene& s, Transform& strip, int index) {
   const float x = (static_cast<float>(index) - 1.5f) * 150.0f;
   auto& slot = UiPicture(s, strip, "Slot" + std::to_string(index), Centre({x, 0}, {88, 88}), Color{1, 1, 1, 0.10f},
@@ -26,13 +27,23 @@ engine::ui::Text& BuildStripSlot(Scene& s, Transform& strip, int index) {
   Transform& t = slot.transform();
   UiPicture(s, t, "CurrentGlow", Centre({0, 0}, {124, 124}), Color{kCoral.r, kCoral.g, kCoral.b, 0.30f}, art::Disc());
   UiPicture(s, t, "Current", Centre({0, 0}, {88, 88}), kCoral, art::Disc());
-  auto& bomb = UiPicture(s, t, "BombMarker", Centre({34, 34}, {48, 48}), kRose, art::Disc());
-  UiPicture(s, bomb.transform(), "Bomb", Centre({1, -1}, {36, 36}), kInk, IconSprite(Icon::Bomb));
-  auto& hard = UiPicture(s, t, "HardMarker", Centre({-34, 34}, {46, 46}), ColorFromHex("#E8604C"), art::Disc());
-  UiPicture(s, hard.transform(), "Flame", Centre({0, 1}, {30, 30}), kInk, IconSprite(Icon::Flame));
-  auto& bonus = UiPicture(s, t, "BonusMarker", Centre({34, -34}, {46, 46}), kGold, art::Disc());
-  UiPicture(s, bonus.transform(), "Star", Centre({0, 0}, {30, 30}), kCardDeep, IconSprite(Icon::Star));
-  for (int marker = 0; marker < 5; ++marker) t.GetChild(marker).gameObject().SetActive(false);
+  const struct {
+    const char* name;
+    Color disc;
+    Icon icon;
+    Color ink;
+  } badges[] = {
+      {"BombMarker", kRose, Icon::Bomb, kInk},
+      {"HardMarker", ColorFromHex("#E8604C"), Icon::Flame, kInk},
+      {"BonusMarker", kGold, Icon::Star, kCardDeep},
+      {"MultiMarker", kSky, Icon::Parts, kInk},
+      {"UnlockMarker", kMint, Icon::Lock, kInk},
+  };
+  for (const auto& b : badges) {
+    auto& badge = UiPicture(s, t, b.name, Centre({34, 34}, {48, 48}), b.disc, art::Disc());
+    UiPicture(s, badge.transform(), "Icon", Centre({0, 0}, {32, 32}), b.ink, IconSprite(b.icon));
+  }
+  for (int marker = 0; marker <= LevelProgress::kUnlockMarker; ++marker) t.GetChild(marker).gameObject().SetActive(false);
   return UiLabel(s, t, "Number", Placement::Fill(), std::to_string(index + 1), 40, kInk, TextAlign::Center, true);
 }
 

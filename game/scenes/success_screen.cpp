@@ -3,9 +3,7 @@
 #include "game/scenes/screen_builders.hpp"
 
 #include <memory>
-#include <string>
 
-#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/leaderboard/leaderboard.hpp"
@@ -19,22 +17,6 @@ namespace game {
 namespace {
 
 using namespace palette;
-
-/// Three stars over the success card.
-void BuildStars(Scene& s, Transform& card) {
-  // Rays turning slowly behind the middle star.
-  auto& rays = UiPicture(s, card, "Rays", Centre({0, 205}, {460, 460}), Color{kGold.r, kGold.g, kGold.b, 0.35f},
-                         IconSprite(Icon::Rays));
-  auto& turn = rays.gameObject().AddComponent<Rotate>();
-  turn.eulerAngles = {0, 0, 1};
-  turn.speed = 12;
-  const float xs[] = {-160, 0, 160};
-  const float ys[] = {175, 205, 175};
-  const float sizes[] = {118, 150, 118};
-  for (int i = 0; i < 3; ++i)
-    UiPicture(s, card, "Star" + std::to_string(i), Centre({xs[i], ys[i]}, {sizes[i], sizes[i]}), kGold,
-              IconSprite(Icon::Star));
-}
 
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
 void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
@@ -81,13 +63,23 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   Transform& canvas = b.canvas;
   M_Level& level = b.level;
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 0.62f});
+  // Opaque: the lifted board must not show through the card's screen half cut.
+  auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 1});
   Transform& screen = success.transform();
   // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
   auto& card = UiCard(s, screen, "Card", Top({0, -360}, {760, 380}), kCard, 64);
   Transform& c = card.transform();
-  BuildStars(s, c);
-  UiLabel(s, c, "Solved", Centre({0, 20}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk, TextAlign::Center, true);
+  // No stars: nothing in a level measures how well it was solved; the badge says it was.
+  // Rays turn slowly behind it.
+  auto& rays = UiPicture(s, c, "Rays", Centre({0, 190}, {460, 460}), Color{kGold.r, kGold.g, kGold.b, 0.35f},
+                         IconSprite(Icon::Rays));
+  auto& turn = rays.gameObject().AddComponent<Rotate>();
+  turn.eulerAngles = {0, 0, 1};
+  turn.speed = 12;
+  auto& badge = UiPicture(s, c, "Badge", Centre({0, 190}, {170, 170}), kMint, art::Disc());
+  UiPicture(s, badge.transform(), "Check", Centre({0, 0}, {96, 96}), kInk, IconSprite(Icon::Check));
+  auto& solved = UiLabel(s, c, "Solved", Centre({0, 20}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk,
+                         TextAlign::Center, true);
   auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -90}, {820, 120}), "Well done!", 84, kGold,
                        TextAlign::Center, true);
   info.gameObject().SetActive(false);
@@ -100,6 +92,7 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   success.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Success, success.gameObject().ref());
   level.SuccessInfoText = info.ref<engine::ui::Text>();
+  level.SolvedText = solved.ref<engine::ui::Text>();
 }
 
 }  // namespace game

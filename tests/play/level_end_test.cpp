@@ -261,11 +261,11 @@ TEST(LevelEnd, PlayDuringAStartedDailyLevelReturnsToTheSequence) {
 // The strip's slots and markers, by child index.
 struct SlotView {
   std::string text;
-  bool current, bomb, hard, bonus;
+  bool current, bomb, hard, bonus, multi = false, unlock = false;
   friend bool operator==(const SlotView&, const SlotView&) = default;
   friend std::ostream& operator<<(std::ostream& os, const SlotView& v) {
     return os << v.text << (v.current ? " current" : "") << (v.bomb ? " bomb" : "") << (v.hard ? " hard" : "")
-              << (v.bonus ? " bonus" : "");
+              << (v.bonus ? " bonus" : "") << (v.multi ? " multi" : "") << (v.unlock ? " unlock" : "");
   }
 };
 
@@ -273,7 +273,7 @@ std::vector<SlotView> ShowStrip(game::LevelProgress& strip, int levelNumber) {
   using P = game::LevelProgress;
   for (int i = 0; i < P::kSlots; ++i)
     for (engine::Transform* marker : strip.transform().GetChild(i).children())
-      if (marker->GetSiblingIndex() <= P::kBonusMarker) marker->gameObject().SetActive(false);
+      if (marker->GetSiblingIndex() <= P::kUnlockMarker) marker->gameObject().SetActive(false);
   strip.SetBar(levelNumber);
   std::vector<SlotView> out;
   for (int i = 0; i < P::kSlots; ++i) {
@@ -281,7 +281,13 @@ std::vector<SlotView> ShowStrip(game::LevelProgress& strip, int levelNumber) {
     auto on = [&](int m) { return slot.GetChild(m).gameObject().activeSelf(); };
     EXPECT_EQ(on(P::kCurrentMarker), on(P::kCurrentMarker2));
     out.push_back({strip.LevelTexts.at(static_cast<std::size_t>(i))->text(), on(P::kCurrentMarker),
-                   on(P::kBombMarker), on(P::kHardMarker), on(P::kBonusMarker)});
+                   on(P::kBombMarker), on(P::kHardMarker), on(P::kBonusMarker), on(P::kMultiMarker),
+                   on(P::kUnlockMarker)});
+    // Every badge sits in the same corner of its slot.
+    for (int m = P::kBombMarker; m <= P::kUnlockMarker; ++m)
+      EXPECT_EQ(slot.GetChild(m).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
+                slot.GetChild(P::kBombMarker).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition())
+          << m;
   }
   return out;
 }
@@ -295,6 +301,10 @@ TEST(ProgressDisplays, TheStripShowsTheGroupOfFourWithItsMarkers) {
   level.levelLoopInfo.BombLevelPerLength = 15;
   level.levelLoopInfo.HardLevelStart = 12;
   level.levelLoopInfo.HardLevelPerLength = 12;
+  level.levelLoopInfo.MultiLevelStart = 18;
+  level.levelLoopInfo.MultiLevelPerLength = 20;
+  level.levelLoopInfo.UnlockLevelStart = 20;
+  level.levelLoopInfo.UnlockLevelPerLength = 25;
   ASSERT_TRUE(game::LevelProgress::I);
   constexpr bool T = true, F = false;
   struct Case {
@@ -308,12 +318,15 @@ TEST(ProgressDisplays, TheStripShowsTheGroupOfFourWithItsMarkers) {
       {T, 13, {{"13", F, F, F, F}, {"14", T, F, F, F}, {"15", F, T, F, F}, {"16", F, F, F, T}}},
       {T, 23, {{"21", F, F, F, F}, {"22", F, F, F, F}, {"23", F, F, F, F}, {"24", T, F, T, F}}},
       {T, 25, {{"25", F, F, F, F}, {"26", T, F, F, T}, {"27", F, T, F, F}, {"28", F, F, F, F}}},
+      {T, 16, {{"17", T, F, F, F}, {"18", F, F, F, F, T}, {"19", F, F, F, F}, {"20", F, F, F, F, F, T}}},
       // Off: 1 and every sixth from 2 are bonus levels; the others count their own kinds.
       {F, 0, {{"1", T, F, F, T}, {"2", F, F, F, T}, {"3", F, F, F, F}, {"4", F, F, F, F}}},
       {F, 13, {{"13", F, F, F, F}, {"14", T, F, F, T}, {"15", F, F, F, F}, {"16", F, F, T, F}}},
       // 20 would be the 15th other level (bomb) but is a bonus level; 19 is that bomb level.
       {F, 17, {{"17", F, F, F, F}, {"18", T, F, F, F}, {"19", F, T, F, F}, {"20", F, F, F, T}}},
       {F, 35, {{"33", F, F, F, F}, {"34", F, T, F, F}, {"35", F, F, F, F}, {"36", T, F, F, F}}},
+      // 23 is the 18th other level: multi-part.
+      {F, 21, {{"21", F, F, F, F}, {"22", T, F, F, F}, {"23", F, F, F, F, T}, {"24", F, F, F, F}}},
   };
   for (const auto& c : cases) {
     level.NormalLoopSystem = c.loopSystem;

@@ -133,8 +133,9 @@ void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& 
   for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
     for (const game::GridPos c : parts[static_cast<std::size_t>(p)]) {
       if (h.level().IsEnd || h.input().CurrentPart > p) break;
+      // A cell of an unlockable part takes taps once it has turned face up.
       ASSERT_TRUE(WaitFor(
-          h, [&] { return h.input().GatesOpen(); }, 5))
+          h, [&] { return h.input().GatesOpen() && h.Cell(p, c.x, c.y).isGameStart; }, 5))
           << name << ": part " << p << " does not open";
       ASSERT_TRUE(TapCell(h, p, c.x, c.y))
           << name << ": cell " << c.x << "," << c.y << " of part " << p << " cannot be tapped";

@@ -37,7 +37,8 @@ bool TapCell(PlayHarness& h, int part, int x, int y);
 bool DragTrail(PlayHarness& h, const std::vector<game::GridPos>& trail);
 
 /// Taps the solution part by part, as a player would: waiting while the camera moves on to the
-/// next part, and stopping early when the part (or the level) is already solved.
+/// next part and for each cell to turn face up, and stopping early when the part (or the level)
+/// is already solved.
 void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& parts, const std::string& name);
 
 /// The cells to switch on, per part, as the level file marks them.

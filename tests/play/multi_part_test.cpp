@@ -193,9 +193,11 @@ TEST(Unlockable, LockedCellsStayHiddenAndNotLiveUntilRevealed) {
   // The display runs only on live cells: the open clue of 0 turns green, the locked one does not.
   EXPECT_TRUE(h->Cell(0, 3, 3).NumberText->color == game::Block::SatisfiedColor());
   EXPECT_FALSE(h->Cell(1, 3, 3).NumberText->color == game::Block::SatisfiedColor());
-  // A locked bomb switches but cannot go off.
-  h->Run("tap 1 4 1\nwait 1.5");
-  EXPECT_TRUE(h->Cell(1, 4, 1).ActiveBool);
+  // A locked part is closed: neither its drawable cell nor its bomb switches, nothing sounds.
+  h->Run("tap 1 2 1\ntap 1 4 1\nwait 1.5");
+  EXPECT_FALSE(h->Cell(1, 2, 1).ActiveBool);
+  EXPECT_FALSE(h->Cell(1, 4, 1).ActiveBool);
+  EXPECT_TRUE(h->Sounds().empty()) << testing::PrintToString(h->Sounds());
   EXPECT_FALSE(input.IsGameEnded);
   EXPECT_EQ(h->Report()["state"], "playing");
 }

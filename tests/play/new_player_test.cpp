@@ -7,6 +7,10 @@
 
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
@@ -31,13 +35,144 @@ TEST(NewPlayer, TheReportNamesAFailReasonOnlyOnceTheLevelFailed) {
   EXPECT_EQ(report["failReason"], h->level().FailInfoText->text());
 }
 
-TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
-  const int firstBombLevel = ShippedLoop().BombLevelStart;
-  auto h = PlayHarness::Playing(OneClueLevel("Pulse"),
-                                {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(firstBombLevel - 1)}});
+TEST(NewPlayer, ABombGoesOffWithABlastAndTheFailScreenSaysSo) {
+  auto h = PlayHarness::Playing(OneClueLevel("Blast"));
+  h->Run("wait 0.5\ntap 0 7 5");
+  ASSERT_GE(h->StepUntil([&] { return h->runtime().scene().Find("BombBlast") != nullptr; }, 2), 0);
+  const engine::GameObject& blast = *h->runtime().scene().Find("BombBlast");
+  const engine::Vec3 bomb = h->Cell(0, 7, 5).transform().position();
+  EXPECT_LT(glm::distance(blast.transform().position(), bomb), 1.0f) << "the blast is where the bomb was";
+  h->Wait(0.1);
+  for (const char* part : {"Fire", "Smoke"}) {
+    const auto* ps = blast.transform().Find(part)->gameObject().GetComponent<engine::render::ParticleSystem>();
+    ASSERT_NE(ps, nullptr) << part;
+    EXPECT_GT(ps->particleCount(), 10) << part;
+  }
+  h->Run("wait 3");
+  const auto report = h->Report();
+  ASSERT_EQ(report["state"], "fail");
+  EXPECT_EQ(report["failReason"], game::kBombFailText);
+}
+
+/// The end screen's backdrop hides the board behind it.
+void ExpectAnOpaqueBackdrop(PlayHarness& h, game::Screen screen, const char* what) {
+  const auto root = h.level().Screens->Root(screen);
+  ASSERT_TRUE(WaitFor(h, [&] { return root && root->activeSelf(); }, 8)) << what;
+  const auto* backdrop = root->GetComponent<engine::ui::Image>();
+  ASSERT_NE(backdrop, nullptr) << what;
+  EXPECT_EQ(backdrop->color().a, 1.0f) << what;
+}
+
+/// A bomb level of the test's own, played in the sequence in place of its first bomb file:
+/// the clue (5, 5) needs (6, 5); (4, 5) is a bomb beside it.
+std::unique_ptr<PlayHarness> FirstBombLevelOfTheSequence() {
+  TestLevel level{ShippedLists().BombLevelPathString.at(0), 4, {{5, 5, 3}, {6, 5, 1, true}, {7, 5, 1}, {4, 5, 4}}};
+  PlayOptions o;
+  o.files = {{level.name, level.ToJson()}};
+  o.prefs = {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(ShippedLoop().BombLevelStart - 1)}};
+  auto h = std::make_unique<PlayHarness>(o);
   h->Run("wait 0.5");
   if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
-  game::Block& bomb = h->Cell(0, 7, 5);
+  return h;
+}
+
+TEST(NewPlayer, TheEndScreensStandAloneWithNoBoardOrBombNoticeShowing) {
+  {
+    auto h = FirstBombLevelOfTheSequence();
+    ASSERT_EQ(h->Report()["level"], ShippedLists().BombLevelPathString.at(0));
+    ASSERT_TRUE(h->level().BombInfo->activeSelf()) << "the first bomb level tells of its bombs";
+    h->Run("tap 0 4 5\nwait 3");
+    ASSERT_EQ(h->Report()["state"], "fail");
+    EXPECT_FALSE(h->level().BombInfo->activeSelf());
+    ExpectAnOpaqueBackdrop(*h, game::Screen::Fail, "fail");
+  }
+  auto won = PlayHarness::Playing(OneClueLevel("Won"));
+  won->Run("wait 0.5\ntap 0 6 5");
+  ASSERT_EQ(won->Report()["state"], "success");
+  ExpectAnOpaqueBackdrop(*won, game::Screen::Success, "success");
+}
+
+TEST(NewPlayer, TheSuccessCardNamesTheLevelCompletedAndAwardsNoStars) {
+  // The sequence's twelfth level, with a board of the test's own under its file name.
+  game::LevelChoiceInput in;
+  in.LevelNumber = 11;
+  in.BonusLevelNumber = 11;
+  const game::LevelChoice twelfth = game::ChooseLevel(in, ShippedLoop(), ShippedLists(), [](int lo, int) { return lo; });
+  TestLevel level = OneClueLevel(twelfth.name);
+  PlayOptions o;
+  o.files = {{level.name, level.ToJson()}};
+  o.prefs = {{"LevelNumber", "11"}, {"BonusLevelNumber", "11"}, {"MainLevelNumber", "11"}};
+  PlayHarness h(o);
+  h.Run("wait 0.5");
+  if (!h.input().IsGameStart) h.Run("click PlayButton\nwait 0.5");
+  ASSERT_EQ(h.Report()["level"], twelfth.name);
+  ASSERT_EQ(h.level().LevelText->text(), "LEVEL 12");
+  h.Run("tap 0 6 5");
+  const auto root = h.level().Screens->Root(game::Screen::Success);
+  ASSERT_TRUE(WaitFor(h, [&] { return root->activeSelf(); }, 8));
+  EXPECT_EQ(h.level().SolvedText->text(), "LEVEL 12 COMPLETE");
+  for (const char* star : {"Star0", "Star1", "Star2"}) EXPECT_EQ(root->transform().Find(star), nullptr) << star;
+}
+
+TEST(NewPlayer, AFileTriedFromTheFieldLooksAsItDoesInTheSequence) {
+  const std::string bombFile = ShippedLists().BombLevelPathString.at(0);
+  const auto floorOf = [](PlayHarness& h) {
+    return h.level().Plane->GetComponent<engine::render::MeshRenderer>()->sharedMaterial();
+  };
+  {
+    PlayOptions o;
+    o.level = bombFile;
+    PlayHarness h(o);
+    h.Run("wait 1");
+    EXPECT_EQ(h.level().LevelText->text(), "TEST " + bombFile);
+    EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bomb));
+    ASSERT_TRUE(h.level().FirstBombLevel);
+    int bombs = 0;
+    for (const auto& cell : h.input().blockLists.at(0).BlockList) {
+      const game::Block& b = *cell->GetComponent<game::Block>();
+      if (!b.Bomb) continue;
+      ++bombs;
+      EXPECT_TRUE(b.BombColorAnim) << cell->name();
+      EXPECT_NE(b.transform().Find("BombMarker"), nullptr) << cell->name();
+    }
+    EXPECT_GT(bombs, 0);
+  }
+  PlayOptions o;
+  o.level = ShippedLists().BonusLevelPathString.at(1);
+  PlayHarness h(o);
+  h.Run("wait 1");
+  EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bonus)) << "a stack level keeps its floor";
+}
+
+TEST(NewPlayer, NoHintCardCoversACellOfTheLevelsThatShowOne) {
+  // The sequence's levels with a hint: the tutorials, the first bonus, hard and unlockable levels.
+  const game::LevelLoopInfo loop = ShippedLoop();
+  for (const int n : {0, 1, 2, loop.BonusLevelStart - 1, loop.HardLevelStart - 1, loop.UnlockLevelStart - 1}) {
+    PlayOptions o;
+    o.prefs = {{"LevelNumber", std::to_string(n)}, {"MainLevelNumber", std::to_string(n)},
+               {"BonusLevelNumber", std::to_string(n)}};
+    PlayHarness h(o);
+    h.Run("wait 0.5");
+    if (!h.input().IsGameStart) h.Run("click PlayButton");
+    h.Run("wait 1.5");
+    const std::string name = h.Report()["level"];
+    ASSERT_TRUE(h.level().TutorialObject) << name << " shows no hint";
+    const auto corners = h.level().TutorialObject->transform().Find("HintCard")
+                             ->gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    const float bottom = corners[0].y, top = corners[1].y;
+    const auto* cam = engine::render::Camera::Main(h.runtime().scene());
+    for (const auto& part : h.input().blockLists)
+      for (const auto& cell : part.BlockList)
+        for (const engine::Vec3 d : {engine::Vec3{-0.5f, 0.25f, -0.5f}, engine::Vec3{0.5f, 0.25f, 0.5f}}) {
+          const engine::Vec3 p = cam->WorldToScreenPoint(cell->transform().position() + d);
+          EXPECT_FALSE(p.y > bottom && p.y < top) << name << " cell " << cell->name() << " at " << p.y << " px";
+        }
+  }
+}
+
+TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
+  auto h = FirstBombLevelOfTheSequence();
+  game::Block& bomb = h->Cell(0, 4, 5);
   ASSERT_TRUE(bomb.BombColorAnim) << "the first bomb level pulses its bombs";
   const engine::Transform* marker = bomb.transform().Find("BombMarker");
   ASSERT_NE(marker, nullptr);
@@ -46,7 +181,7 @@ TEST(NewPlayer, TheFirstBombLevelsPulseEndsWithTheLevelAndWarnsOfNothing) {
   ASSERT_FALSE(markerMaterial.expired());
 
   // A bomb, the fail screen, a retry: the reload takes the pulsing cells and their marker with it.
-  h->Run("tap 0 7 5\nwait 3");
+  h->Run("tap 0 4 5\nwait 3");
   ASSERT_EQ(h->Report()["state"], "fail");
   const int loads = h->runtime().scene().loadCount();
   h->Run("click RestartButton");

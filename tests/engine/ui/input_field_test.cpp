@@ -80,7 +80,7 @@ TEST_F(InputFieldTest, TakesTypedTextOnlyWhileFocused) {
   Type("Zoë");
   Type(" N");
   EXPECT_EQ(field->text(), "Zoë N");
-  EXPECT_EQ(label->text(), "Zoë N");
+  EXPECT_EQ(label->text(), "Zoë N|") << "the caret, right after a change";
   EXPECT_FALSE(placeholder->enabled());
   Press(Key::Backspace);
   Press(Key::Backspace);
@@ -88,6 +88,7 @@ TEST_F(InputFieldTest, TakesTypedTextOnlyWhileFocused) {
   EXPECT_EQ(field->text(), "Zo");
   Press(Key::Return);
   EXPECT_FALSE(ui.wantsTextInput());
+  EXPECT_EQ(label->text(), "Zo") << "no caret once the edit ends";
   EXPECT_EQ(ends, (std::vector<std::string>{"Zo"}));
   Type("more");
   EXPECT_EQ(field->text(), "Zo");
@@ -95,6 +96,33 @@ TEST_F(InputFieldTest, TakesTypedTextOnlyWhileFocused) {
 
   field->SetText("");
   EXPECT_TRUE(placeholder->enabled());
+}
+
+TEST_F(InputFieldTest, AFocusedFieldBlinksACaretAndWearsItsFocusColour) {
+  const Color focus{1, 0.8f, 0.5f, 3};
+  field->SetFocusColor(focus);
+  Graphic& box = *field->targetGraphic();
+  const Color idle = box.tint();
+  ASSERT_TRUE(ui.Click(field->gameObject()));
+  EXPECT_EQ(label->text(), "|");
+  EXPECT_FALSE(placeholder->enabled()) << "the caret stands where the placeholder was";
+  EXPECT_TRUE(box.tint() == focus);
+  // On for half a second, off for half a second, on again; the text never holds it.
+  const int half = static_cast<int>(InputField::kCaretBlink * 60);
+  Frame(half + 2);
+  EXPECT_EQ(label->text(), "");
+  Frame(half);
+  EXPECT_EQ(label->text(), "|");
+  Frame(half + 2);
+  Type("a");
+  EXPECT_EQ(label->text(), "a|") << "typing shows the caret at once";
+  EXPECT_EQ(field->text(), "a");
+  EXPECT_TRUE(box.tint() == focus) << "the selection state does not take the focus look away";
+  field->DeactivateInputField();
+  Frame();
+  EXPECT_EQ(label->text(), "a");
+  EXPECT_FALSE(box.tint() == focus);
+  EXPECT_TRUE(box.tint() == idle || box.tint() == field->colors().selectedColor);
 }
 
 TEST_F(InputFieldTest, LimitCountsCharactersAndBadInputIsDropped) {

@@ -145,3 +145,41 @@ TEST(LevelChoice, Labels) {
   EXPECT_EQ(LevelLabel(true, 2, true, false, 40, "Daily3"), "Daily Level 003_Daily3");
   EXPECT_EQ(LevelLabel(false, 999, true, false, 1233, "X"), "Normal Level 1234_X");
 }
+
+TEST(LevelChoice, ATestLevelLooksAsItsListOrItsFileSays) {
+  const auto file = [](std::vector<int> types, int bonus = 0, int hard = 0, int multi = 0, int unlock = 0) {
+    LevelType f{};
+    f.BlockType = std::move(types);
+    f.BonusLevel = bonus;
+    f.HardLevelInt = hard;
+    f.MultiLevel = multi;
+    f.UnlockAblelevel = unlock;
+    return f;
+  };
+  const struct {
+    const char* name;
+    LevelType file;
+    TestLevelLook look;
+  } cases[] = {
+      {"B0", file({1, 3, 4}), {FloorKind::Bomb, true}},
+      {"B1", file({1, 3, 4}), {FloorKind::Bomb, false}},
+      {"S1", file({1, 3}, 1), {FloorKind::Bonus, false}},
+      {"H0", file({1, 3}, 0, 1), {FloorKind::Hard, false}},
+      {"U1", file({}, 0, 0, 1, 1), {FloorKind::UnlockAble, false}},
+      {"M0", file({}, 0, 0, 1), {FloorKind::Multi, false}},
+      {"TS1", file({1, 3}), {FloorKind::TriangleSquare, false}},
+      {"N7", file({1, 3, 4}), {FloorKind::Normal, false}},  // the list holds it: the file's bomb does not count
+      // In no list: what the file is.
+      {"Mine", file({1, 3}), {FloorKind::Normal, false}},
+      {"Mine", file({1, 3, 4}), {FloorKind::Bomb, false}},
+      {"Mine", file({1, 3}, 1), {FloorKind::Bonus, false}},
+      {"Mine", file({1, 3}, 0, 1), {FloorKind::Hard, false}},
+      {"Mine", file({}, 0, 0, 1, 1), {FloorKind::UnlockAble, false}},
+      {"Mine", file({}, 0, 0, 1), {FloorKind::Multi, false}},
+  };
+  for (const auto& c : cases) {
+    const TestLevelLook look = LookOfTestLevel(c.name, c.file, Lists());
+    EXPECT_EQ(static_cast<int>(look.floor), static_cast<int>(c.look.floor)) << c.name;
+    EXPECT_EQ(look.firstBombLevel, c.look.firstBombLevel) << c.name;
+  }
+}
