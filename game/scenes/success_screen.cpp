@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/leaderboard/leaderboard.hpp"
