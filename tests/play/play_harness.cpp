@@ -69,6 +69,7 @@ PlayHarness::PlayHarness(PlayOptions options) {
     std::ofstream out(levels_.path() + "/" + file + ".json");
     out << json;
   }
+  if (options.prepareData) options.prepareData(data_.path());
   app::CommandLine cl;
   cl.headless = true;
   cl.dataDir = data_.path();

@@ -54,6 +54,8 @@ struct PlayOptions {
   std::string level;  // played through the test-level path, when set
   std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}};
   std::string date;  // YYYY-MM-DDTHH:MM:SS
+  /// Runs on the data folder before the game opens it.
+  std::function<void(const std::string& dataDir)> prepareData;
 };
 
 class PlayHarness {
