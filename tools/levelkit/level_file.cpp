@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "engine/core/utf8.hpp"
 #include "engine/store/json_record.hpp"
 #include "game/levels/level_limits.hpp"
 
@@ -57,7 +58,7 @@ LoadedLevel LoadLevel(const fs::path& path, const std::vector<fs::path>& searchF
     const auto partPath = FindLevelFile(names[i], folders);
     if (!partPath) {
       throw LevelFileError(path.string(), "LevelNames[" + std::to_string(i) + "]",
-                           "part \"" + names[i] + "\" not found");
+                           "part \"" + engine::Excerpt(names[i]) + "\" not found");
     }
     loaded.parts.push_back(ReadLevelFile(*partPath));
   }

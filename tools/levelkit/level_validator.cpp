@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.hpp"
 #include "game/board/cell_geometry.hpp"
 #include "game/board/grid_rules.hpp"
 #include "game/levels/level_limits.hpp"
@@ -32,7 +33,8 @@ std::string Fixed(double v) {
 
 std::string Indexed(const char* member, std::size_t index) { return std::string(member) + "[" + std::to_string(index) + "]"; }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+// Names come from the files: a short excerpt, valid UTF-8.
+std::string Quoted(const std::string& s) { return "\"" + engine::Excerpt(s) + "\""; }
 
 
 template <class F>
