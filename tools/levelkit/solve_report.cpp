@@ -115,6 +115,8 @@ SolveReport SolveLevel(const LoadedLevel& level, std::uint64_t limit) {
     }
   }
   if (report.moveLimit != 0 && (!switchesKnown || switches > AllowedSwitches(report.moveLimit))) report.sound = false;
+  // A hard level whose limit reads 0 fails at its first switch.
+  if (level.file.level.HardLevelInt == 1 && report.moveLimit == 0) report.sound = false;
   return report;
 }
 
