@@ -14,9 +14,9 @@ namespace game {
 class StoreProblemNotice : public engine::Component {
  public:
   engine::Ref<engine::GameObject> Banner;  // hidden as authored
-  float ShowSeconds = 6;
+  float ShowSeconds = 8;
 
-  static constexpr const char* kText = "Progress cannot be saved: it is kept until the game closes";
+  static constexpr const char* kText = "Progress cannot be saved this session";
 
  protected:
   void Start() override;

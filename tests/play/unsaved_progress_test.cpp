@@ -20,7 +20,7 @@ TEST(UnsavedProgress, TheNoticeShowsOnceAndNextStillMovesOn) {
   ASSERT_FALSE(h.runtime().prefs().writable());
   EXPECT_EQ(h.log().errors().size(), 1u);
   EXPECT_TRUE(Showing(h, "StoreProblemNotice"));
-  h.Wait(7);
+  h.Wait(9);
   EXPECT_FALSE(Showing(h, "StoreProblemNotice")) << "the notice stays a few seconds";
 
   if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");
