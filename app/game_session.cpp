@@ -62,7 +62,7 @@ GameSession::GameSession(const CommandLine& options)
   for (const auto& [key, value] : options.prefs) PresetPref(runtime_->prefs(), key, value);
   if (!options.level.empty()) runtime_->prefs().SetString("TMPLevelText", options.level);
 
-  outbox_ = std::make_unique<game::OutboxAnalytics>(runtime_->data().PathOf("analytics.jsonl"));
+  outbox_ = std::make_unique<game::OutboxAnalytics>(runtime_->data());
   analytics_ = std::make_unique<game::RecordingAnalytics>(outbox_.get());
   game::Analytics::SetSink(analytics_.get());
   game::MySoundSystem::SetListener([this](const std::string& effect) { record_.sounds.push_back(effect); });

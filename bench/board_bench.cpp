@@ -37,18 +37,32 @@ std::string BigBoard(int style) {
   return engine::WriteRecord(t);
 }
 
+/// A container of `parts` parts, each the full board.
+std::string BigContainer(int parts) {
+  game::LevelType t{};
+  t.LevelStyleNumber = 4;
+  t.LevelName = "Parts";
+  t.MultiLevel = 1;
+  t.LevelNames.assign(static_cast<std::size_t>(parts), "Big");
+  return engine::WriteRecord(t);
+}
+
 struct BigBoardGame {
   std::filesystem::path dir;
   std::unique_ptr<app::GameSession> session;
-  explicit BigBoardGame(int style) {
-    dir = std::filesystem::temp_directory_path() / ("gridlight-bench-" + std::to_string(style));
+  std::string level;
+  /// The full board of `style`, or with `parts` a container of that many of them.
+  explicit BigBoardGame(int style, int parts = 0) : level(parts > 0 ? "Parts" : "Big") {
+    dir = std::filesystem::temp_directory_path() /
+          ("gridlight-bench-" + std::to_string(style) + "-" + std::to_string(parts));
     std::filesystem::create_directories(dir / "levels");
     std::ofstream(dir / "levels" / "Big.json") << BigBoard(style);
+    if (parts > 0) std::ofstream(dir / "levels" / "Parts.json") << BigContainer(parts);
     app::CommandLine cl;
     cl.headless = true;
     cl.dataDir = (dir / "data").string();
     cl.levelDirs = {(dir / "levels").string()};
-    cl.level = "Big";
+    cl.level = level;
     session = std::make_unique<app::GameSession>(cl);
     session->StartLevel();
   }
@@ -70,6 +84,22 @@ void BM_BuildLargestBoard(benchmark::State& state) {
   state.SetLabel("600 cells, style " + std::to_string(state.range(0)));
 }
 BENCHMARK(BM_BuildLargestBoard)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMillisecond);
+
+// Start-up against the number of cells: a container of 1 to 16 full boards (the most a container
+// may hold), built afresh and run for its first fixed step. Linear: the time per cell stays flat.
+void BM_BuildContainerOfFullBoards(benchmark::State& state) {
+  const int parts = static_cast<int>(state.range(0));
+  BigBoardGame game(4, parts);
+  for (auto _ : state) {
+    game.session->runtime().prefs().SetString("TMPLevelText", game.level);
+    game.session->runtime().scene().LoadScene(1);
+    game.session->runtime().Frame(engine::Time::kFixedDeltaTime);
+    benchmark::DoNotOptimize(game::M_Input::I->blockLists.size());
+  }
+  state.SetComplexityN(parts * game::kGridWidth * game::kGridHeight);
+  state.SetLabel(std::to_string(parts) + " x 600 cells");
+}
+BENCHMARK(BM_BuildContainerOfFullBoards)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_CheckGame600(benchmark::State& state) {
   BigBoardGame game(4);

@@ -132,7 +132,10 @@ struct PhysicsWorld::Impl {
   void AddCollider(Collider& c) {
     ColliderSlot& s = Append(colliders, &ColliderSlot::collider, c);
     RebuildShape(s, c.transform().lossyScale());
-    Bind(s);
+    // It joins the Bullet world at the next sync, where its object stands by then: a template is
+    // built at its own place and moved after, and thousands of cells inserted at one point would
+    // grow the broadphase tree into a list (each insert and each move then walks all of it).
+    Bind(s, true);
     anyFresh = true;
   }
 
@@ -188,8 +191,9 @@ struct PhysicsWorld::Impl {
     return nullptr;
   }
 
-  // Puts the collider where it belongs now: into its object's body, or standing alone.
-  void Bind(ColliderSlot& s) {
+  // Puts the collider where it belongs now: into its object's body, or standing alone (at once,
+  // or at the next sync when `later`).
+  void Bind(ColliderSlot& s, bool later = false) {
     BodySlot* want = DesiredBody(s);
     if (s.body) {
       if (s.body == want) return;
@@ -202,7 +206,7 @@ struct PhysicsWorld::Impl {
       want->members.push_back(&s);
       RebuildBody(*want);
     } else {
-      AddStandalone(s);
+      AddStandalone(s, later);
     }
   }
 
@@ -213,7 +217,7 @@ struct PhysicsWorld::Impl {
     RebuildBody(b);
   }
 
-  void AddStandalone(ColliderSlot& s) {
+  void AddStandalone(ColliderSlot& s, bool later) {
     const Collider* c = Live(s.collider);
     if (!c || !s.shape) return;
     if (!s.object) {
@@ -228,21 +232,34 @@ struct PhysicsWorld::Impl {
     o.setCollisionFlags(flags);
     o.setFriction(kMaterialFriction);
     o.setRestitution(kBounciness);
-    o.setWorldTransform(ObjectPose(*c) * s.local);
-    s.poseStamp = Transform::ChangeCounter();
     // As Bullet's own static bodies: asleep, so no step recomputes its bounds; it still blocks
     // bodies and answers rays. The mask keeps static colliders from pairing with each other.
     o.forceActivationState(ISLAND_SLEEPING);
-    world.addCollisionObject(&o, btBroadphaseProxy::StaticFilter,
+    s.joinPending = true;
+    if (!later) JoinPending(s);
+  }
+
+  // A standalone collider waiting to join goes into the Bullet world where its object stands now.
+  void JoinPending(ColliderSlot& s) {
+    if (!s.joinPending) return;
+    s.joinPending = false;
+    const Collider* c = Live(s.collider);
+    if (!c) return;
+    s.object->setWorldTransform(ObjectPose(*c) * s.local);
+    s.poseStamp = Transform::ChangeCounter();
+    world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
   }
 
   void RemoveStandalone(ColliderSlot& s) {
+    s.joinPending = false;
     if (!s.objectInWorld) return;
     world.removeCollisionObject(s.object.get());
     s.objectInWorld = false;
-    // Bullet does not wake what rested on it.
+    // Bullet does not wake what rested on it. Only dynamic bodies rest: a board of kinematic cells
+    // is not walked once per removed collider.
+    if (dynamicInWorld == 0) return;
     for (auto& b : bodies)
       if (b->inWorld && !b->kinematic) b->rigid->activate(true);
   }
@@ -282,6 +299,7 @@ struct PhysicsWorld::Impl {
     if (!b.inWorld) return;
     world.removeRigidBody(b.rigid.get());
     b.inWorld = false;
+    if (!b.kinematic) --dynamicInWorld;
   }
 
   // Rebuilds the compound, the mass properties and the configuration from the component, then
@@ -374,6 +392,7 @@ struct PhysicsWorld::Impl {
       world.addRigidBody(&r, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     }
     b.inWorld = true;
+    if (!kinematic) ++dynamicInWorld;
   }
 
   void SyncBody(BodySlot& b) {
@@ -461,7 +480,10 @@ struct PhysicsWorld::Impl {
   void SyncAll() {
     for (std::size_t i = 0; i < colliders.size(); ++i) RefreshShape(*colliders[i]);
     for (std::size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
-    for (auto& s : colliders) PoseStandalone(*s);
+    for (auto& s : colliders) {
+      JoinPending(*s);
+      PoseStandalone(*s);
+    }
     anyFresh = false;
   }
 
@@ -474,7 +496,8 @@ struct PhysicsWorld::Impl {
       if (s.body) {
         SyncBody(*s.body);
         if (s.body->inWorld) world.updateSingleAabb(s.body->rigid.get());
-      } else if (s.objectInWorld) {
+      } else if (s.objectInWorld || s.joinPending) {
+        JoinPending(s);
         PoseStandalone(s);
         world.updateSingleAabb(s.object.get());
       }
@@ -544,6 +567,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::uint64_t stepCount = 0;
   bool anyFresh = false;
+  std::size_t dynamicInWorld = 0;  // bodies in the Bullet world that are not kinematic
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}

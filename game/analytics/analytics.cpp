@@ -1,12 +1,13 @@
 #include "game/analytics/analytics.hpp"
 
-#include <fstream>
+#include <exception>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
-#include "engine/store/keep_aside.hpp"
+#include "engine/store/data_folder.hpp"
 
 namespace game {
 
@@ -27,17 +28,11 @@ std::string AnalyticsReport::ToJson() const {
 void OutboxAnalytics::Send(const AnalyticsReport& report) {
   const std::string line = report.ToJson();
   engine::Log("analytics " + line);
-  // Opening a FIFO or a device here would wait or write without end: only a regular file is the outbox.
-  std::error_code ec;
-  if (const auto st = std::filesystem::status(file_, ec);
-      std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
-    engine::LogError("analytics: " + file_.string() + " is not a regular file; kept it aside as " +
-                     engine::KeepAsidePath(file_).filename().string());
+  try {
+    folder_.Append(kFileName, line + "\n");
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("analytics: the report is not in the outbox: ") + e.what());
   }
-  std::ofstream out(file_, std::ios::app | std::ios::binary);
-  out << line << '\n';
-  out.flush();
-  if (!out) engine::LogError("analytics: cannot append to " + file_.string());
 }
 
 void RecordingAnalytics::Send(const AnalyticsReport& report) {

@@ -1,10 +1,13 @@
 // Analytics: the level-start and level-end reports and where they are delivered.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class DataFolder;
+}
 
 namespace game {
 
@@ -27,14 +30,17 @@ class AnalyticsSink {
 };
 
 /// Appends one JSON line per report to `<data folder>/analytics.jsonl` and logs it. A failure to
-/// write is logged, never thrown: a report must not stop play.
+/// write is logged, never thrown: a report must not stop play. Only a regular file is the outbox
+/// (anything else there is kept aside by the data folder).
 class OutboxAnalytics final : public AnalyticsSink {
  public:
-  explicit OutboxAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
+  static constexpr const char* kFileName = "analytics.jsonl";
+
+  explicit OutboxAnalytics(const engine::DataFolder& folder) : folder_(folder) {}
   void Send(const AnalyticsReport& report) override;
 
  private:
-  std::filesystem::path file_;
+  const engine::DataFolder& folder_;
 };
 
 /// Keeps every report of this run (the headless report and tests), passing each on.

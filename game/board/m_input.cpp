@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
@@ -71,7 +72,7 @@ void M_Input::StartFunc() {
       // A name that does not parse, or lies outside the grid, cannot be registered; the cell
       // stays on the board but no clue counts it.
       if (!pos || !InGrid(*pos)) {
-        engine::LogError("level " + settings.levelName + ", cell \"" + cell->name() + "\" of part " +
+        engine::LogError("level " + engine::Excerpt(settings.levelName) + ", cell \"" + engine::Excerpt(cell->name()) + "\" of part " +
                          std::to_string(p) +
                          ": the name is not x,y inside the 20 x 30 grid; the cell takes no part in the clues");
         continue;

@@ -12,6 +12,8 @@ class DontDestroy : public engine::Component {
   static Published<DontDestroy> I;
   /// True for the first game scene of an app run.
   bool firstOpen = true;
+  /// Set once the player has been told that progress cannot be saved in this run.
+  bool storeProblemShown = false;
 
   static constexpr int kTargetFrameRate = 120;
   static constexpr int kGameScene = 1;

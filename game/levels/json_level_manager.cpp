@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/store/resource_folder.hpp"
@@ -10,10 +11,19 @@
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/material_holder.hpp"
+#include "game/levels/level_file_warnings.hpp"
+#include "game/levels/level_limits.hpp"
 
 namespace game {
 
 Published<JsonLevelManager> JsonLevelManager::I;
+
+namespace {
+
+/// "level \"Name\"", the name quoted as a short excerpt (it comes from files and saved values).
+std::string LevelWord(const std::string& levelName) { return "level \"" + engine::Excerpt(levelName) + "\""; }
+
+}  // namespace
 
 void JsonLevelManager::Awake() { I.Publish(*this); }
 
@@ -21,8 +31,12 @@ LevelType JsonLevelManager::Json_Load(const std::string& levelName) const {
   const engine::ResourceFolder* res = services().resources;
   if (!res) throw std::runtime_error("no resource folder");
   const auto text = res->LoadText("LevelJsons/" + levelName);
-  if (!text) throw std::runtime_error("level \"" + levelName + "\": no file LevelJsons/" + levelName);
-  return engine::ReadRecordFromText<LevelType>(*text, levelName);
+  if (!text) throw std::runtime_error(LevelWord(levelName) + ": no file LevelJsons/" + engine::Excerpt(levelName));
+  LevelType level = engine::ReadRecordFromText<LevelType>(*text, levelName);
+  if (const auto problem = LevelLimitProblem(level)) throw std::runtime_error(LevelWord(levelName) + ": " + *problem);
+  for (const LevelFileWarning& w : LevelFileWarnings(level))
+    engine::LogWarning(LevelWord(levelName) + ": " + w.member + ": " + w.message);
+  return level;
 }
 
 namespace {
@@ -30,7 +44,7 @@ namespace {
 template <class T>
 const T& At(const std::vector<T>& list, int k, const char* member, const std::string& level) {
   if (k < 0 || k >= static_cast<int>(list.size()))
-    throw std::out_of_range("level \"" + level + "\": member \"" + member + "\"[" + std::to_string(k) +
+    throw std::out_of_range(LevelWord(level) + ": member \"" + member + "\"[" + std::to_string(k) +
                             "] is missing: the list has " + std::to_string(list.size()) + " entries");
   return list[static_cast<std::size_t>(k)];
 }
@@ -60,7 +74,12 @@ engine::GameObject& JsonLevelManager::Makelevel(const std::string& levelName) {
   if (level.HardLevelInt == 1) {
     if (M_Input::I) {
       M_Input::I->hardLevel.HardLevel = true;
-      M_Input::I->hardLevel.HardLevelMoveNumber = level.HardLevelMoveNumber;
+      const int moves = ClampMoveLimit(level.HardLevelMoveNumber);
+      if (moves != level.HardLevelMoveNumber)
+        engine::LogWarning(LevelWord(levelName) + ": HardLevelMoveNumber " + std::to_string(level.HardLevelMoveNumber) +
+                           " is outside 0-" + std::to_string(kMaxHardLevelMoves) + "; the limit is " +
+                           std::to_string(moves) + " moves");
+      M_Input::I->hardLevel.HardLevelMoveNumber = moves;
     }
     HardLevel = true;
   }

@@ -1,6 +1,7 @@
 #include "game/levels/level_end_counters.hpp"
 
 #include "game/daily/no_daily_level.hpp"
+#include "game/levels/level_limits.hpp"
 
 namespace game {
 
@@ -12,9 +13,9 @@ std::vector<PrefWrite> LevelEndWrites(LevelEndKind kind, const LevelEndState& s)
   }
   if (s.DailyLevel) return {{"DailyLevelNumber", kNoDailyLevel}, {"lastPlayedLevelIndex", s.LastPlayedLevelIndex}};
   std::vector<PrefWrite> out;
-  if (s.NormalLoopSystem || !s.isBonusLevel) out.push_back({"LevelNumber", s.LevelNumber + 1});
-  out.push_back({"MainLevelNumber", s.MainLevelNumber + 1});
-  out.push_back({"BonusLevelNumber", s.BonusLevelNumber + 1});
+  if (s.NormalLoopSystem || !s.isBonusLevel) out.push_back({"LevelNumber", NextLevelCounter(s.LevelNumber)});
+  out.push_back({"MainLevelNumber", NextLevelCounter(s.MainLevelNumber)});
+  out.push_back({"BonusLevelNumber", NextLevelCounter(s.BonusLevelNumber)});
   out.push_back({"lastLoopScene", 0});
   return out;
 }

@@ -14,6 +14,7 @@
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/levels/saved_counters.hpp"
 #include "game/board/material_holder.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -71,9 +72,9 @@ void M_Level::StartFuncLevel() {
   ShowScreen(Screen::Menu);
   Show(Plane, true);
   engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
-  MainLevelNumber = prefs.GetInt("MainLevelNumber");
-  LevelNumber = prefs.GetInt("LevelNumber");
-  BonusLevelNumber = prefs.GetInt("BonusLevelNumber");
+  MainLevelNumber = ReadLevelCounter(prefs, "MainLevelNumber");
+  LevelNumber = ReadLevelCounter(prefs, "LevelNumber");
+  BonusLevelNumber = ReadLevelCounter(prefs, "BonusLevelNumber");
   SetText(LevelText, "LEVEL " + std::to_string(MainLevelNumber + 1));
   DailyLevelNumber = prefs.GetInt("DailyLevelNumber", kNoDailyLevel);
 
@@ -163,6 +164,13 @@ void M_Level::LoadLevelObject() {
   LevelChoiceInput in;
   in.LevelNumber = LevelNumber;
   in.BonusLevelNumber = BonusLevelNumber;
+  const int dailyCount = static_cast<int>(lists.DCLevelPathString.size());
+  if (DailyLevelNumber != kNoDailyLevel && (DailyLevelNumber < 0 || DailyLevelNumber >= dailyCount)) {
+    // A saved index that names no daily level would leave every start without a board.
+    engine::LogWarning("saved \"DailyLevelNumber\" " + std::to_string(DailyLevelNumber) + " names none of the " +
+                       std::to_string(dailyCount) + " daily levels; the level sequence is played");
+    DailyLevelNumber = kNoDailyLevel;
+  }
   in.DailyLevelNumber = DailyLevelNumber;
   in.LastPlayedLevelIndex = prefs.GetInt("lastPlayedLevelIndex");
   in.LastLoopScene = prefs.GetInt("lastLoopScene");

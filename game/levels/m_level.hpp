@@ -1,6 +1,7 @@
 // M_Level: the level controller — which level to play, its start, and the end of a level.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,8 +136,8 @@ class M_Level : public engine::Component {
   void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s);
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
   void ShowScreen(Screen screen);
-  /// Writes the counters a level end changes.
-  void ApplyLevelEnd(LevelEndKind kind);
+  /// Writes the counters a level end changes; `recordDay` records a won daily level's day first.
+  void ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay = {});
 
   bool startReported_ = false;
   bool startRan_ = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <functional>
 
 #include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
@@ -21,6 +22,7 @@
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/level_end_counters.hpp"
+#include "game/levels/level_end_save.hpp"
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -34,11 +36,10 @@ void M_Level::LeaveForGameScene() {
   scene().LoadScene(1);
 }
 
-void M_Level::ApplyLevelEnd(LevelEndKind kind) {
+void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay) {
   const LevelEndState state{LevelNumber, MainLevelNumber, BonusLevelNumber, LastPlayedLevelIndex,
                             DailyLevel,  NormalLoopSystem, isBonusLevel};
-  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
-  for (const PrefWrite& w : LevelEndWrites(kind, state)) prefs.SetInt(w.key, w.value);
+  SaveLevelEnd(engine::Required(services().prefs, "preference"), LevelEndWrites(kind, state), recordDay);
 }
 
 void M_Level::GameStartButton() {
@@ -62,23 +63,21 @@ void M_Level::HomeButtonFunc() {
 
 void M_Level::nextButton() {
   if (leaving_) return;
-  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
   Analytics::LevelEnd(true, 1000, Label());
-  ApplyLevelEnd(LevelEndKind::Next);
+  std::function<void()> recordDay;
   if (DailyLevel) {
     // The day goes into the played-days file.
-    try {
+    recordDay = [this] {
       if (DailyChallenge* daily = DailyChallenge::I.Get()) {
         daily->JsonPlayedDaySave();
       } else {
         SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
-                              engine::Required(services().clock, "clock"), prefs);
+                              engine::Required(services().clock, "clock"),
+                              engine::Required(services().prefs, "preference"));
       }
-    } catch (const std::exception& e) {
-      // The player still moves on; the day is missing from the calendar.
-      engine::LogError(std::string("the daily level's day could not be recorded as played: ") + e.what());
-    }
+    };
   }
+  ApplyLevelEnd(LevelEndKind::Next, recordDay);
   LeaveForGameScene();
 }
 

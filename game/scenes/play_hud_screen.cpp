@@ -12,6 +12,7 @@
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/screen_owner.hpp"
+#include "game/ui/store_problem_notice.hpp"
 
 namespace game {
 namespace {
@@ -149,6 +150,13 @@ void BuildPlayHud(InterfaceBuild& b) {
           "switching one on ends the level", 38, kSoftInk, TextAlign::Left);
   bombInfo.SetActive(false);
   level.BombInfo = bombInfo.ref();
+
+  GameObject& notice = UiNode(s, canvas, "StoreProblemNotice", Bottom({0, 300}, {960, 110}));
+  auto& noticeCard = UiCard(s, notice.transform(), "Card", Placement::Fill(), kCard, 40);
+  noticeCard.SetRaycastTarget(false);
+  UiLabel(s, noticeCard.transform(), "Text", Placement::Fill(), StoreProblemNotice::kText, 34, kRose, TextAlign::Center);
+  notice.SetActive(false);
+  canvas.gameObject().AddComponent<StoreProblemNotice>().Banner = notice.ref();
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "engine/store/json_record.hpp"
+#include "game/levels/level_file_warnings.hpp"
+#include "game/levels/level_limits.hpp"
 #include "game/levels/level_type.hpp"
 #include "tools/levelkit/board_cells.hpp"
 
@@ -13,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     const game::LevelType level = engine::ReadRecordFromText<game::LevelType>(text, "fuzz");
+    // What the game checks before it builds a file.
+    if (game::LevelLimitProblem(level)) return 0;
+    (void)game::LevelFileWarnings(level);
+    (void)game::ClampMoveLimit(level.HardLevelMoveNumber);
     game::levelkit::RequireCellLists(level);
     const game::levelkit::BoardCells cells(level);
     for (int c = 0; c < static_cast<int>(cells.cells().size()); ++c) (void)cells.NeighbourCells(c);

@@ -73,9 +73,11 @@ PlayHarness::PlayHarness(PlayOptions options) {
     std::ofstream out(config_.path() + "/" + file + ".json");
     out << json;
   }
+  const std::string dataDir = options.dataDir.empty() ? data_.path() : options.dataDir;
+  if (options.prepareData) options.prepareData(dataDir);
   app::CommandLine cl;
   cl.headless = true;
-  cl.dataDir = options.dataDir.empty() ? data_.path() : options.dataDir;
+  cl.dataDir = dataDir;
   cl.levelDirs = {levels_.path()};
   cl.assetDirs = options.assetDirs;
   cl.configDirs = {config_.path()};

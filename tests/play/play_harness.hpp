@@ -57,6 +57,8 @@ struct PlayOptions {
   std::vector<std::string> assetDirs;  // resource folders searched before the shipped assets
   std::vector<std::pair<std::string, std::string>> config{};  // configuration name -> JSON text
   std::string dataDir{};  // a data folder that outlives the harness (a restart); else a fresh one
+  /// Runs on the data folder before the game opens it.
+  std::function<void(const std::string& dataDir)> prepareData;
 };
 
 class PlayHarness {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/board/cell_geometry.hpp"
-#include "tools/levelkit/cell_names.hpp"
+#include "game/board/cell_names.hpp"
 #include "tools/levelkit/level_palette.hpp"
 
 namespace game::levelkit {

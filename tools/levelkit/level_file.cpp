@@ -2,9 +2,10 @@
 #include "tools/levelkit/level_file.hpp"
 
 #include <fstream>
-#include <sstream>
 
+#include "engine/core/utf8.hpp"
 #include "engine/store/json_record.hpp"
+#include "game/levels/level_limits.hpp"
 
 namespace game::levelkit {
 
@@ -17,12 +18,21 @@ LevelFileError::LevelFileError(std::string file, std::string member, std::string
       problem_(std::move(problem)) {}
 
 std::string ReadTextFile(const fs::path& path) {
+  // Only a regular file of a level's size: a FIFO would wait for ever, a device never end.
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (fs::is_directory(st)) throw LevelFileError(path.string(), "", "is a folder, not a file");
+  if (fs::exists(st) && !fs::is_regular_file(st)) throw LevelFileError(path.string(), "", "is not a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw LevelFileError(path.string(), "", "cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(kMaxLevelFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) throw LevelFileError(path.string(), "", "cannot be read");
-  return std::move(text).str();
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxLevelFileBytes)
+    throw LevelFileError(path.string(), "",
+                         "is larger than " + std::to_string(kMaxLevelFileBytes) + " bytes, more than any level file");
+  return text;
 }
 
 LevelType ParseLevelText(std::string_view text, const std::string& file) {
@@ -48,7 +58,7 @@ LoadedLevel LoadLevel(const fs::path& path, const std::vector<fs::path>& searchF
     const auto partPath = FindLevelFile(names[i], folders);
     if (!partPath) {
       throw LevelFileError(path.string(), "LevelNames[" + std::to_string(i) + "]",
-                           "part \"" + names[i] + "\" not found");
+                           "part \"" + engine::Excerpt(names[i]) + "\" not found");
     }
     loaded.parts.push_back(ReadLevelFile(*partPath));
   }

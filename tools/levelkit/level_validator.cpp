@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 
-#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.hpp"
 #include "game/board/cell_geometry.hpp"
 #include "game/board/grid_rules.hpp"
+#include "game/levels/level_limits.hpp"
 #include "tools/levelkit/board_cells.hpp"
-#include "tools/levelkit/cell_names.hpp"
+#include "game/board/cell_names.hpp"
 #include "tools/levelkit/level_file.hpp"
 #include "tools/levelkit/level_lists.hpp"
 #include "tools/levelkit/stack_cover.hpp"
@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxPositionReports = 10;
 // The loop phase of normal levels replays indexes from 23 on.
 constexpr std::size_t kLoopPhaseFirstIndex = 23;
 
@@ -34,11 +33,9 @@ std::string Fixed(double v) {
 
 std::string Indexed(const char* member, std::size_t index) { return std::string(member) + "[" + std::to_string(index) + "]"; }
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+// Names come from the files: a short excerpt, valid UTF-8.
+std::string Quoted(const std::string& s) { return "\"" + engine::Excerpt(s) + "\""; }
 
-std::string Direction(const engine::Vec3& offset) {
-  return "(" + Fixed(offset.x) + ", " + Fixed(offset.z) + ") across the board";
-}
 
 template <class F>
 void ForEachPerCellList(const LevelType& level, F&& f) {
@@ -96,6 +93,10 @@ void LevelValidator::ValidateFile(const fs::path& path) {
     Report(Severity::Error, file, e.member(), e.problem());
     return;
   }
+  if (const auto problem = LevelLimitProblem(level)) {
+    Report(Severity::Error, file, "", *problem + "; the game refuses the file");
+    return;
+  }
   // The reader ignores members it does not know, so a misspelt one silently reads as zero.
   const auto json = nlohmann::json::parse(text, nullptr, false);
   const auto known = KnownMembers();
@@ -129,6 +130,10 @@ void LevelValidator::ValidateFile(const fs::path& path) {
   if (level.HardLevelInt == 1 && level.HardLevelMoveNumber < 1) {
     Report(Severity::Error, file, "HardLevelMoveNumber",
            std::to_string(level.HardLevelMoveNumber) + " moves: the first switch already fails the level");
+  } else if (level.HardLevelInt == 1 && level.HardLevelMoveNumber > kMaxHardLevelMoves) {
+    Report(Severity::Warning, file, "HardLevelMoveNumber",
+           std::to_string(level.HardLevelMoveNumber) + " moves: the game reads at most " +
+               std::to_string(kMaxHardLevelMoves));
   }
   if (level.BonusLevel == 1) CheckStack(path, level);
 }
@@ -218,10 +223,9 @@ void LevelValidator::CheckContainer(const fs::path& path, const LevelType& level
 }
 
 void LevelValidator::CheckBoard(const std::string& file, const LevelType& level) {
-  if (!IsStyle(level.LevelStyleNumber)) {
-    Report(Severity::Error, file, "LevelStyleNumber",
-           std::to_string(level.LevelStyleNumber) + " is not 3 (triangles), 4 (squares) or 6 (hexagons)");
-  }
+  // What the game itself warns of when it plays the file.
+  for (const LevelFileWarning& w : LevelFileWarnings(level))
+    Report(w.error ? Severity::Error : Severity::Warning, file, w.member, w.message);
   if (level.BlockNumber < 0) {
     Report(Severity::Error, file, "BlockNumber", std::to_string(level.BlockNumber) + " is negative");
     return;
@@ -229,7 +233,6 @@ void LevelValidator::CheckBoard(const std::string& file, const LevelType& level)
   if (level.BlockNumber == 0) Report(Severity::Warning, file, "BlockNumber", "the board has no cells");
   CheckCellLists(file, level);
   CheckCells(file, level);
-  if (IsStyle(level.LevelStyleNumber)) CheckPositions(file, level);
 }
 
 void LevelValidator::CheckCellLists(const std::string& file, const LevelType& level) {
@@ -260,7 +263,6 @@ void LevelValidator::CheckCellLists(const std::string& file, const LevelType& le
 
 void LevelValidator::CheckCells(const std::string& file, const LevelType& level) {
   const auto n = static_cast<std::size_t>(level.BlockNumber);
-  std::map<std::pair<int, int>, std::size_t> firstByName;
   for (std::size_t k = 0; k < n && k < level.BlockName.size(); ++k) {
     const std::string& name = level.BlockName[k];
     const auto pos = ParseBlockName(name);
@@ -273,13 +275,6 @@ void LevelValidator::CheckCells(const std::string& file, const LevelType& level)
       Report(Severity::Error, file, Indexed("BlockName", k),
              name + " lies outside the " + std::to_string(kGridWidth) + " x " + std::to_string(kGridHeight) +
                  " grid (x 0-" + std::to_string(kGridWidth - 1) + ", y 0-" + std::to_string(kGridHeight - 1) + ")");
-      continue;
-    }
-    const auto [it, inserted] = firstByName.emplace(std::make_pair(pos->x, pos->y), k);
-    if (!inserted) {
-      Report(Severity::Warning, file, Indexed("BlockName", k),
-             name + " also names cell " + std::to_string(it->second) +
-                 "; this later cell takes the grid entry, so no clue counts the earlier one");
     }
   }
   for (std::size_t k = 0; k < n && k < level.BlockType.size(); ++k) {
@@ -323,60 +318,6 @@ void LevelValidator::CheckCells(const std::string& file, const LevelType& level)
                    " points the wrong way for its neighbours (expected " + Fixed(expected) + ")");
       }
     }
-  }
-}
-
-void LevelValidator::CheckPositions(const std::string& file, const LevelType& level) {
-  const int style = level.LevelStyleNumber;
-  const std::size_t n = std::min({static_cast<std::size_t>(level.BlockNumber), level.BlockName.size(),
-                                  level.BlockX.size(), level.BlockY.size(), level.BlockZ.size()});
-  struct Placed {
-    std::size_t index;
-    GridPos pos;
-    engine::Vec3 world;  // from the file
-    engine::Vec3 ideal;  // where PlaceCell puts the name
-  };
-  std::vector<Placed> placed;
-  for (std::size_t k = 0; k < n; ++k) {
-    const auto pos = ParseBlockName(level.BlockName[k]);
-    if (!pos || !InGrid(*pos)) continue;
-    placed.push_back({k, *pos, {level.BlockX[k], level.BlockY[k], level.BlockZ[k]}, PlaceCell(style, *pos).position});
-  }
-  const float unit = NeighbourDistance(style);
-  int reported = 0, more = 0;
-  auto report = [&](std::size_t index, std::string message) {
-    if (reported < kMaxPositionReports) {
-      ++reported;
-      Report(Severity::Error, file, Indexed("BlockX", index), std::move(message));
-    } else {
-      ++more;
-    }
-  };
-  for (std::size_t j = 0; j < placed.size(); ++j) {
-    const auto neighbours = Neighbours(style, placed[j].pos);
-    for (std::size_t i = 0; i < j; ++i) {
-      if (placed[i].pos == placed[j].pos) continue;
-      const engine::Vec3 actual = placed[j].world - placed[i].world;
-      const float d = glm::length(actual);
-      const bool byName = std::find(neighbours.begin(), neighbours.end(), placed[i].pos) != neighbours.end();
-      if (!byName && d >= kNearbyShare * unit) continue;
-      // Neighbours, and cells sitting as close as neighbours, must lie as their names place them
-      // relative to each other (a board may be moved as a whole, not rearranged).
-      const engine::Vec3 ideal = placed[j].ideal - placed[i].ideal;
-      if (glm::length(actual - ideal) <= kPlacementTolerance * unit) continue;
-      const std::string pair = "cell " + CellName(placed[j].pos) + " sits " + Fixed(d) + " from cell " +
-                               CellName(placed[i].pos) + " (entry " + std::to_string(placed[i].index) + ")";
-      if (byName) {
-        report(placed[j].index, pair + "; on " + StyleWord(style) + " these neighbours sit " +
-                                    Fixed(glm::length(ideal)) + " apart, " + Direction(ideal));
-      } else {
-        report(placed[j].index, pair + ", as close as neighbours, but their names are not neighbours (they belong " +
-                                    Fixed(glm::length(ideal)) + " apart, " + Direction(ideal) + ")");
-      }
-    }
-  }
-  if (more > 0) {
-    Report(Severity::Error, file, "BlockX", std::to_string(more) + " more cells sit where their names do not put them");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level_file_warnings.hpp"
 #include "game/levels/level_type.hpp"
 
 namespace game::levelkit {
@@ -23,14 +24,6 @@ struct Issue {
 /// `error: FILE: member: message` (or `warning: ...`; no member part when it is empty).
 std::string FormatIssue(const Issue& issue);
 
-/// Positions: a board may sit anywhere, but its cells must keep the layout PlaceCell gives their
-/// names. Every pair of cells that are neighbours by name, or that sit closer than kNearbyShare
-/// times NeighbourDistance(style) in the file, must lie at PlaceCell's offset of their names from
-/// each other, give or take kPlacementTolerance times NeighbourDistance. So a cell moved next to
-/// cells it does not neighbour by name, or away from its neighbours, is caught, while cells that
-/// merely touch at a corner (triangles tip to tip) pass because their names put them there.
-inline constexpr float kNearbyShare = 1.2f;
-inline constexpr float kPlacementTolerance = 0.15f;
 /// A stack piece stands on a cell when it is at most this share of NeighbourDistance from the
 /// cell's centre across the board plane.
 inline constexpr float kPieceOnCellTolerance = 0.25f;
@@ -61,7 +54,6 @@ class LevelValidator {
   void CheckBoard(const std::string& file, const LevelType& level);
   void CheckCellLists(const std::string& file, const LevelType& level);
   void CheckCells(const std::string& file, const LevelType& level);
-  void CheckPositions(const std::string& file, const LevelType& level);
   void CheckStack(const std::filesystem::path& path, const LevelType& level);
 
   std::vector<std::filesystem::path> searchFolders_;

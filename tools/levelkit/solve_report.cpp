@@ -2,13 +2,14 @@
 #include "tools/levelkit/solve_report.hpp"
 
 #include "tools/levelkit/board_cells.hpp"
-#include "tools/levelkit/cell_names.hpp"
+#include "game/board/cell_names.hpp"
+#include "game/levels/level_limits.hpp"
 #include "tools/levelkit/tap_board.hpp"
 
 namespace game::levelkit {
 namespace {
 
-std::string CellName(const BoardCell& c) { return levelkit::CellName(c.pos); }
+std::string CellName(const BoardCell& c) { return game::CellName(c.pos); }
 
 std::string CountText(const SolutionCount& c) {
   if (c.gaveUp) return "at least " + std::to_string(c.count) + " (search gave up)";
@@ -76,7 +77,8 @@ SolveReport SolveLevel(const LoadedLevel& level, std::uint64_t limit) {
   SolveReport report;
   report.file = level.file.path.string();
   report.container = level.IsContainer();
-  report.moveLimit = level.file.level.HardLevelInt == 1 ? level.file.level.HardLevelMoveNumber : 0;
+  // As the game reads it, so that no limit from the file overflows the arithmetic below.
+  report.moveLimit = level.file.level.HardLevelInt == 1 ? ClampMoveLimit(level.file.level.HardLevelMoveNumber) : 0;
   if (level.file.level.BonusLevel == 1) {
     StackReport s;
     if (!level.parts.empty()) {
@@ -113,6 +115,8 @@ SolveReport SolveLevel(const LoadedLevel& level, std::uint64_t limit) {
     }
   }
   if (report.moveLimit != 0 && (!switchesKnown || switches > AllowedSwitches(report.moveLimit))) report.sound = false;
+  // A hard level whose limit reads 0 fails at its first switch.
+  if (level.file.level.HardLevelInt == 1 && report.moveLimit == 0) report.sound = false;
   return report;
 }
 

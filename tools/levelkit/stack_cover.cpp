@@ -7,7 +7,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "tools/levelkit/cell_names.hpp"
+#include "game/board/cell_names.hpp"
 
 namespace game::levelkit {
 namespace {

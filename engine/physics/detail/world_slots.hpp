@@ -40,6 +40,8 @@ struct ColliderSlot {
   BodySlot* body = nullptr;                    // part of this body's compound, or
   std::unique_ptr<btCollisionObject> object;  // standing alone
   bool objectInWorld = false;
+  /// Standing alone, it joins the Bullet world at the next sync (see JoinPending).
+  bool joinPending = false;
   /// Transform::ChangeCounter() when the shape and the pose were last taken from the transform.
   std::uint64_t shapeStamp = 0;
   std::uint64_t poseStamp = 0;

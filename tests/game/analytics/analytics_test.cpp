@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/data_folder.hpp"
 #include "game/analytics/analytics.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -11,7 +13,8 @@ using namespace game;
 TEST(Analytics, ReportsReachTheOutboxAsJsonLinesInOrder) {
   testsupport::TempDir dir;
   const auto file = std::filesystem::path(dir.path()) / "analytics.jsonl";
-  OutboxAnalytics outbox(file);
+  const engine::DataFolder folder(dir.path());
+  OutboxAnalytics outbox(folder);
   RecordingAnalytics recording(&outbox);
   Analytics::SetSink(&recording);
   Analytics::LevelStart("Normal Level 004_Level4");
@@ -28,8 +31,11 @@ TEST(Analytics, ReportsReachTheOutboxAsJsonLinesInOrder) {
 }
 
 TEST(Analytics, AnUnwritableOutboxIsLoggedNotThrown) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directory(dir.path() + "/analytics.jsonl");  // a folder where the outbox belongs
+  const engine::DataFolder folder(dir.path());
   testsupport::LogCapture log;
-  OutboxAnalytics outbox("/nonexistent-folder/analytics.jsonl");
+  OutboxAnalytics outbox(folder);
   outbox.Send({AnalyticsReport::Event::Start, "x", false, 0});
   EXPECT_TRUE(log.HasError("analytics"));
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/store/data_folder.hpp"
 #include "game/analytics/analytics.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -25,7 +26,8 @@ TEST(AnalyticsOutbox, AFifoAtTheOutboxIsKeptAsideNotWaitedOn) {
   ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
   testsupport::LogCapture log;
   alarm(20);  // opening the FIFO for writing waits for a reader: a hang fails here
-  OutboxAnalytics(file).Send({AnalyticsReport::Event::Start, "x", false, 0});
+  const engine::DataFolder folder(dir.path());
+  OutboxAnalytics(folder).Send({AnalyticsReport::Event::Start, "x", false, 0});
   alarm(0);
   EXPECT_TRUE(log.HasError("analytics.jsonl.broken-1"));
   EXPECT_TRUE(std::filesystem::is_fifo(file.string() + ".broken-1"));

@@ -1,10 +1,13 @@
 // Broken level files, each with the one error the validator must name.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "engine/core/random.hpp"
 #include "engine/store/json_record.hpp"
+#include "game/levels/level_limits.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/level_file.hpp"
@@ -149,6 +152,19 @@ const BrokenCase kBroken[] = {
        l.StackObjectColorR = l.StackObjectColorG = l.StackObjectColorB = {0.5f};
      }),
      "StackObjectPosX[0]", "which is not drawable"},
+    {"TooManyParts",
+     [](const fs::path& f) {
+       Write(f, Container("Level", std::vector<std::string>(kMaxLevelParts + 1, "A")));
+       Write(f, GoodBoard("A"));
+     },
+     "", "17 parts, more than the 16 a container may hold; the game refuses the file"},
+    {"TooManyCells", Mutated([](LevelType& l) { l.BlockNumber = kMaxCellsPerPart + 1; }), "",
+     "601 cells, more than the 600 a board may hold"},
+    {"LargerThanAnyLevel",
+     [](const fs::path& f) { WriteText(f, engine::WriteRecord(GoodBoard("Level")) + std::string(kMaxLevelFileBytes, ' ')); },
+     "", "is larger than 1048576 bytes"},
+    {"NotARegularFile", [](const fs::path& f) { ASSERT_EQ(mkfifo((f / "Level.json").c_str(), 0600), 0); }, "",
+     "is not a regular file"},
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }

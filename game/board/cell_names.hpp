@@ -1,11 +1,11 @@
-// How levelkit names cells and grid styles in its messages.
+// How cells and grid styles are named in messages about level files.
 #pragma once
 
 #include <string>
 
 #include "game/board/grid_rules.hpp"
 
-namespace game::levelkit {
+namespace game {
 
 /// "x,y", the cell's name in a level file.
 inline std::string CellName(GridPos p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
@@ -19,4 +19,4 @@ inline std::string StyleWord(int style) {
   }
 }
 
-}  // namespace game::levelkit
+}  // namespace game
