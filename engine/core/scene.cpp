@@ -33,8 +33,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto obj = std::make_shared<GameObject>(*this, std::move(name));
   GameObject& ref = *obj;
   objects_.push_back(std::move(obj));
-  AttachTo(ref.transform_, nullptr);
-  if (parent) SetParent(ref.transform_, parent, false);
+  // A new object has no components or children yet: joining its parent wakes or stops nothing.
+  AttachTo(ref.transform_, parent);
   return ref;
 }
 
