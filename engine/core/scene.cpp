@@ -33,8 +33,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   auto obj = std::make_shared<GameObject>(*this, std::move(name));
   GameObject& ref = *obj;
   objects_.push_back(std::move(obj));
-  AttachTo(ref.transform_, nullptr);
-  if (parent) SetParent(ref.transform_, parent, false);
+  // A new object has no components or children yet: joining its parent wakes or stops nothing.
+  AttachTo(ref.transform_, parent);
   return ref;
 }
 
@@ -59,27 +59,29 @@ void Scene::EndBuild() {
 }
 
 GameObject& Scene::Instantiate(const Template& t, Transform* parent) {
-  BeginBuild();
-  GameObject* root = nullptr;
-  try {
-    root = &t(*this);
-    if (parent) SetParent(root->transform_, parent, false);
-  } catch (...) {
-    EndBuild();
-    throw;
-  }
-  EndBuild();
-  return *root;
+  return Build(t, [&](GameObject& root) {
+    if (parent) SetParent(root.transform_, parent, false);
+  });
 }
 
 GameObject& Scene::Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent) {
+  return Build(t, [&](GameObject& root) {
+    if (parent) SetParent(root.transform_, parent, false);
+    root.transform_.SetPosition(position);
+    root.transform_.SetRotation(rotation);
+  });
+}
+
+GameObject& Scene::Instantiate(const Template& t, const Vec3& position) {
+  return Build(t, [&](GameObject& root) { root.transform_.SetPosition(position); });
+}
+
+GameObject& Scene::Build(const Template& t, const std::function<void(GameObject&)>& place) {
   BeginBuild();
   GameObject* root = nullptr;
   try {
     root = &t(*this);
-    if (parent) SetParent(root->transform_, parent, false);
-    root->transform_.SetPosition(position);
-    root->transform_.SetRotation(rotation);
+    place(*root);
   } catch (...) {
     EndBuild();
     throw;

@@ -49,6 +49,9 @@ class Scene {
   /// Builds the template at a world position and rotation (under `parent` if given).
   GameObject& Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
                           Transform* parent = nullptr);
+  /// Builds the template at a world position, keeping the template's own rotation. Its
+  /// colliders join the physics world already there, not at the origin first.
+  GameObject& Instantiate(const Template& t, const Vec3& position);
 
   /// Deferred: the object and its descendants go at the end of the frame (FlushDestroys).
   void Destroy(GameObject& obj);
@@ -136,6 +139,8 @@ class Scene {
 
   void BeginBuild();
   void EndBuild();
+  /// Builds the template, places its root with `place`, then wakes the tree (also on an error).
+  GameObject& Build(const Template& t, const std::function<void(GameObject&)>& place);
   void ActivateSubtree(GameObject& obj);    // awake + enable where active
   void DeactivateSubtree(GameObject& obj);  // disable where it was enabled
   void Wake(Component& c);

@@ -1,6 +1,7 @@
 #include "game/board/block.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/scene.hpp"
@@ -81,6 +82,15 @@ BlockLists* Block::OwnLists() const {
 Block* Block::CellAt(int x, int y) const {
   const BlockLists* lists = OwnLists();
   return lists ? lists->At(x, y) : nullptr;
+}
+
+template <class F>
+void Block::ForEachNeighbour(const BlockLists& lists, F&& f) const {
+  // The table and the cells are made together; a table of another board lists nobody.
+  if (listIndex < 0 || lists.neighbours.size() != lists.cells.size()) return;
+  const engine::Ref<Block>* cells = lists.cells.data();
+  for (const std::uint32_t i : lists.neighbours.Of(static_cast<std::size_t>(listIndex)))
+    if (const Block* n = cells[i].Get()) f(*n);
 }
 
 MaterialHolder* Block::OwnHolder() const {
@@ -187,12 +197,13 @@ void Block::StartFunc() {
 
 void Block::SetNeededConnectionNumber() {
   if (!Number || !Registered) return;
+  const BlockLists* lists = OwnLists();
+  if (!lists) return;
   ClueCount count;
-  for (const GridPos n : Neighbours(BlockStyle, {X(), Y()}))
-    if (const Block* other = CellAt(n.x, n.y)) {
-      const CellKind k = other->Kind();
-      CountNeighbour(count, k, k == CellKind::Drawable && other->SolutionMarked());
-    }
+  ForEachNeighbour(*lists, [&count](const Block& other) {
+    const CellKind k = other.Kind();
+    CountNeighbour(count, k, k == CellKind::Drawable && other.SolutionMarked());
+  });
   ConnectionNumber = count.number;
   NeighbourNumber = count.neighbours;
   BombNumber = count.bombs;
@@ -212,13 +223,19 @@ void Block::SetNeededConnectionNumber() {
 }
 
 bool Block::CheckSituation() {
-  if (Number) {
-    CurrentConnectionNumber = 0;
-    for (const GridPos n : Neighbours(BlockStyle, {X(), Y()}))
-      if (const Block* other = CellAt(n.x, n.y); other && other->ActiveBool) ++CurrentConnectionNumber;
-  }
   const M_Input* input = M_Input::I.Get();
+  if (const BlockLists* lists = OwnLists()) return CheckSituation(*lists, input && input->StackControlPart);
+  if (Number) CurrentConnectionNumber = 0;
   return Satisfied(Kind(), input && input->StackControlPart, ActiveBool, CurrentConnectionNumber, ConnectionNumber);
+}
+
+bool Block::CheckSituation(const BlockLists& own, bool stackLevel) {
+  if (Number) {
+    int on = 0;
+    ForEachNeighbour(own, [&on](const Block& other) { on += other.ActiveBool ? 1 : 0; });
+    CurrentConnectionNumber = on;
+  }
+  return Satisfied(Kind(), stackLevel, ActiveBool, CurrentConnectionNumber, ConnectionNumber);
 }
 
 void Block::ChangeSituation() {

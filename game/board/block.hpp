@@ -76,6 +76,8 @@ class Block : public engine::Component {
   engine::Ref<engine::GameObject> backPanel;
   /// Its name placed it in its part's grid; an unplaced cell takes no part in clues or the check.
   bool Registered = false;
+  /// Its index in its part's BlockList (and neighbour table).
+  int listIndex = -1;
 
   /// The kind the flags above encode.
   CellKind Kind() const;
@@ -87,6 +89,8 @@ class Block : public engine::Component {
   void SetNeededConnectionNumber();
   /// Recounts a clue's active neighbours; whether the cell is satisfied.
   bool CheckSituation();
+  /// The same with its own part's lists and the level's kind at hand, as the board check has them.
+  bool CheckSituation(const BlockLists& own, bool stackLevel);
   /// Switches a drawable cell (colour tween, sound, haptics); sets a live bomb off.
   void ChangeSituation();
   void BombFunc();
@@ -125,6 +129,9 @@ class Block : public engine::Component {
   /// The grid of this cell's own part; none when the board controller has no such part.
   BlockLists* OwnLists() const;
   Block* CellAt(int x, int y) const;
+  /// Calls `f(const Block&)` for each live neighbour, as its part's neighbour table lists them.
+  template <class F>
+  void ForEachNeighbour(const BlockLists& own, F&& f) const;
   MaterialHolder* OwnHolder() const;
   void StartShineAndPulse();
 };

@@ -63,10 +63,16 @@ void M_Input::StartFunc() {
     engine::Transform& parent = BlockParentObject[p]->transform();
     for (engine::Transform* child : parent.children()) {
       lists.BlockList.push_back(child->gameObject().ref());
-      if (Block* b = child->gameObject().GetComponent<Block>()) b->blockListsNumber = static_cast<int>(p);
+      Block* b = child->gameObject().GetComponent<Block>();
+      lists.cells.push_back(b ? b->ref<Block>() : engine::Ref<Block>{});
+      if (b) {
+        b->blockListsNumber = static_cast<int>(p);
+        b->listIndex = static_cast<int>(lists.cells.size() - 1);
+      }
     }
-    for (auto& cell : lists.BlockList) {
-      Block* b = cell->GetComponent<Block>();
+    for (std::size_t i = 0; i < lists.BlockList.size(); ++i) {
+      auto& cell = lists.BlockList[i];
+      Block* b = lists.cells[i].Get();
       if (!b) continue;
       const auto pos = ParseBlockName(cell->name());
       // A name that does not parse, or lies outside the grid, cannot be registered; the cell
@@ -81,13 +87,18 @@ void M_Input::StartFunc() {
       b->posVector = {static_cast<float>(pos->x), static_cast<float>(pos->y)};
       b->Registered = true;
     }
-    for (auto& cell : lists.BlockList)
-      if (Block* b = cell->GetComponent<Block>()) b->StartFunc();
-    for (auto& cell : lists.BlockList)
-      if (Block* b = cell->GetComponent<Block>()) b->SetNeededConnectionNumber();
-    for (auto& cell : lists.BlockList)
-      if (Block* b = cell->GetComponent<Block>(); b && b->Drawable)
-        cell->transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(false);
+    for (const auto& b : lists.cells)
+      if (b) b->StartFunc();
+    // Each cell's style is known from its set-up on.
+    std::vector<PlacedCell> placed(lists.cells.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+      if (const Block* b = lists.cells[i].Get(); b && b->Registered)
+        placed[i] = {GridPos{b->X(), b->Y()}, b->BlockStyle};
+    lists.neighbours = NeighbourTable(placed);
+    for (const auto& b : lists.cells)
+      if (b) b->SetNeededConnectionNumber();
+    for (const auto& b : lists.cells)
+      if (b && b->Drawable) b->transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(false);
   }
 
   // 4: every level base may turn the view once.
@@ -260,10 +271,12 @@ void M_Input::TouchCell(engine::GameObject& o) {
 void M_Input::CheckGame() {
   BoardCheck check;
   for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) {
-    for (auto& cell : blockLists[static_cast<std::size_t>(p)].BlockList) {
-      Block* b = cell ? cell->GetComponent<Block>() : nullptr;
+    const BlockLists& lists = blockLists[static_cast<std::size_t>(p)];
+    for (const engine::Ref<Block>& cell : lists.cells) {
+      Block* b = cell.Get();
       if (!b || !b->Registered) continue;
-      const bool satisfied = b->CheckSituation();
+      // Every cell of the list is of part p (the set-up numbered it so).
+      const bool satisfied = b->CheckSituation(lists, StackControlPart);
       check.Add(satisfied, OverFull(b->Kind(), b->CurrentConnectionNumber, b->ConnectionNumber));
     }
     const bool all = check.allSatisfied;

@@ -16,6 +16,7 @@
 #include "engine/tween/gradient.hpp"
 #include "game/board/board_events.hpp"
 #include "game/board/grid_rules.hpp"
+#include "game/board/neighbour_table.hpp"
 #include "game/common/published.hpp"
 
 namespace engine::ui {
@@ -33,6 +34,10 @@ struct BlockLists {
   /// [x][y]; empty where no cell has those coordinates. A later cell with the same coordinates
   /// replaces an earlier one here (both stay in BlockList).
   std::array<std::array<engine::Ref<Block>, kGridHeight>, kGridWidth> GridBlockList{};
+  /// The cell of each BlockList entry (none for an object without one), and who neighbours
+  /// whom by those indices: both fixed at set-up, so the board check looks nothing up.
+  std::vector<engine::Ref<Block>> cells;
+  NeighbourTable neighbours;
 
   /// The cell at (x, y), or nullptr outside the grid or where there is none.
   Block* At(int x, int y) const;

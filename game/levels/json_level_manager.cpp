@@ -113,8 +113,7 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
     if (!BlockPrefab) throw std::logic_error("no cell template for style " + std::to_string(info.LevelStyleNumber));
     const engine::Vec3 pos{At(info.BlockX, k, "BlockX", name), At(info.BlockY, k, "BlockY", name),
                            At(info.BlockZ, k, "BlockZ", name)};
-    engine::GameObject& cell = s.Instantiate(BlockPrefab);  // keeps the template's rotation
-    cell.transform().SetPosition(pos);
+    engine::GameObject& cell = s.Instantiate(BlockPrefab, pos);  // keeps the template's rotation
     cell.transform().SetParent(&boardParent, true);
     cell.SetName(At(info.BlockName, k, "BlockName", name));
     if (container.BonusLevel == 1) AddStackFillRecord(cell);

@@ -1,6 +1,8 @@
 #include "game/scenes/cell_templates.hpp"
 
 #include <iterator>
+#include <map>
+#include <tuple>
 
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/convex_collider.hpp"
@@ -51,8 +53,14 @@ std::vector<engine::Vec2> Scaled(std::vector<engine::Vec2> pts, float k) {
   return pts;
 }
 
+/// Built once per process for each size and shared, as the cell prisms are: every level load
+/// makes the templates again.
 std::shared_ptr<const render::Mesh> SlabOf(render::CellShape shape, float scale, float thickness) {
-  return render::RoundedSlabMesh(Scaled(render::CellFootprint(shape), scale), thickness, 0.08f * scale, 0.03f);
+  static std::map<std::tuple<render::CellShape, float, float>, std::shared_ptr<const render::Mesh>> made;
+  auto& mesh = made[{shape, scale, thickness}];
+  if (!mesh)
+    mesh = render::RoundedSlabMesh(Scaled(render::CellFootprint(shape), scale), thickness, 0.08f * scale, 0.03f);
+  return mesh;
 }
 
 std::vector<Vec3> PrismPoints(render::CellShape shape) {

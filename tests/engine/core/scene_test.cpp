@@ -94,6 +94,27 @@ TEST_F(SceneTest, TemplateWakesOnlyOnceWholeTreeExists) {
   EXPECT_TRUE(NearlyEqual(made.transform().localPosition(), {-9, 2, 3}));
 }
 
+namespace {
+// What a collider sees when it joins the world: the pose at its OnEnable.
+struct PoseAtEnable : Component {
+  Vec3 position{-1, -1, -1};
+  void OnEnable() override { position = transform().position(); }
+};
+}  // namespace
+
+TEST_F(SceneTest, TemplateMadeAtAPositionIsThereWhenItWakesAndKeepsItsOwnRotation) {
+  Template t = [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("root");
+    root.transform().SetLocalEulerAngles({0, 30, 0});
+    root.AddComponent<PoseAtEnable>();
+    return root;
+  };
+  GameObject& made = scene.Instantiate(t, Vec3{4, 0, 7});
+  EXPECT_TRUE(NearlyEqual(made.GetComponent<PoseAtEnable>()->position, {4, 0, 7}));
+  EXPECT_NEAR(made.transform().eulerAngles().y, 30, 1e-3);
+  EXPECT_EQ(made.transform().parent(), nullptr);
+}
+
 TEST_F(SceneTest, DestroyedHandlesReadAsNoneAfterTheFrame) {
   GameObject& go = scene.CreateObject("a");
   Recorder& rec = go.AddComponent<Recorder>("a");
