@@ -7,6 +7,10 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/board/m_input.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
@@ -15,12 +19,9 @@
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/cell_templates.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "game/scenes/game_interface.hpp"
 #include "game/scenes/interface_kit.hpp"
+#include "game/scenes/interface_palette.hpp"
 #include "game/scenes/layers.hpp"
 #include "game/scenes/level_board_link.hpp"
 #include "game/scenes/stack_templates.hpp"
@@ -103,10 +104,10 @@ engine::Template TutorialHint(std::string hint, std::shared_ptr<const GameConten
     root.AddComponent<engine::ui::RectTransform>();
     root.AddComponent<engine::ui::Canvas>().SetSortingOrder(-1);
     auto& card = UiPanel(s, root.transform(), "HintCard", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -300}, {940, 210}},
-                         engine::Color{0.14f, 0.16f, 0.25f, 0.9f}, content->roundedSprite);
+                         palette::Faded(palette::kCard, 0.9f), art::Panel({940, 210}, palette::kCardRadius));
     card.SetRaycastTarget(false);
-    UiLabel(s, card.transform(), "Hint", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -30}}, hint, 46,
-            engine::Color::White(), engine::render::TextAlign::Center, false);
+    UiLabel(s, card.transform(), "Hint", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, -30}}, hint, palette::kTypeLabel,
+            palette::kInk, engine::render::TextAlign::Center, false);
     return root;
   };
 }
@@ -132,27 +133,30 @@ GameObject& BuildSettings(Scene& s, const GameContent& c) {
   root.AddComponent<engine::ui::Canvas>().SetSortingOrder(5);
   auto& settings = root.AddComponent<M_Settings>();
   engine::Ref<M_Settings> self = settings.ref<M_Settings>();
-  const engine::Color face{1, 1, 1, 0.18f};
+  using namespace palette;
+  const Vec2 face{kIconButton, kIconButton};
   // In the header row at every aspect: beside the progress strip (640 wide, centred 215 under the
   // top), not in the screen's corner.
-  auto& button = UiButton(s, root.transform(), "SettingsButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {418, -215}, {124, 124}},
-                          "", face, c.roundedSprite, [self] {
+  auto& button = UiButton(s, root.transform(), "SettingsButton",
+                          {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {418, -215}, face}, "", kGlass, c.roundedSprite, [self] {
                             if (self) self->SettingsBarButton();
                           });
-  UiPanel(s, button.transform(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}},
-          engine::Color::White(), c.settingsSprite)
+  UiPanel(s, button.transform(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}}, kInk,
+          c.settingsSprite)
       .SetRaycastTarget(false);
-  GameObject& bar = UiNode(s, root.transform(), "SettingsBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {418, -293}, {124, 270}});
-  auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {124, 124}}, "",
-                         face, c.roundedSprite, [self] {
+  GameObject& bar =
+      UiNode(s, root.transform(), "SettingsBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {418, -293}, {124, 270}});
+  // Opaque: the bar drops over the daily card's corner.
+  auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, face}, "",
+                         kCardRaised, c.roundedSprite, [self] {
                            if (self) self->SoundButton();
                          });
   const Placement icon{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}};
-  auto& on = UiPanel(s, sound.transform(), "SoundOn", icon, engine::Color::White(), c.soundOnSprite);
-  auto& off = UiPanel(s, sound.transform(), "SoundOff", icon, engine::Color{1, 1, 1, 0.6f}, c.soundOffSprite);
+  auto& on = UiPanel(s, sound.transform(), "SoundOn", icon, kInk, c.soundOnSprite);
+  auto& off = UiPanel(s, sound.transform(), "SoundOff", icon, Faded(kInk, 0.6f), c.soundOffSprite);
   on.SetRaycastTarget(false);
   off.SetRaycastTarget(false);
-  GameObject& hapticRow = UiNode(s, bar.transform(), "HapticRow", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, {124, 124}});
+  GameObject& hapticRow = UiNode(s, bar.transform(), "HapticRow", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, face});
   GameObject& hapticOn = UiNode(s, hapticRow.transform(), "HapticOn", icon);
   GameObject& hapticOff = UiNode(s, hapticRow.transform(), "HapticOff", icon);
   settings.SettingsBar = bar.ref();

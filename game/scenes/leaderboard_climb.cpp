@@ -33,7 +33,7 @@ engine::Ref<Leaderboard> BuildLeaderboardClimb(Scene& s, Transform& successScree
   // The driver's object grows in when the climb starts.
   GameObject& climb = UiNode(s, successScreen, "LeaderboardClimb", Top({0, -1110}, kClimbSize));
   climb.transform().SetLocalScale({0, 0, 0});
-  auto& card = UiCard(s, climb.transform(), "LeaderboardCard", Centre({0, 0}, kClimbSize), kCardDeep, 48);
+  auto& card = UiCard(s, climb.transform(), "LeaderboardCard", Centre({0, 0}, kClimbSize), kCardDeep, kCardRadius);
   card.SetRaycastTarget(false);
   GameObject& viewport = UiNode(s, card.transform(), "Viewport", Placement::Fill());
   viewport.AddComponent<engine::ui::RectMask2D>();

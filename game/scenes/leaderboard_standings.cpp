@@ -32,17 +32,18 @@ LeaderboardPlayerSlot& StandingsRow(Scene& s, Transform& list, bool withScore, i
 
 /// The name bar at the bottom of the page; returns its controller.
 PlayerNameMenuController& BuildNameBar(Scene& s, Transform& page) {
-  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 250}, {920, 200}));
+  // Between the last row and the footer tab that rises above the footer (60 into the page).
+  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 147}, {920, 155}));
   auto& names = nameBar.AddComponent<PlayerNameMenuController>();
-  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -20}, {900, 50}), "YOUR NAME", 34, kFaintInk,
+  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -20}, {900, 40}), "YOUR NAME", kTypeSmall, kFaintInk,
           TextAlign::Center, true);
-  auto& input = UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 60}, {620, 110}),
-                             "Enter Name!", 16);
+  auto& input =
+      UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 50}, {620, 100}), "Enter Name!", 16);
   names.inputField = input.ref<engine::ui::InputField>();
   if (auto* placeholder = dynamic_cast<engine::ui::Text*>(input.placeholder()))
     names.placeHolder = placeholder->ref<engine::ui::Text>();
   engine::Ref<PlayerNameMenuController> namesRef = names.ref<PlayerNameMenuController>();
-  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 60}, {240, 110}), "SAVE", kMint, nullptr,
+  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 50}, {240, 100}), "SAVE", kMint, nullptr,
                [namesRef] {
                  if (namesRef) namesRef->SaveName();
                });
@@ -61,11 +62,12 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
   auto& standings = host.AddComponent<StaticLeaderboardController>();
   auto& backdrop = UiPanel(s, page, "StandingsBackdrop", Placement::Fill(), kCardDeep);
   Transform& t = backdrop.transform();
-  UiLabel(s, t, "Title", Top({0, -130}, {1000, 120}), "LEADERBOARD", 84, kInk, TextAlign::Center, true);
-  auto& hint = UiLabel(s, t, "KeepClimbing", Top({0, -220}, {1000, 60}), "every win moves you up the board", 38,
+  UiLabel(s, t, "Title", Top({0, -130}, {1000, 120}), "LEADERBOARD", kTypeBanner, kInk, TextAlign::Center, true);
+  auto& hint = UiLabel(s, t, "KeepClimbing", Top({0, -220}, {1000, 60}), "every win moves you up the board", kTypeBody,
                        kSoftInk);
   hint.gameObject().SetActive(false);
 
+  // Below the settings button beside the header row.
   GameObject& list =
       UiNode(s, t, "Rows", Top({0, -290}, {kLeaderboardRowSize.x, pitch * static_cast<float>(rivals + 1)}));
   list.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});
@@ -80,14 +82,14 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
     auto& player = StandingsRow(s, list.transform(), withScore, p + 1, pitch, "Player" + kind);
     player.isPlayer = true;
     if (player.m_Outline) player.m_Outline->SetActive(false);
-    if (player.m_Background) player.m_Background->SetColor(ColorFromHex("#3B4A86"));
+    if (player.m_Background) player.m_Background->SetColor(kCardPlayer);
     if (player.m_RankBackground) player.m_RankBackground->SetColor(kCoral);
     (withScore ? standings.playerScoreSlot : standings.playerNoScoreSlot) = player.ref<LeaderboardPlayerSlot>();
   }
   for (const auto* rows : {&standings.slotsWithScore, &standings.slotsNoScore})
     for (const auto& row : *rows) {
       if (row->m_Background) row->m_Background->SetColor(kCard);
-      if (row->m_RankBackground) row->m_RankBackground->SetColor(ColorFromHex("#3A4160"));
+      if (row->m_RankBackground) row->m_RankBackground->SetColor(kPlate);
     }
   PlayerNameMenuController& names = BuildNameBar(s, t);
 

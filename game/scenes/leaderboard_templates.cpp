@@ -6,17 +6,12 @@
 #include "game/leaderboard/leaderboard_player_slot.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_kit.hpp"
+#include "game/scenes/interface_palette.hpp"
 
 namespace game {
 namespace {
 
-using engine::Color;
-using engine::Vec2;
-using engine::render::TextAlign;
-
-const Color kRowInk = Color::White();
-const Color kRowSoftInk{0.80f, 0.84f, 0.95f, 1};
-const Color kRowGold = engine::ColorFromHex("#FFD166");
+using namespace palette;
 
 constexpr float kRadius = 34;
 
@@ -42,22 +37,22 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
     // Lit up when the player's new rank is confirmed: a warm glow behind the row.
     Placement glow = fill;
     glow.size = {36, 36};
-    auto& fxGlow = UiPicture(s, t, "FXGlow", glow, Color{1, 0.82f, 0.4f, 0.45f},
-                             art::Panel(size + Vec2(36, 36), kRadius + 18));
+    auto& fxGlow = UiPicture(s, t, "FXGlow", glow, Faded(kGold, 0.45f), art::Panel(size + Vec2(36, 36), kRadius + 18));
 
-    auto& background = UiPicture(s, t, "Background", fill, Color{0.15f, 0.17f, 0.27f, 1}, art::Panel(size, kRadius));
-    auto& playerFrame = UiPicture(s, t, "BackgroundPlayer", fill, kRowGold, art::Frame(size, kRadius, 5));
-    auto& outline = UiPicture(s, t, "Outline", fill, Color{1, 1, 1, 0.10f}, art::Frame(size, kRadius, 3));
+    auto& background = UiPicture(s, t, "Background", fill, kCard, art::Panel(size, kRadius));
+    auto& playerFrame = UiPicture(s, t, "BackgroundPlayer", fill, kGold, art::Frame(size, kRadius, 5));
+    auto& outline = UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3));
 
     const Vec2 badge{112, h - 24};
-    auto& rankBackground = UiPicture(s, t, "RankBackground", Left(14 + badge.x / 2, 0, badge), Color::White(),
-                                     art::Panel(badge, 24));
-    auto& rank = UiLabel(s, rankBackground.transform(), "RankText", Placement::Fill(), "", 44, kRowInk,
+    auto& rankBackground =
+        UiPicture(s, t, "RankBackground", Left(14 + badge.x / 2, 0, badge), Color::White(), art::Panel(badge, 24));
+    auto& rank = UiLabel(s, rankBackground.transform(), "RankText", Placement::Fill(), "", kTypeLabel, kInk,
                          TextAlign::Center, true);
 
     auto& medal = UiPicture(s, t, "Medal", Left(176, 9, {64, 64}), Color::White(), nullptr);
     medal.SetPreserveAspect(true);
-    auto& medalText = UiLabel(s, t, "MedalText", Left(176, -34, {110, 28}), "", 21, kRowSoftInk, TextAlign::Center, true);
+    auto& medalText =
+        UiLabel(s, t, "MedalText", Left(176, -34, {110, 28}), "", kTypeMicro, kSoftInk, TextAlign::Center, true);
 
     auto& flag = UiPicture(s, t, "Flag", Left(268, 0, {78, 52}), Color::White(), nullptr);
     flag.SetPreserveAspect(true);
@@ -67,7 +62,7 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
     const float scoreWidth = 150;
     const float nameRight = withScore ? scoreWidth + 20 : 30;
     auto& name = UiLabel(s, t, "Name", {{0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {nameLeft, 2}, {-(nameLeft + nameRight), h}},
-                         "", 34, kRowInk, TextAlign::Left, true);
+                         "", kTypeSmall, kInk, TextAlign::Left, true);
 
     // Without a score the value still lives in the row (the standings save and build on it),
     // under a holder that stays hidden.
@@ -77,13 +72,13 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
       holder.SetActive(false);
       scoreParent = &holder.transform();
     }
-    auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", 40,
-                          kRowGold, TextAlign::Right, true);
+    auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", kTypeBody,
+                          kGold, TextAlign::Right, true);
 
-    auto& fxRim = UiPicture(s, t, "FXRim", fill, Color{1, 0.93f, 0.7f, 1}, art::Frame(size, kRadius, 9));
-    auto& fxStarLeft = UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kRowGold,
+    auto& fxRim = UiPicture(s, t, "FXRim", fill, kGold, art::Frame(size, kRadius, 9));
+    auto& fxStarLeft = UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kGold,
                                  art::IconSprite(art::Icon::Star));
-    auto& fxStarRight = UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kRowGold,
+    auto& fxStarRight = UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kGold,
                                   art::IconSprite(art::Icon::Star));
 
     slot.m_RankTxt = rank.ref<engine::ui::Text>();

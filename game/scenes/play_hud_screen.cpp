@@ -1,6 +1,4 @@
 // The play HUD: what stays on screen under the menu and the end screens.
-#include "game/scenes/screen_builders.hpp"
-
 #include <string>
 
 #include "engine/ui/button.hpp"
@@ -11,6 +9,7 @@
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/scenes/interface_palette.hpp"
+#include "game/scenes/screen_builders.hpp"
 #include "game/ui/screen_owner.hpp"
 #include "game/ui/store_problem_notice.hpp"
 
@@ -23,10 +22,10 @@ using namespace palette;
 /// badge sits in the same corner, top right.
 engine::ui::Text& BuildStripSlot(Scene& s, Transform& strip, int index) {
   const float x = (static_cast<float>(index) - 1.5f) * 150.0f;
-  auto& slot = UiPicture(s, strip, "Slot" + std::to_string(index), Centre({x, 0}, {88, 88}), Color{1, 1, 1, 0.10f},
-                         art::Disc());
+  auto& slot =
+      UiPicture(s, strip, "Slot" + std::to_string(index), Centre({x, 0}, {88, 88}), Faded(kInk, 0.10f), art::Disc());
   Transform& t = slot.transform();
-  UiPicture(s, t, "CurrentGlow", Centre({0, 0}, {124, 124}), Color{kCoral.r, kCoral.g, kCoral.b, 0.30f}, art::Disc());
+  UiPicture(s, t, "CurrentGlow", Centre({0, 0}, {124, 124}), Faded(kCoral, 0.30f), art::Disc());
   UiPicture(s, t, "Current", Centre({0, 0}, {88, 88}), kCoral, art::Disc());
   const struct {
     const char* name;
@@ -34,22 +33,22 @@ engine::ui::Text& BuildStripSlot(Scene& s, Transform& strip, int index) {
     Icon icon;
     Color ink;
   } badges[] = {
-      {"BombMarker", kRose, Icon::Bomb, kInk},
-      {"HardMarker", ColorFromHex("#E8604C"), Icon::Flame, kInk},
-      {"BonusMarker", kGold, Icon::Star, kCardDeep},
-      {"MultiMarker", kSky, Icon::Parts, kInk},
+      {"BombMarker", kRose, Icon::Bomb, kInk},       {"HardMarker", kFlame, Icon::Flame, kInk},
+      {"BonusMarker", kGold, Icon::Star, kCardDeep}, {"MultiMarker", kSky, Icon::Parts, kInk},
       {"UnlockMarker", kMint, Icon::Lock, kInk},
   };
   for (const auto& b : badges) {
     auto& badge = UiPicture(s, t, b.name, Centre({34, 34}, {48, 48}), b.disc, art::Disc());
     UiPicture(s, badge.transform(), "Icon", Centre({0, 0}, {32, 32}), b.ink, IconSprite(b.icon));
   }
-  for (int marker = 0; marker <= LevelProgress::kUnlockMarker; ++marker) t.GetChild(marker).gameObject().SetActive(false);
-  return UiLabel(s, t, "Number", Placement::Fill(), std::to_string(index + 1), 40, kInk, TextAlign::Center, true);
+  for (int marker = 0; marker <= LevelProgress::kUnlockMarker; ++marker)
+    t.GetChild(marker).gameObject().SetActive(false);
+  return UiLabel(s, t, "Number", Placement::Fill(), std::to_string(index + 1), kTypeBody, kInk, TextAlign::Center,
+                 true);
 }
 
 void BuildProgressStrip(Scene& s, Transform& canvas) {
-  auto& strip = UiPicture(s, canvas, "LevelProgress", Top({0, -215}, {640, 124}), Color{0, 0, 0, 0.28f},
+  auto& strip = UiPicture(s, canvas, "LevelProgress", Top({0, -215}, {640, 124}), Faded(kCardDeep, 0.5f),
                           art::Panel({640, 124}, 62));
   auto& progress = strip.gameObject().AddComponent<LevelProgress>();
   for (int i = 0; i < LevelProgress::kSlots; ++i)
@@ -62,10 +61,10 @@ void BuildFillBar(Scene& s, Transform& canvas) {
   GameObject& root = UiNode(s, canvas, "ProgressionFillBar", Centre({0, -310}, {0, 0}));
   root.transform().SetLocalScale({1.5f, 1.5f, 1});
   auto& bar = root.AddComponent<ProgressionFillBar>();
-  auto& background = UiPicture(s, root.transform(), "FillBarBackground", Centre({0, 630}, {105, 20}),
-                               Color{0, 0, 0, 0.45f}, nullptr);
-  auto& fill = UiPicture(s, root.transform(), "FillBar", Centre({0, 630}, {100, 15}), ProgressionFillBar::kCompletedColor,
-                         nullptr);
+  auto& background =
+      UiPicture(s, root.transform(), "FillBarBackground", Centre({0, 630}, {105, 20}), Faded(kCardDeep, 0.7f), nullptr);
+  auto& fill = UiPicture(s, root.transform(), "FillBar", Centre({0, 630}, {100, 15}),
+                         ProgressionFillBar::kCompletedColor, nullptr);
   fill.SetType(engine::ui::Image::Type::Filled);
   fill.SetFillMethod(engine::render::FillMethod::Horizontal);
   fill.SetFillOrigin(1);  // from the right, where the first dot is
@@ -74,7 +73,7 @@ void BuildFillBar(Scene& s, Transform& canvas) {
   for (int i = 0; i < ProgressionFillBar::kDots; ++i) {
     auto& dot = UiPicture(s, dots.transform(), "Dot" + std::to_string(i), Centre({0, 0}, {46, 46}), kInk, art::Disc());
     UiPicture(s, dot.transform(), "Rim", Centre({0, 0}, {36, 36}), kCardDeep, art::Disc());
-    UiPicture(s, dot.transform(), "Mark", Centre({0, 0}, {24, 24}), Color{0.42f, 0.46f, 0.58f, 1}, art::Disc());
+    UiPicture(s, dot.transform(), "Mark", Centre({0, 0}, {24, 24}), kPlate, art::Disc());
     dot.gameObject().SetActive(i >= 2);
   }
   dots.transform().GetChild(2).SetLocalPosition({0, 0, 0});
@@ -97,12 +96,12 @@ void BuildPlayHud(InterfaceBuild& b) {
   M_Input& input = b.input;
   b.screens.AddScreen(Screen::Play, nullptr);
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& levelText = UiLabel(s, canvas, "LevelText", Top({0, -90}, {640, 110}), "LEVEL 1", 62, kInk,
-                            TextAlign::Center, true);
+  auto& levelText =
+      UiLabel(s, canvas, "LevelText", Top({0, -90}, {640, 110}), "LEVEL 1", kTypeTitle, kInk, TextAlign::Center, true);
   level.LevelText = levelText.ref<engine::ui::Text>();
 
-  auto& home = UiButton(s, canvas, "HomeButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {124, 124}}, "",
-                        Color{1, 1, 1, 0.14f}, art::Panel({124, 124}, 36), [lv] {
+  auto& home = UiButton(s, canvas, "HomeButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {kIconButton, kIconButton}}, "",
+                        kGlass, art::Panel({kIconButton, kIconButton}, 36), [lv] {
                           if (lv) lv->HomeButtonFunc();
                         });
   UiPicture(s, home.transform(), "Icon", Centre({0, 2}, {72, 72}), kInk, c.homeSprite);
@@ -110,7 +109,7 @@ void BuildPlayHud(InterfaceBuild& b) {
   level.HomeButton = home.gameObject().ref();
 
   // Daily levels hide the strip; the countdown takes its place.
-  auto& timer = UiLabel(s, canvas, "TimeTextForDaily", Top({30, -215}, {260, 100}), "05:00", 62, kGold,
+  auto& timer = UiLabel(s, canvas, "TimeTextForDaily", Top({30, -215}, {260, 100}), "05:00", kTypeTitle, kGold,
                         TextAlign::Center, true);
   UiPicture(s, timer.transform(), "Clock", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-6, 3}, {58, 58}}, kGold,
             IconSprite(Icon::Clock));
@@ -123,14 +122,13 @@ void BuildPlayHud(InterfaceBuild& b) {
   // The move-limit bar of hard levels; its moving part slides in from below.
   GameObject& bar = UiNode(s, canvas, "HardLevelBar", Bottom({0, 120}, {520, 150}));
   GameObject& mover = UiNode(s, bar.transform(), "Mover", Centre({0, 0}, {520, 150}));
-  auto& card = UiCard(s, mover.transform(), "Card", Centre({0, 0}, {520, 150}), kCard, 44);
+  auto& card = UiCard(s, mover.transform(), "Card", Centre({0, 0}, {520, 150}), kCard, kCardRadius);
   card.SetRaycastTarget(false);
-  auto& flame = UiPicture(s, card.transform(), "FlameBadge", Centre({-190, 0}, {84, 84}), ColorFromHex("#E8604C"),
-                          art::Disc());
+  auto& flame = UiPicture(s, card.transform(), "FlameBadge", Centre({-190, 0}, {84, 84}), kFlame, art::Disc());
   UiPicture(s, flame.transform(), "Flame", Centre({0, 2}, {52, 52}), kInk, IconSprite(Icon::Flame));
-  UiLabel(s, card.transform(), "MovesCaption", Centre({-30, 0}, {220, 80}), "MOVES", 44, kSoftInk,
+  UiLabel(s, card.transform(), "MovesCaption", Centre({-30, 0}, {220, 80}), "MOVES", kTypeLabel, kSoftInk,
           TextAlign::Center, true);
-  auto& moves = UiLabel(s, card.transform(), "MoveText", Centre({160, 0}, {180, 120}), "0", 84, kGold,
+  auto& moves = UiLabel(s, card.transform(), "MoveText", Centre({160, 0}, {180, 120}), "0", kTypeBanner, kGold,
                         TextAlign::Center, true);
   bar.SetActive(false);
   input.hardLevel.HardLevelBar = bar.ref();
@@ -138,23 +136,24 @@ void BuildPlayHud(InterfaceBuild& b) {
   input.hardLevel.MoveText = moves.ref<engine::ui::Text>();
 
   GameObject& bombInfo = UiNode(s, canvas, "BombInfo", Top({0, -440}, {860, 170}));
-  auto& bombCard = UiCard(s, bombInfo.transform(), "Card", Centre({0, 0}, {860, 170}), kCard, 48);
+  auto& bombCard = UiCard(s, bombInfo.transform(), "Card", Centre({0, 0}, {860, 170}), kCard, kCardRadius);
   bombCard.SetRaycastTarget(false);
   Transform& bc = bombCard.transform();
-  auto& badge = UiPicture(s, bc, "Badge", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {116, 116}}, kRose,
-                          art::Disc());
+  auto& badge =
+      UiPicture(s, bc, "Badge", {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 0}, {116, 116}}, kRose, art::Disc());
   UiPicture(s, badge.transform(), "Bomb", Centre({2, -2}, {84, 84}), kInk, IconSprite(Icon::Bomb));
-  UiLabel(s, bc, "BombInfoTitle", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {80, 32}, {-200, 60}}, "WATCH FOR BOMBS", 46,
-          kRose, TextAlign::Left, true);
+  UiLabel(s, bc, "BombInfoTitle", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {80, 32}, {-200, 60}}, "WATCH FOR BOMBS",
+          kTypeLabel, kRose, TextAlign::Left, true);
   UiLabel(s, bc, "BombInfoText", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {80, -30}, {-200, 56}},
-          "switching one on ends the level", 38, kSoftInk, TextAlign::Left);
+          "switching one on ends the level", kTypeBody, kSoftInk, TextAlign::Left);
   bombInfo.SetActive(false);
   level.BombInfo = bombInfo.ref();
 
   GameObject& notice = UiNode(s, canvas, "StoreProblemNotice", Bottom({0, 300}, {960, 110}));
-  auto& noticeCard = UiCard(s, notice.transform(), "Card", Placement::Fill(), kCard, 40);
+  auto& noticeCard = UiCard(s, notice.transform(), "Card", Placement::Fill(), kCard, kCardRadius);
   noticeCard.SetRaycastTarget(false);
-  UiLabel(s, noticeCard.transform(), "Text", Placement::Fill(), StoreProblemNotice::kText, 34, kRose, TextAlign::Center);
+  UiLabel(s, noticeCard.transform(), "Text", Placement::Fill(), StoreProblemNotice::kText, kTypeSmall, kRose,
+          TextAlign::Center);
   notice.SetActive(false);
   canvas.gameObject().AddComponent<StoreProblemNotice>().Banner = notice.ref();
 }

@@ -1,7 +1,5 @@
 // The success screen: the card, the leaderboard climb that reveals NextButton, and the better-than
 // gauge of a won daily level.
-#include "game/scenes/screen_builders.hpp"
-
 #include <memory>
 
 #include "engine/ui/button.hpp"
@@ -11,6 +9,7 @@
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/scenes/leaderboard_climb.hpp"
+#include "game/scenes/screen_builders.hpp"
 #include "game/ui/rotate.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -23,21 +22,21 @@ using namespace palette;
 void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
   // Over the success card, clear of the leaderboard climb below it.
   GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -350}, {760, 440}));
-  auto& card = UiCard(s, panel.transform(), "Card", Centre({0, 0}, {760, 440}), kCard, 56);
+  auto& card = UiCard(s, panel.transform(), "Card", Centre({0, 0}, {760, 440}), kCard, kCardRadius);
   Transform& c = card.transform();
-  UiLabel(s, c, "Caption", Centre({0, 178}, {700, 60}), "BETTER THAN", 40, kSoftInk, TextAlign::Center, true);
+  UiLabel(s, c, "Caption", Centre({0, 178}, {700, 60}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
   // The dial's centre sits 18/146 of its height above its bottom edge.
   const Vec2 dialSize{360, 360.0f * 146 / 256};
   const Vec2 centre{0, -50};
   UiPicture(s, c, "Dial", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 18.0f / 146}, centre, dialSize}, kInk,
             IconSprite(Icon::Gauge));
-  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {150, 22}},
-                           ColorFromHex("#E9EDF5"), IconSprite(Icon::Needle));
+  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {150, 22}}, kInk,
+                           IconSprite(Icon::Needle));
   needle.transform().SetLocalEulerAngles({0, 180, 90});
-  UiPicture(s, c, "Hub", Centre(centre, {44, 44}), ColorFromHex("#E9EDF5"), art::Disc());
-  auto& percent = UiLabel(s, c, "BetterThanPercentText", Centre({0, -120}, {400, 90}), "50%", 72, kGold,
+  UiPicture(s, c, "Hub", Centre(centre, {44, 44}), kInk, art::Disc());
+  auto& percent = UiLabel(s, c, "BetterThanPercentText", Centre({0, -120}, {400, 90}), "50%", kTypeBanner, kGold,
                           TextAlign::Center, true);
-  UiLabel(s, c, "Players", Centre({0, -180}, {700, 50}), "OF PLAYERS", 30, kFaintInk, TextAlign::Center, true);
+  UiLabel(s, c, "Players", Centre({0, -180}, {700, 50}), "OF PLAYERS", kTypeSmall, kFaintInk, TextAlign::Center, true);
   panel.SetActive(false);
   level.BetterThanUi = panel.ref();
   level.BetterThanCursor = needle.gameObject().ref();
@@ -65,26 +64,26 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   M_Level& level = b.level;
   engine::Ref<M_Level> lv = level.ref<M_Level>();
   // Opaque: the lifted board must not show through the card's screen half cut.
-  auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), Color{0.05f, 0.06f, 0.10f, 1});
+  auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), kNight);
   Transform& screen = success.transform();
   // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
-  auto& card = UiCard(s, screen, "Card", Top({0, -360}, {760, 380}), kCard, 64);
+  // Narrow enough to clear the settings button beside the header row (418 from the centre).
+  auto& card = UiCard(s, screen, "Card", Top({0, -360}, {680, 380}), kCard, kCardRadius);
   Transform& c = card.transform();
   // No stars: nothing in a level measures how well it was solved; the badge says it was.
   // Rays turn slowly behind it.
-  auto& rays = UiPicture(s, c, "Rays", Centre({0, 190}, {460, 460}), Color{kGold.r, kGold.g, kGold.b, 0.35f},
-                         IconSprite(Icon::Rays));
+  auto& rays = UiPicture(s, c, "Rays", Centre({0, 190}, {460, 460}), Faded(kGold, 0.35f), IconSprite(Icon::Rays));
   auto& turn = rays.gameObject().AddComponent<Rotate>();
   turn.eulerAngles = {0, 0, 1};
   turn.speed = 12;
   auto& badge = UiPicture(s, c, "Badge", Centre({0, 190}, {170, 170}), kMint, art::Disc());
   UiPicture(s, badge.transform(), "Check", Centre({0, 0}, {96, 96}), kInk, IconSprite(Icon::Check));
-  auto& solved = UiLabel(s, c, "Solved", Centre({0, 20}, {800, 80}), "LEVEL COMPLETE", 50, kSoftInk,
+  auto& solved = UiLabel(s, c, "Solved", Centre({0, 20}, {640, 80}), "LEVEL COMPLETE", kTypeLabel, kSoftInk,
                          TextAlign::Center, true);
-  auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -90}, {820, 120}), "Well done!", 84, kGold,
+  auto& info = UiLabel(s, c, "SuccessInfoText", Centre({0, -90}, {640, 120}), "Well done!", kTypeTitle, kGold,
                        TextAlign::Center, true);
   info.gameObject().SetActive(false);
-  auto& next = UiFaceButton(s, screen, "NextButton", Bottom({0, 170}, {580, 180}), "NEXT", kMint,
+  auto& next = UiFaceButton(s, screen, "NextButton", Bottom({0, 170}, {kButtonWidth, kButtonHeight}), "NEXT", kMint,
                             IconSprite(Icon::Next), [lv] {
                               if (lv) lv->nextButton();
                             });
