@@ -58,6 +58,13 @@ Fit FitAt(float distance, engine::Vec3 centre, const std::array<engine::Vec3, 8>
 
 }  // namespace
 
+ScreenRect FreeBoardRect(engine::Vec2 screen, float pxPerUnit, bool hintShown, bool movesShown) {
+  constexpr float kMargin = 24, kHeaderBottom = 277, kHintBottom = 510, kPillTop = 195;
+  const float top = (hintShown ? kHintBottom : kHeaderBottom) + kMargin;
+  const float bottom = (movesShown ? kPillTop : 0) + kMargin;
+  return {kMargin * pxPerUnit, top * pxPerUnit, screen.x - kMargin * pxPerUnit, screen.y - bottom * pxPerUnit};
+}
+
 engine::Vec3 FrameBoard(engine::Vec3 lo, engine::Vec3 hi, const FramingView& view) {
   const Axes a = AxesFor(view.pitchDeg);
   const engine::Vec3 centre = (lo + hi) * 0.5f;

@@ -25,6 +25,13 @@ struct FramingView {
   float minDistance = 0;
 };
 
+/// The part of the screen the play screen's panels leave to the board, with a margin.
+/// The bands are in the interface's reference units (1080 x 1920, top and bottom anchored):
+/// the header with the progress strip ends at 277 and a shown hint card at 510 from the top; the
+/// moves pill of a hard level starts 195 above the bottom. `pxPerUnit` is the interface's scale
+/// on this screen.
+ScreenRect FreeBoardRect(engine::Vec2 screen, float pxPerUnit, bool hintShown, bool movesShown);
+
 /// The camera position (for `view`'s pitch) at which every point of the box `lo`..`hi` projects
 /// into the free rectangle, as large as it can be, centred across the screen and centred in the
 /// free rectangle's height as far as the fit allows. A free rectangle that cannot hold the box

@@ -148,6 +148,7 @@ void M_Level::StartFuncLevel() {
     if (input->StackControlPart) ct.SetEulerAngles({65, 0, 0});
     if (input->MultiLevel) ct.SetEulerAngles({70, 0, 0});
     if (input->UnlockAbleLevel) ct.SetEulerAngles({75, 0, 0});
+    input->HintShown = static_cast<bool>(TutorialObject);
     input->CameraPosSetter();
   }
 }
