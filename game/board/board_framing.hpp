@@ -10,6 +10,12 @@ namespace game {
 /// point reaches 0.577), so bounds built from centres cover the whole faces.
 inline constexpr float kCellFaceReach = 0.6f;
 
+/// The camera's pitch: a plain board, a container of parts, an unlockable container.
+inline constexpr float kBoardPitch = 65, kPartsPitch = 70, kUnlockablePitch = 75;
+/// The camera never comes nearer a board's centre than this along its view axis: nearer, a
+/// handful of cells would fill the screen.
+inline constexpr float kNearestFraming = 10;
+
 /// Pixels from the screen's top-left corner.
 struct ScreenRect {
   float left = 0, top = 0, right = 0, bottom = 0;

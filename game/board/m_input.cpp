@@ -177,8 +177,6 @@ void M_Input::CameraPosSetter() {
   engine::render::Camera* cam = engine::render::Camera::Main(scene());
   if (!cam) return;
   engine::Transform& ct = cam->transform();
-  // Nearer than this a handful of cells would fill the screen.
-  constexpr float kNearest = 10;
   const engine::Vec2 screen = cam->screenSize();
   FramingView view;
   view.pitchDeg = ct.eulerAngles().x;
@@ -186,7 +184,7 @@ void M_Input::CameraPosSetter() {
   view.screen = screen;
   view.free = FreeBoardRect(screen, engine::ui::ScaleFactor(engine::ui::CanvasScaler{}, screen), HintShown,
                             hardLevel.HardLevel);
-  view.minDistance = kNearest;
+  view.minDistance = kNearestFraming;
   auto frame = [&](const std::vector<const BlockLists*>& parts) {
     const auto [lo, hi] = FaceBounds(parts);
     return FrameBoard(lo, hi, view);
