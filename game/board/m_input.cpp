@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/utf8.hpp"
@@ -9,8 +11,10 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
+#include "game/board/board_framing.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/sound_seq.hpp"
 #include "game/board/material_holder.hpp"
@@ -164,16 +168,18 @@ bool M_Input::VisionCheck() const {
 
 namespace {
 
-engine::Vec3 MeanPosition(const std::vector<const BlockLists*>& parts) {
-  engine::Vec3 sum{0, 0, 0};
-  int n = 0;
+// The box around the top faces of the parts' cells.
+std::pair<engine::Vec3, engine::Vec3> FaceBounds(const std::vector<const BlockLists*>& parts) {
+  engine::Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
   for (const BlockLists* l : parts)
     for (const auto& cell : l->BlockList)
       if (cell) {
-        sum += cell->transform().position();
-        ++n;
+        const engine::Vec3 c = cell->transform().position();
+        lo = glm::min(lo, c - engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
+        hi = glm::max(hi, c + engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
       }
-  return n ? sum / static_cast<float>(n) : sum;
+  if (lo.x > hi.x) return {engine::Vec3(0), engine::Vec3(0)};
+  return {lo, hi};
 }
 
 }  // namespace
@@ -182,36 +188,28 @@ void M_Input::CameraPosSetter() {
   engine::render::Camera* cam = engine::render::Camera::Main(scene());
   if (!cam) return;
   engine::Transform& ct = cam->transform();
-  // A perspective camera stepping back brings every cell toward the centre, so this ends; the
-  // bound only guards a camera that cannot see the board at all.
-  constexpr int kMaxSteps = 1000;
-  auto stepBackUntil = [&](auto&& inView) {
-    for (int i = 0; i < kMaxSteps && !inView(); ++i) ct.SetPosition(ct.position() - ct.forward());
+  const engine::Vec2 screen = cam->screenSize();
+  FramingView view;
+  view.pitchDeg = ct.eulerAngles().x;
+  view.fovDeg = cam->fieldOfView;
+  view.screen = screen;
+  view.free = FreeBoardRect(screen, engine::ui::ScaleFactor(engine::ui::CanvasScaler{}, screen), HintShown,
+                            hardLevel.HardLevel);
+  view.minDistance = kNearestFraming;
+  auto frame = [&](const std::vector<const BlockLists*>& parts) {
+    const auto [lo, hi] = FaceBounds(parts);
+    return FrameBoard(lo, hi, view);
   };
   if (!UnlockAbleLevel) {
     CameraPoses.clear();
-    for (int p = 0; p < static_cast<int>(blockLists.size()); ++p) {
-      ct.SetPosition(MeanPosition({&blockLists[static_cast<std::size_t>(p)]}));
-      if (!VisionCheck(p)) {
-        stepBackUntil([&] { return VisionCheck(p); });
-        if (hardLevel.HardLevel) {
-          ct.SetPosition(ct.position() - ct.forward() * 8.0f + engine::Vec3(0, 0, 3));
-        } else {
-          ct.SetPosition(ct.position() - ct.forward() * 6.0f);
-        }
-      }
-      CameraPoses.push_back(ct.position());
-    }
+    for (const auto& part : blockLists) CameraPoses.push_back(frame({&part}));
     if (!CameraPoses.empty()) ct.SetPosition(CameraPoses[0]);
     return;
   }
+  // An unlockable container shows all its parts at once.
   std::vector<const BlockLists*> all;
   for (const auto& l : blockLists) all.push_back(&l);
-  ct.SetPosition(MeanPosition(all));
-  if (!VisionCheck()) {
-    stepBackUntil([&] { return VisionCheck(); });
-    ct.SetPosition(ct.position() - ct.forward() * 12.0f + engine::Vec3(0, 0, 1));
-  }
+  ct.SetPosition(frame(all));
 }
 
 }  // namespace game

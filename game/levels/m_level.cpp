@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/analytics/analytics.hpp"
+#include "game/board/board_framing.hpp"
 #include "game/board/m_input.hpp"
 #include "game/levels/dont_destroy.hpp"
 #include "game/levels/json_level_manager.hpp"
@@ -145,9 +146,10 @@ void M_Level::StartFuncLevel() {
     ct.SetEulerAngles({65, 0, 0});
   }
   if (input) {
-    if (input->StackControlPart) ct.SetEulerAngles({65, 0, 0});
-    if (input->MultiLevel) ct.SetEulerAngles({70, 0, 0});
-    if (input->UnlockAbleLevel) ct.SetEulerAngles({75, 0, 0});
+    if (input->StackControlPart) ct.SetEulerAngles({kBoardPitch, 0, 0});
+    if (input->MultiLevel) ct.SetEulerAngles({kPartsPitch, 0, 0});
+    if (input->UnlockAbleLevel) ct.SetEulerAngles({kUnlockablePitch, 0, 0});
+    input->HintShown = static_cast<bool>(TutorialObject);
     input->CameraPosSetter();
   }
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/camera.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "game/board/grid_rules.hpp"
@@ -128,42 +130,62 @@ TEST(MultiPart, APartAlreadySatisfiedIsPassedInTheSameCheck) {
   EXPECT_EQ(h->Report()["state"], "success");
 }
 
-TEST(MultiPart, CameraPosesFrameEachKindOfLevel) {
-  const engine::Vec3 zBack{0, 0, 3};
+// The screen rectangle of a shown interface object: left, bottom, right, top in pixels from the
+// bottom-left.
+engine::Vec4 ScreenBox(engine::GameObject& o) {
+  const auto c = o.GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// Whatever the board's shape, the framing keeps every cell's top face on the screen, under the
+// header and above the moves pill, and the board centred across.
+TEST(MultiPart, TheFramingKeepsEveryCellClearOfTheHeaderAndThePill) {
+  const TestLevel wide{"Wide", 4, {{0, 5, C}, {19, 5, D}, {10, 8, D}}};
+  const TestLevel tall{"Tall", 4, {{5, 0, C}, {5, 22, D}, {4, 11, D}}};
   struct Case {
     const char* what;
-    TestLevel level;
-    int stepsBackAfterFraming;  // -1: no stepping, the pose is the cells' mean position
+    std::function<std::unique_ptr<PlayHarness>()> start;
   } cases[] = {
-      {"a plain level: 6 back", {"Plain", 4, {{0, 5, C}, {19, 5, D}, {10, 8, D}}}, 6},
-      {"a hard level: 8 back and 3 along +z", {"Hard", 4, {{0, 5, C}, {19, 5, D}, {10, 8, D}}, 5}, 8},
-      {"already in view: no stepping", {"Column", 4, {{5, 0, C}, {5, 2, D}}}, -1},
+      {"a wide board", [&] { return PlayHarness::Playing(wide); }},
+      {"a tall board", [&] { return PlayHarness::Playing(tall); }},
+      {"a tall hard board", [&] { return PlayHarness::Playing({"Hard", 4, tall.cells, 5}); }},
+      {"a small board", [] { return PlayHarness::Playing({"Column", 4, {{5, 0, C}, {5, 2, D}}}); }},
+      {"an unlockable container", [&] { return PlayHarness::PlayingParts("Unlock", {wide, tall, wide}, true); }},
+      {"the tallest shipped hard level", [] {
+         PlayOptions o;
+         o.level = "Hard11";
+         return std::make_unique<PlayHarness>(o);
+       }},
   };
   for (const auto& c : cases) {
-    auto h = PlayHarness::Playing(c.level);
-    game::M_Input& input = h->input();
-    engine::Transform& cam = CameraOf(*h);
-    ASSERT_EQ(input.CameraPoses.size(), 1u) << c.what;
-    const engine::Vec3 pose = input.CameraPoses[0];
-    EXPECT_TRUE(Near(cam.position(), pose)) << c.what;
-    const auto& cells = input.blockLists.at(0).BlockList;
-    engine::Vec3 mean{0, 0, 0};
-    for (const auto& cell : cells) mean += cell->transform().position() / static_cast<float>(cells.size());
-    if (c.stepsBackAfterFraming < 0) {
-      EXPECT_TRUE(Near(pose, mean)) << c.what;
-      continue;
+    auto h = c.start();
+    h->Run("wait 1.5");
+    const game::M_Input& input = h->input();
+    const auto* cam = engine::render::Camera::Main(h->runtime().scene());
+    ASSERT_NE(cam, nullptr) << c.what;
+    const engine::Vec2 screen = cam->screenSize();
+    engine::GameObject* header = h->runtime().scene().Find("LevelProgress");
+    ASSERT_TRUE(header && header->activeInHierarchy()) << c.what;
+    const float headerBottom = ScreenBox(*header).y;
+    float pillTop = 0;
+    if (input.hardLevel.HardLevel) {
+      ASSERT_TRUE(input.hardLevel.HardLevelBar && input.hardLevel.HardLevelBar->activeInHierarchy()) << c.what;
+      pillTop = ScreenBox(*input.hardLevel.HardLevelBar).w;
     }
-    const engine::Vec3 f = cam.forward();
-    const engine::Vec3 framing = pose + f * static_cast<float>(c.stepsBackAfterFraming) -
-                                 (c.level.hardMoves > 0 ? zBack : engine::Vec3(0, 0, 0));
-    // The first framing position: whole steps back from the mean, the first that shows it all.
-    const float steps = glm::dot(mean - framing, f);
-    EXPECT_NEAR(steps, std::round(steps), 1e-3) << c.what;
-    EXPECT_TRUE(Near(mean - f * steps, framing)) << c.what;
-    cam.SetPosition(framing);
-    EXPECT_TRUE(input.VisionCheck(0)) << c.what;
-    cam.SetPosition(framing + f);
-    EXPECT_FALSE(input.VisionCheck(0)) << c.what;
+    float left = screen.x, right = 0, lowX = 1e9f, highX = -1e9f;
+    for (const auto& part : input.blockLists)
+      for (const auto& cell : part.BlockList)
+        for (const engine::Vec3 d : {engine::Vec3{-0.5f, 0.25f, -0.5f}, engine::Vec3{0.5f, 0.25f, -0.5f},
+                                     engine::Vec3{-0.5f, 0.25f, 0.5f}, engine::Vec3{0.5f, 0.25f, 0.5f}}) {
+          const engine::Vec3 p = cam->WorldToScreenPoint(cell->transform().position() + d);
+          EXPECT_LT(p.y, headerBottom) << c.what << ": cell " << cell->name() << " under the header";
+          EXPECT_GT(p.y, pillTop) << c.what << ": cell " << cell->name() << " under the moves pill";
+          left = std::min(left, p.x), right = std::max(right, p.x);
+          lowX = std::min(lowX, cell->transform().position().x), highX = std::max(highX, cell->transform().position().x);
+        }
+    EXPECT_GT(left, 0) << c.what;
+    EXPECT_LT(right, screen.x) << c.what;
+    EXPECT_NEAR(cam->transform().position().x, (lowX + highX) / 2, 1e-3) << c.what << ": centred across";
   }
 }
 

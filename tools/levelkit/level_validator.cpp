@@ -4,13 +4,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/utf8.hpp"
 #include "game/board/cell_geometry.hpp"
+#include "game/board/drag_plane.hpp"
 #include "game/board/grid_rules.hpp"
 #include "game/levels/level_limits.hpp"
+#include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/board_cells.hpp"
 #include "game/board/cell_names.hpp"
 #include "tools/levelkit/level_file.hpp"
@@ -136,6 +140,49 @@ void LevelValidator::ValidateFile(const fs::path& path) {
                std::to_string(kMaxHardLevelMoves));
   }
   if (level.BonusLevel == 1) CheckStack(path, level);
+  if (!inContainer_) CheckFraming(path, level);
+}
+
+void LevelValidator::CheckFraming(const fs::path& path, const LevelType& level) {
+  std::vector<LevelType> parts;
+  if (level.MultiLevel != 1) {
+    parts.push_back(level);
+  } else {
+    for (const std::string& name : level.LevelNames) {
+      const auto partPath = FileNameProblem(name) ? std::nullopt : FindPart(path, name);
+      if (!partPath) return;  // reported as a missing part
+      try {
+        parts.push_back(ReadLevelFile(*partPath).level);
+      } catch (const LevelFileError&) {
+        return;
+      }
+    }
+    if (!parts.empty()) parts[0].HardLevelInt = level.HardLevelInt;
+  }
+  const bool unlockable = level.MultiLevel == 1 && level.UnlockAblelevel == 1 && level.LevelPoses.size() >= parts.size();
+  const auto framed = FrameParts(parts, level.LevelPoses, unlockable);
+  const auto number = [](float v) {
+    std::ostringstream o;
+    o << std::fixed << std::setprecision(1) << v;
+    return o.str();
+  };
+  const auto whole = [](float v) { return std::to_string(static_cast<int>(v)); };
+  const std::string screen = whole(kFramingScreenW) + " x " + whole(kFramingScreenH);
+  for (std::size_t p = 0; p < framed.size(); ++p) {
+    const FramedPart& f = framed[p];
+    const std::string ofPart = framed.size() > 1 ? " of part " + std::to_string(p) : "";
+    if (!f.smallestCell.empty() && f.smallestPx < kSmallestCellPx) {
+      Report(Severity::Warning, path.string(), "",
+             "cell " + f.smallestCell + ofPart + " is " + number(f.smallestPx) + " px across at " + screen + " (under " +
+                 whole(kSmallestCellPx) + ")");
+    }
+    if (f.farthest > DragPlane::kRayReach) {
+      Report(Severity::Warning, path.string(), "",
+             "cell " + f.farthestCell + ofPart + " is " +
+                 number(f.farthest) + " units from the camera, beyond the tap reach of " +
+                 whole(DragPlane::kRayReach));
+    }
+  }
 }
 
 void LevelValidator::CheckFlags(const std::string& file, const LevelType& level) {
@@ -201,7 +248,9 @@ void LevelValidator::CheckContainer(const fs::path& path, const LevelType& level
       Report(Severity::Error, file, member, "part " + Quoted(name) + " not found");
       continue;
     }
+    inContainer_ = true;
     ValidateFile(*partPath);
+    inContainer_ = false;
     try {
       const LevelType part = ReadLevelFile(*partPath).level;
       if (part.MultiLevel == 1) {

@@ -55,10 +55,13 @@ class LevelValidator {
   void CheckCellLists(const std::string& file, const LevelType& level);
   void CheckCells(const std::string& file, const LevelType& level);
   void CheckStack(const std::filesystem::path& path, const LevelType& level);
+  /// The framed cell size and the tap reach of a level as played (not of a container's part alone).
+  void CheckFraming(const std::filesystem::path& path, const LevelType& level);
 
   std::vector<std::filesystem::path> searchFolders_;
   std::set<std::string> dailyNames_;
   std::set<std::string> seen_;
+  bool inContainer_ = false;  // validating a container's part
   std::vector<Issue> issues_;
 };
 

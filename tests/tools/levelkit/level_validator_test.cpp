@@ -226,4 +226,55 @@ TEST(Validator, WarningsDoNotCountAsErrors) {
   EXPECT_EQ(members, (std::vector<std::string>{"LevelName", "BlockName[1]", "BlockType[3]"}));
 }
 
+// The framed size and the tap reach are measured as the game frames the level at 540 x 960.
+TEST(Validator, WarnsOfCellsTooSmallToHitAndBeyondTheTapReach) {
+  const auto unlockable = [](float apart) {
+    return [apart](const fs::path& f) {
+      LevelType c = Container("Level", {"A", "B", "C"});
+      c.UnlockAblelevel = 1;
+      c.LevelPoses = {{0, 0, 0}, {apart, 0, 0}, {2 * apart, 0, 0}};
+      Write(f, c);
+      for (const char* part : {"A", "B", "C"}) Write(f, GoodBoard(part));
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> write;
+    std::vector<std::string> warnings;  // parts of the framing warnings, in order
+  } cases[] = {
+      {"a small board", [](const fs::path& f) { Write(f, GoodBoard("Level")); }, {}},
+      {"a board of 20 x 20 squares",
+       [](const fs::path& f) {
+         std::vector<DraftCell> cells;
+         for (int y = 0; y < 20; ++y)
+           for (int x = 0; x < 20; ++x) cells.push_back({{x, y}, (x + y) % 3 == 0 ? 3 : 1, 0});
+         engine::Random rng(3);
+         Write(f, MakeBoardRecord("Level", 1, 4, cells, kBoardCentre, rng));
+       },
+       {"px across at 540 x 960 (under 24)"}},
+      {"three small unlockable parts 5 apart", unlockable(5), {}},
+      {"three small unlockable parts 40 apart", unlockable(40),
+       {"of part 0 is", "beyond the tap reach of 100", "of part 1 is", "of part 2 is", "beyond the tap reach of 100"}},
+  };
+  for (const Case& c : cases) {
+    testsupport::TempDir dir;
+    c.write(dir.path());
+    LevelValidator validator({}, {});
+    validator.ValidateFile(fs::path(dir.path()) / "Level.json");
+    std::vector<std::string> got;
+    for (const auto& issue : validator.issues())
+      if (issue.message.find("px across") != std::string::npos || issue.message.find("tap reach") != std::string::npos)
+        got.push_back(issue.message);
+    EXPECT_EQ(validator.Count(Severity::Error), 0) << c.what;
+    ASSERT_EQ(got.size() > 0, !c.warnings.empty()) << c.what << ": " << testing::PrintToString(got);
+    std::string all;
+    for (const auto& g : got) all += g + "\n";
+    std::size_t at = 0;
+    for (const auto& w : c.warnings) {
+      at = all.find(w, at);
+      ASSERT_NE(at, std::string::npos) << c.what << ": no " << w << " in\n" << all;
+    }
+  }
+}
+
 }  // namespace

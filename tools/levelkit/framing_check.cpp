@@ -1,0 +1,93 @@
+#include "tools/levelkit/framing_check.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "game/board/board_framing.hpp"
+
+namespace game::levelkit {
+
+namespace {
+
+// Half the top face of a cell across x and along z.
+engine::Vec2 FaceHalf(int style) {
+  if (style == 3) return {0.5f, 0.4330127f};
+  if (style == 6) return {0.5f, 0.5773503f};
+  return {0.5f, 0.5f};
+}
+
+struct Cell {
+  engine::Vec3 at;
+  std::string name;
+};
+
+std::vector<Cell> CellsOf(const LevelType& level, engine::Vec3 offset) {
+  const std::size_t n = std::min({static_cast<std::size_t>(std::max(level.BlockNumber, 0)), level.BlockName.size(),
+                                  level.BlockX.size(), level.BlockY.size(), level.BlockZ.size()});
+  std::vector<Cell> cells;
+  for (std::size_t k = 0; k < n; ++k) {
+    const engine::Vec3 at = offset + engine::Vec3{level.BlockX[k], level.BlockY[k], level.BlockZ[k]};
+    if (std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) cells.push_back({at, level.BlockName[k]});
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::vector<FramedPart> FrameParts(const std::vector<LevelType>& parts, const std::vector<engine::Vec3>& poses,
+                                   bool unlockable) {
+  const bool hard = !parts.empty() && parts[0].HardLevelInt == 1;
+  FramingView view;
+  view.pitchDeg = unlockable ? kUnlockablePitch : parts.size() > 1 ? kPartsPitch : kBoardPitch;
+  view.screen = {kFramingScreenW, kFramingScreenH};
+  // The interface at this screen is the 1080 x 1920 reference at half size.
+  view.free = FreeBoardRect(view.screen, 0.5f, false, hard);
+  view.minDistance = kNearestFraming;
+
+  std::vector<std::vector<Cell>> cells;
+  for (std::size_t p = 0; p < parts.size(); ++p)
+    cells.push_back(CellsOf(parts[p], unlockable && p < poses.size() ? poses[p] : engine::Vec3(0)));
+  auto bounds = [](const std::vector<Cell>& cs, engine::Vec3& lo, engine::Vec3& hi) {
+    for (const Cell& c : cs) {
+      lo = glm::min(lo, c.at - engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
+      hi = glm::max(hi, c.at + engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
+    }
+  };
+  engine::Vec3 allLo{1e30f}, allHi{-1e30f};
+  if (unlockable)
+    for (const auto& cs : cells) bounds(cs, allLo, allHi);
+
+  std::vector<FramedPart> out;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    FramedPart f;
+    if (cells[p].empty()) {
+      out.push_back(f);
+      continue;
+    }
+    engine::Vec3 lo = allLo, hi = allHi;
+    if (!unlockable) lo = engine::Vec3(1e30f), hi = engine::Vec3(-1e30f), bounds(cells[p], lo, hi);
+    const engine::Vec3 cam = FrameBoard(lo, hi, view);
+    const engine::Vec2 half = FaceHalf(parts[p].LevelStyleNumber);
+    f.smallestPx = 1e30f;
+    for (const Cell& c : cells[p]) {
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (const float sx : {-1.0f, 1.0f})
+        for (const float sz : {-1.0f, 1.0f}) {
+          const engine::Vec3 corner = c.at + engine::Vec3(sx * half.x, 0.25f, sz * half.y);
+          const engine::Vec3 s = ProjectForFraming(corner, cam, view);
+          x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+          const float d = glm::length(corner - cam);
+          if (d > f.farthest) f.farthest = d, f.farthestCell = c.name;
+        }
+      const float across = std::min(x1 - x0, y1 - y0);
+      if (across < f.smallestPx) f.smallestPx = across, f.smallestCell = c.name;
+    }
+    out.push_back(f);
+  }
+  return out;
+}
+
+}  // namespace game::levelkit
