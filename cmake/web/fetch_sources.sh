@@ -33,11 +33,11 @@ apt_private() {
 
 apt_private update >/dev/null
 cd "$dest"
-for spec in "$@"; do
+for pkg in "$@"; do
   # The machine's lists may be older than the archive, which keeps only the current version of
   # a suite: then the current one.
-  if ! apt_private source --only-source "$spec" >/dev/null; then
-    echo "web: $spec is no longer in the archive, taking its current version" >&2
-    apt_private source --only-source "${spec%%=*}" >/dev/null
+  if ! apt_private source --only-source "$pkg" >/dev/null; then
+    echo "web: $pkg is no longer in the archive, taking its current version" >&2
+    apt_private source --only-source "${pkg%%=*}" >/dev/null
   fi
 done
