@@ -48,7 +48,7 @@ void BuildPlayHud(InterfaceBuild& b);
 void BuildMenuScreen(InterfaceBuild& b);
 /// The menu's home page: title, the daily card, the level path, PlayButton, the test-level field.
 void BuildHomePage(InterfaceBuild& b, engine::Transform& root);
-/// The menu page of the standings (kLeaderboardPageName): rows, the name field, StandingsCloseButton.
+/// The menu page of the standings (kLeaderboardPageName): rows and the name field.
 void BuildStandingsPage(InterfaceBuild& b, engine::Transform& root);
 /// The daily pop-up: `root` is its dimmed backdrop ("Cross", "DCPlayButton" on the panel over it).
 void BuildDailyPopUp(InterfaceBuild& b, engine::Transform& root);
