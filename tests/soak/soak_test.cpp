@@ -1,9 +1,11 @@
 // The soak: one process plays the level sequence on and on, as a player would, with a fail and restart,
-// a daily level, and a visit to the home screen now and then; memory stays flat and no error is logged.
+// a new day's level from the daily card, and a visit to the home screen now and then; memory stays
+// flat and no error is logged.
 // GRIDLIGHT_SOAK_LEVELS sets how many levels (./dev soak: 1000).
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/store/data_folder.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "game/levels/level_type.hpp"
+#include "tests/play/daily_flow.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tools/levelkit/stack_cover.hpp"
 
@@ -118,6 +122,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   long rssAt100 = 0;
   double heapAt100 = 0, recordsAt100 = 0;
   int daily = 0, restarts = 0, homes = 0;
+  std::chrono::year_month_day day{std::chrono::year{2024}, std::chrono::May, std::chrono::day{10}};
   bool restartDue = false;  // at the next level with a bomb
   for (int i = 0; i < levels; ++i) {
     const std::string name = h.level().PrefabName;
@@ -153,24 +158,35 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       ++homes;
     }
     ASSERT_NO_FATAL_FAILURE(Win(h, resources, name));
+    const bool dailyDue = i % 10 == 9 && !dailies.empty();
+    if (dailyDue) {  // midnight passes before the next level loads
+      day = std::chrono::sys_days{day} + std::chrono::days{1};
+      char date[32];
+      std::snprintf(date, sizeof date, "%04d-%02u-%02uT10:00:00", static_cast<int>(day.year()),
+                    static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+      SetClock(h, date);
+    }
     int loads = h.runtime().scene().loadCount();
     h.Run("click NextButton");
     WaitForNextLevel(h, loads);
     ASSERT_EQ(h.runtime().prefs().GetInt("MainLevelNumber"), mainLevel + 1);
 
-    if (i % 10 == 9 && !dailies.empty()) {  // the daily screen's choice: a daily level, won
-      const int index = daily++ % static_cast<int>(dailies.size());
-      h.runtime().prefs().SetInt("DailyLevelNumber", index);
-      h.runtime().prefs().SetInt("LastDailyLevel", index);
+    if (dailyDue) {  // the daily card's new offer, taken and won
+      ASSERT_TRUE(Showing(h, "HomeButton"));
+      h.Run("wait 0.1\nclick HomeButton\nwait 0.1\nclick DailyButton\nwait 0.1");
+      ASSERT_EQ(h.Report()["daily"]["taken"], false) << "a new day's offer";
+      ASSERT_EQ(h.Report()["daily"]["popUp"], true);
       loads = h.runtime().scene().loadCount();
-      h.runtime().scene().LoadScene(1);
+      h.Run("click DCPlayButton");
       ASSERT_TRUE(WaitForNextLevel(h, loads).DailyLevel);
+      ++daily;
       StartPlay(h);
       ASSERT_NO_FATAL_FAILURE(Win(h, resources, h.level().PrefabName));
       loads = h.runtime().scene().loadCount();
       h.Run("click NextButton");
       WaitForNextLevel(h, loads);
       ASSERT_EQ(h.runtime().prefs().GetInt("DailyLevelNumber"), 999);
+      ASSERT_EQ(h.Report()["daily"]["taken"], true);
     }
     ASSERT_EQ(h.log().errors(), std::vector<std::string>{});
     if (i + 1 == 100) {
@@ -178,6 +194,10 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       heapAt100 = GameHeapKiB(h);
       recordsAt100 = static_cast<double>(RecordsHeld(h)) / 1024.0;
     }
+  }
+  if (daily > 0) {  // every day won is on the calendar
+    const auto played = nlohmann::json::parse(h.runtime().data().Read("dailyInfo.json").value_or("{}"));
+    EXPECT_EQ(played.value("PlayedDay", nlohmann::json::array()).size(), static_cast<std::size_t>(daily));
   }
   const long rssEnd = ResidentKiB();
   std::cout << "played " << levels << " levels (" << restarts << " lost and restarted, " << homes
