@@ -22,7 +22,7 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
-  if (PhysicsWorld* world = services().physics) world->AddCollider(*this);
+  services().physics.AddCollider(*this);
 }
 
 void Collider::OnDisable() { Leave(); }

@@ -84,7 +84,7 @@ void Rigidbody::ClearPending() {
 }
 
 void Rigidbody::OnEnable() {
-  if (PhysicsWorld* world = services().physics) world->AddBody(*this);
+  services().physics.AddBody(*this);
 }
 
 void Rigidbody::OnDisable() { Leave(); }

@@ -49,8 +49,7 @@ Camera* Camera::Main(const Scene& scene) {
 }
 
 Vec2 Camera::screenSize() const {
-  const Renderer* r = services().renderer;
-  return r ? r->drawableSize() : Vec2(540, 960);
+  return services().renderer.drawableSize();
 }
 
 Vec4 Camera::PixelRect(Vec2 screen) const {

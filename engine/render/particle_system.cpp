@@ -50,8 +50,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
-  const Time* t = services().time;
-  Simulate(t ? t->deltaTime() : 0.0f);
+  Simulate(services().time.deltaTime());
 }
 
 void ParticleSystem::Play() {

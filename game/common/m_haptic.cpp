@@ -19,7 +19,7 @@ M_Haptic* M_Haptic::I() {
 }
 
 void M_Haptic::SetIsHapticActive(bool on) {
-  if (auto* prefs = services().prefs) prefs->SetInt("IsHapticActive", on ? 1 : 0);
+  services().prefs.SetInt("IsHapticActive", on ? 1 : 0);
 }
 
 void M_Haptic::SoftImpact() {

@@ -21,15 +21,9 @@ Published<DailyChallenge> DailyChallenge::I;
 
 namespace {
 
-const engine::LocalClock& ClockOf(const engine::Component& c) {
-  if (!c.services().clock) throw std::logic_error("no local clock");
-  return *c.services().clock;
-}
+const engine::LocalClock& ClockOf(const engine::Component& c) { return c.services().clock; }
 
-engine::PrefStore& PrefsOf(const engine::Component& c) {
-  if (!c.services().prefs) throw std::logic_error("no preference store");
-  return *c.services().prefs;
-}
+engine::PrefStore& PrefsOf(const engine::Component& c) { return c.services().prefs; }
 
 void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
@@ -178,13 +172,11 @@ void DailyChallenge::Park() {
 }
 
 void DailyChallenge::JsonPlayedDaySave() {
-  if (!services().data) throw std::logic_error("no data folder");
-  PlayedDaysFile(*services().data).Append(DailyDate());
+  PlayedDaysFile(services().data).Append(DailyDate());
 }
 
 DailySave DailyChallenge::Json_Load() const {
-  if (!services().data) throw std::logic_error("no data folder");
-  return PlayedDaysFile(*services().data).Load();
+  return PlayedDaysFile(services().data).Load();
 }
 
 }  // namespace game

@@ -40,14 +40,12 @@ std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const
 
 void M_Level::Awake() {
   I.Publish(*this);
-  engine::PrefStore* prefs = services().prefs;
-  if (prefs) {
-    const std::string test = prefs->GetString("TMPLevelText");
-    if (!test.empty()) {
-      // A test level is played once.
-      LevelTestName = test;
-      prefs->SetString("TMPLevelText", "");
-    }
+  engine::PrefStore& prefs = services().prefs;
+  const std::string test = prefs.GetString("TMPLevelText");
+  if (!test.empty()) {
+    // A test level is played once.
+    LevelTestName = test;
+    prefs.SetString("TMPLevelText", "");
   }
 }
 
@@ -72,7 +70,7 @@ void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string&
 void M_Level::StartFuncLevel() {
   ShowScreen(Screen::Menu);
   Show(Plane, true);
-  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
+  engine::PrefStore& prefs = services().prefs;
   MainLevelNumber = ReadLevelCounter(prefs, "MainLevelNumber");
   LevelNumber = ReadLevelCounter(prefs, "LevelNumber");
   BonusLevelNumber = ReadLevelCounter(prefs, "BonusLevelNumber");
@@ -162,7 +160,7 @@ void M_Level::ApplyFloor(FloorKind kind) {
 }
 
 void M_Level::LoadLevelObject() {
-  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
+  engine::PrefStore& prefs = services().prefs;
   LevelChoiceInput in;
   in.LevelNumber = LevelNumber;
   in.BonusLevelNumber = BonusLevelNumber;

@@ -39,7 +39,7 @@ void M_Level::LeaveForGameScene() {
 void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay) {
   const LevelEndState state{LevelNumber, MainLevelNumber, BonusLevelNumber, LastPlayedLevelIndex,
                             DailyLevel,  NormalLoopSystem, isBonusLevel};
-  SaveLevelEnd(engine::Required(services().prefs, "preference"), LevelEndWrites(kind, state), recordDay);
+  SaveLevelEnd(services().prefs, LevelEndWrites(kind, state), recordDay);
 }
 
 void M_Level::GameStartButton() {
@@ -71,9 +71,7 @@ void M_Level::nextButton() {
       if (DailyChallenge* daily = DailyChallenge::I.Get()) {
         daily->JsonPlayedDaySave();
       } else {
-        SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
-                              engine::Required(services().clock, "clock"),
-                              engine::Required(services().prefs, "preference"));
+        SaveDailyDateAsPlayed(services().data, services().clock, services().prefs);
       }
     };
   }
@@ -91,7 +89,7 @@ void M_Level::restartButton() {
 void M_Level::TMPInputFieldTest() {
   if (leaving_) return;
   const std::string name = InputFieldLevelText ? InputFieldLevelText->text() : std::string();
-  engine::Required(services().prefs, "preference").SetString("TMPLevelText", name);
+  services().prefs.SetString("TMPLevelText", name);
   LeaveForGameScene();
 }
 
@@ -166,7 +164,7 @@ std::string M_Level::DailyCountdownText(float remainingSeconds) {
 }
 
 void M_Level::FixedUpdate() {
-  const float dt = services().time ? services().time->deltaTime() : engine::Time::kFixedDeltaTime;
+  const float dt = services().time.deltaTime();
   if (DailyLevel) {
     if (BetterThanAnimActive && BetterThanCursor) {
       engine::Transform& needle = BetterThanCursor->transform();
@@ -185,9 +183,7 @@ void M_Level::FixedUpdate() {
     }
   }
   // W finishes the level, unless it is being typed into the test-level field.
-  const engine::Input* keys = services().input;
-  const bool typing = services().ui && services().ui->wantsTextInput();
-  if (keys && keys->GetKeyDown(engine::Key::W) && !typing) nextButton();
+  if (services().input.GetKeyDown(engine::Key::W) && !services().ui.wantsTextInput()) nextButton();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/standalone_services.hpp"
 #include "engine/core/scene.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -58,7 +59,7 @@ class SceneTest : public ::testing::Test {
   void SetUp() override { gTrace = &trace; }
   void TearDown() override { gTrace = nullptr; }
   std::vector<std::string> trace;
-  Scene scene;
+  StandaloneScene scene;
 };
 
 TEST_F(SceneTest, HooksRunInOrderOfLife) {
@@ -286,7 +287,7 @@ TEST_F(SceneTest, BehaviourDestroyedInsideAPhaseNeverRunsAgain) {
 }
 
 TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
-  Scene scene;
+  StandaloneScene scene;
   Transform& top = scene.CreateObject("top").transform();
   Transform& mid = scene.CreateObject("mid", &top).transform();
   Transform& leaf = scene.CreateObject("leaf", &mid).transform();

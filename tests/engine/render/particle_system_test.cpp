@@ -1,4 +1,5 @@
 // Particle emission, motion, lifetime and play state.
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/particle_system.hpp"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ class ParticleSystemTest : public ::testing::Test {
         &go.transform());
     return *out;
   }
-  Scene scene;
+  StandaloneScene scene;
 };
 
 TEST_F(ParticleSystemTest, BurstsEmitOncePerCycleAtTheirTime) {

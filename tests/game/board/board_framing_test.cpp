@@ -1,3 +1,4 @@
+#include "engine/platform/standalone_services.hpp"
 #include "game/board/board_framing.hpp"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(BoardFraming, KeepsAFewCellsFromFillingTheScreen) {
 
 // The framing's projection is the game camera's, so what it keeps clear is what the player sees.
 TEST(BoardFraming, ProjectsAsTheGameCameraDoes) {
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   engine::GameObject& go = scene.CreateObject("camera");
   go.transform().SetPosition({3, 12, -9});
   go.transform().SetEulerAngles({65, 0, 0});

@@ -1,3 +1,4 @@
+#include "engine/platform/standalone_services.hpp"
 #include "game/common/helper.hpp"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@ namespace {
 
 class HelperTest : public ::testing::Test {
  protected:
-  HelperTest() : routines(time), scene(engine::Services{.time = &time, .routines = &routines}) {}
 
   void Frame() {
     time.BeginFrame(0.1);
@@ -26,9 +26,10 @@ class HelperTest : public ::testing::Test {
     routines.ResumeFrameWaits();
   }
 
-  engine::Time time;
-  engine::RoutineScheduler routines;
-  engine::Scene scene;
+  engine::StandaloneServices services;
+  engine::Time& time = services.time;
+  engine::RoutineScheduler& routines = services.routines;
+  engine::Scene scene{services.services()};
 };
 
 TEST_F(HelperTest, InvokeActionWaitsCallsOnceThenEndsAFrameLater) {

@@ -1,4 +1,5 @@
 // Which instance a published handle holds, and letting go of it.
+#include "engine/platform/standalone_services.hpp"
 #include "game/common/published.hpp"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 class Thing : public engine::Component {};
 
 TEST(Published, TheRuleDecidesWhichOfTwoInstancesHoldsTheHandle) {
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   Thing& a = scene.CreateObject("a").AddComponent<Thing>();
   Thing& b = scene.CreateObject("b").AddComponent<Thing>();
   Published<Thing> last;
@@ -35,7 +36,7 @@ TEST(Published, TheRuleDecidesWhichOfTwoInstancesHoldsTheHandle) {
 }
 
 TEST(Published, GetOrFindsAndPublishesOnlyWhenNoneIsPublished) {
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   Thing& a = scene.CreateObject("a").AddComponent<Thing>();
   Thing& b = scene.CreateObject("b").AddComponent<Thing>();
   Published<Thing> handle;

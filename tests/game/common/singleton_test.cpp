@@ -1,3 +1,4 @@
+#include "engine/platform/standalone_services.hpp"
 #include "game/common/singleton.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ class SingletonTest : public ::testing::Test {
  protected:
   SingletonTest() { engine::SetActiveScene(&scene); }
   ~SingletonTest() override { engine::SetActiveScene(nullptr); }
-  engine::Scene scene;
+  engine::StandaloneScene scene;
 };
 
 TEST_F(SingletonTest, FindsLazilyAndNeverCreates) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/platform/standalone_services.hpp"
 #include "engine/core/active_scene.hpp"
 #include "engine/core/random.hpp"
 #include "engine/store/pref_store.hpp"
@@ -130,14 +131,14 @@ class LeaderboardScene : public ::testing::Test {
   }
 
   testsupport::LogCapture log;
-  engine::Time time;
-  engine::TaskScheduler tasks{&time};
+  engine::StandaloneServices services;
+  engine::Time& time = services.time;
+  engine::TaskScheduler& tasks = services.tasks;
   engine::TaskScheduler::CurrentScope scope{tasks};
-  engine::TweenManager tweens;
-  engine::ui::UiSystem ui;
-  std::unique_ptr<engine::PrefStore> prefs = engine::PrefStore::OpenInMemory();
-  engine::Scene scene{engine::Services{.time = &time, .tasks = &tasks, .tweens = &tweens, .ui = &ui,
-                                       .prefs = prefs.get()}};
+  engine::TweenManager& tweens = services.tweens;
+  engine::ui::UiSystem& ui = services.ui;
+  engine::PrefStore* prefs = &services.prefs;
+  engine::Scene scene{services.services()};
   std::shared_ptr<LeaderboardContent> content;
   engine::GameObject* success = nullptr;
   engine::GameObject* next = nullptr;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/standalone_services.hpp"
 #include "engine/core/scene.hpp"
 #include "game/levels/json_save.hpp"
 #include "tests/support/log_capture.hpp"
@@ -11,7 +12,7 @@ using namespace game;
 
 TEST(JsonSave, WritesTheCompactFileThatReadsBackAndRefusesUnsafeNames) {
   testsupport::TempDir dir;
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   auto& saver = scene.CreateObject("Saver").AddComponent<JsonSave>();
   saver.folder = std::filesystem::path(dir.path()) / "LevelJsons";
   LevelType level{};
