@@ -49,9 +49,7 @@ void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() {
-  Simulate(services().time.deltaTime());
-}
+void ParticleSystem::Update() { Simulate(services().time.deltaTime()); }
 
 void ParticleSystem::Play() {
   if (!playing_ || !emitting_) {

@@ -224,12 +224,8 @@ RoutineId StartRoutine(Component& owner, Routine routine) {
   return owner.services().routines.Start(&owner, std::move(routine));
 }
 
-void StopRoutine(Component& owner, RoutineId id) {
-  owner.services().routines.Stop(id);
-}
+void StopRoutine(Component& owner, RoutineId id) { owner.services().routines.Stop(id); }
 
-void StopAllRoutines(Component& owner) {
-  owner.services().routines.StopAll(owner);
-}
+void StopAllRoutines(Component& owner) { owner.services().routines.StopAll(owner); }
 
 }  // namespace engine

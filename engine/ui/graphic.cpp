@@ -1,7 +1,6 @@
 // Graphic: colour, tint and fade, and the parts of a draw item every graphic shares.
 #include "engine/ui/graphic.hpp"
 
-
 #include "engine/core/scene.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_geometry.hpp"

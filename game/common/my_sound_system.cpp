@@ -28,9 +28,7 @@ void MySoundSystem::Awake() {
   scene().DontDestroyOnLoad(gameObject());
 }
 
-bool MySoundSystem::SoundOn() const {
-  return services().prefs.GetInt("IsSoundActive") == 1;
-}
+bool MySoundSystem::SoundOn() const { return services().prefs.GetInt("IsSoundActive") == 1; }
 
 void MySoundSystem::Play(SoundPackSO* pack, const std::string& soundName) {
   if (!SoundOn() || !pack) return;

@@ -28,9 +28,7 @@ engine::ui::Image& BackgroundOf(engine::Transform& slot) {
 
 }  // namespace
 
-engine::LocalDateTime CalendarSystem::Now() const {
-  return services().clock.Now();
-}
+engine::LocalDateTime CalendarSystem::Now() const { return services().clock.Now(); }
 
 engine::Transform& CalendarSystem::Slots() const {
   if (!SlotLayer) throw std::logic_error("the calendar has no slot layer");
@@ -84,8 +82,8 @@ void CalendarSystem::CheckDateSave() {
     const std::string fault = e.what();
     if (fault != reportedFault_) {
       reportedFault_ = fault;
-      engine::LogError("the calendar shows no played day: " + services().data.PathOf(PlayedDaysFile::kFileName).string() +
-                       ": " + fault);
+      engine::LogError("the calendar shows no played day: " +
+                       services().data.PathOf(PlayedDaysFile::kFileName).string() + ": " + fault);
     }
     return;
   }

@@ -7,18 +7,14 @@
 
 namespace game {
 
-void Leaderboard::Awake() {
-  currentScore = services().prefs.GetInt("PlayerScore", 0);
-}
+void Leaderboard::Awake() { currentScore = services().prefs.GetInt("PlayerScore", 0); }
 
 void Leaderboard::Enter() {
   engine::Tweens(*this).Scale(transform(), 1.0f, 0.25f);
   EndGame();
 }
 
-void Leaderboard::Update() {
-  elapsedTime += services().time.deltaTime();
-}
+void Leaderboard::Update() { elapsedTime += services().time.deltaTime(); }
 
 void Leaderboard::EndGame() {
   const int previous = currentScore;

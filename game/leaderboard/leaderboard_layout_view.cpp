@@ -36,9 +36,7 @@ void LeaderboardLayoutView::SetParentSlotSizeDelta(Vec2 size) {
 
 float LeaderboardLayoutView::Margin() const { return m_LeaderboardData ? m_LeaderboardData->margin : 0.0f; }
 
-double LeaderboardLayoutView::RealTime() const {
-  return services().time.realtimeSinceStartup();
-}
+double LeaderboardLayoutView::RealTime() const { return services().time.realtimeSinceStartup(); }
 
 const LeaderboardRankData* LeaderboardLayoutView::ColorsAsset() const {
   return m_LeaderboardData ? m_LeaderboardData->LeaderboardRankData.get() : nullptr;

@@ -114,7 +114,7 @@ void StaticLeaderboardController::SaveLeaderBoard() {
     const LeaderboardPlayerSlot* row = slots[i].Get();
     if (!row) continue;
     prefs.SetString(SlotKey(i), FormatSavedSlot(row->RankText(), GetIndex(PictureName(row->FlagPicture())),
-                                                 row->NameText(), row->ScoreText()));
+                                                row->NameText(), row->ScoreText()));
   }
   if (playerSlot) prefs.SetString("LeaderboardPlayerName", playerSlot->NameText());
 }

@@ -56,12 +56,8 @@ void M_Settings::SettingsBarButton() {
   SettingsBar->SetActive(!SettingsBar->activeInHierarchy());
 }
 
-void M_Settings::SoundButton() {
-  Flip(services().prefs, "IsSoundActive", SoundIsActive);
-}
+void M_Settings::SoundButton() { Flip(services().prefs, "IsSoundActive", SoundIsActive); }
 
-void M_Settings::HapticButton() {
-  Flip(services().prefs, "IsHapticActive", HapticIsActive);
-}
+void M_Settings::HapticButton() { Flip(services().prefs, "IsHapticActive", HapticIsActive); }
 
 }  // namespace game

@@ -96,7 +96,7 @@ void Win(PlayHarness& h, const engine::ResourceFolder& resources, const std::str
       ASSERT_TRUE(DragTrail(h, trail)) << name << ": a trail cannot be dragged";
     }
     WaitFor(
-        h, [&] { return h.level().IsEnd; }, 5);
+        h, [&] { return h.level().state().IsEnd; }, 5);
   } else {
     TapSolution(h, SolutionOf(resources, name), name);
   }
@@ -120,7 +120,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   int daily = 0, restarts = 0, homes = 0;
   bool restartDue = false;  // at the next level with a bomb
   for (int i = 0; i < levels; ++i) {
-    const std::string name = h.level().PrefabName;
+    const std::string name = h.level().state().PrefabName;
     SCOPED_TRACE("level " + std::to_string(i + 1) + ": " + name);
     const int mainLevel = h.runtime().prefs().GetInt("MainLevelNumber");
     StartPlay(h);
@@ -139,7 +139,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
           << "no restart button";
       const int loads = h.runtime().scene().loadCount();
       h.Run("click RestartButton");
-      ASSERT_EQ(WaitForNextLevel(h, loads).PrefabName, name);
+      ASSERT_EQ(WaitForNextLevel(h, loads).state().PrefabName, name);
       ++restarts;
       StartPlay(h);
     }
@@ -149,7 +149,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       h.Run("click PlayButton");
       ASSERT_TRUE(WaitFor(
           h, [&] { return game::M_Level::I && h.input().IsGameStart; }, 5));
-      ASSERT_EQ(h.level().PrefabName, name);
+      ASSERT_EQ(h.level().state().PrefabName, name);
       ++homes;
     }
     ASSERT_NO_FATAL_FAILURE(Win(h, resources, name));
@@ -164,9 +164,9 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       h.runtime().prefs().SetInt("LastDailyLevel", index);
       loads = h.runtime().scene().loadCount();
       h.runtime().scene().LoadScene(1);
-      ASSERT_TRUE(WaitForNextLevel(h, loads).DailyLevel);
+      ASSERT_TRUE(WaitForNextLevel(h, loads).state().DailyLevel);
       StartPlay(h);
-      ASSERT_NO_FATAL_FAILURE(Win(h, resources, h.level().PrefabName));
+      ASSERT_NO_FATAL_FAILURE(Win(h, resources, h.level().state().PrefabName));
       loads = h.runtime().scene().loadCount();
       h.Run("click NextButton");
       WaitForNextLevel(h, loads);

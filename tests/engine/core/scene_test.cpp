@@ -1,3 +1,5 @@
+#include "engine/core/scene.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/platform/standalone_services.hpp"
-#include "engine/core/scene.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace engine;

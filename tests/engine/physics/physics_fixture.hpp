@@ -8,8 +8,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "engine/platform/standalone_services.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace physics_test {
 

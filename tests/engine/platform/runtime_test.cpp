@@ -1,4 +1,6 @@
 // The frame loop: the order of the phases within a frame, and scene loads at the next frame.
+#include "engine/platform/runtime.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/silent_player.hpp"
-#include "engine/platform/runtime.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/renderer.hpp"

@@ -1,5 +1,4 @@
 // Camera projections: world to viewport, screen rays, viewport rects, the main camera.
-#include "engine/platform/standalone_services.hpp"
 #include "engine/render/camera.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/null_renderer.hpp"
 
 using namespace engine;

@@ -1,11 +1,11 @@
 // Renderer-side bookkeeping without GL: material copies, draw order, the scene walk, the null renderer.
-#include "engine/platform/standalone_services.hpp"
 #include "engine/render/mesh_renderer.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/mesh_draw.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_shapes.hpp"

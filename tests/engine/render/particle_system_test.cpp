@@ -1,11 +1,11 @@
 // Particle emission, motion, lifetime and play state.
-#include "engine/platform/standalone_services.hpp"
 #include "engine/render/particle_system.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 using namespace engine;
 using namespace engine::render;

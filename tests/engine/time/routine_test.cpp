@@ -1,11 +1,12 @@
+#include "engine/time/routine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/platform/standalone_services.hpp"
 #include "engine/core/scene.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/time/time.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -16,7 +17,6 @@ namespace {
 // Drives the parts of a frame that routines care about, 0.02 s per frame.
 class RoutineTest : public ::testing::Test {
  protected:
-
   void Frame(double dt = 0.02) {
     time.BeginFrame(dt);
     while (time.NextFixedStep()) routines.ResumeFixedWaits();

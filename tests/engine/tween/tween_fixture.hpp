@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/standalone_services.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/tween/tween_manager.hpp"
 
 namespace tweentest {
 
 class TweenTest : public ::testing::Test {
  protected:
-
   engine::Transform& Make(const char* name = "obj") { return scene.CreateObject(name).transform(); }
   /// Frames of dt each, as the frame loop would run them.
   void Frames(int n, float dt = 0.1f) {

@@ -1,16 +1,14 @@
-#include "engine/platform/standalone_services.hpp"
 #include "game/board/board_framing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/camera.hpp"
 
 using engine::Vec3;

@@ -1,4 +1,3 @@
-#include "engine/platform/standalone_services.hpp"
 #include "game/common/helper.hpp"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/time.hpp"
 #include "tests/support/log_capture.hpp"
@@ -19,7 +19,6 @@ namespace {
 
 class HelperTest : public ::testing::Test {
  protected:
-
   void Frame() {
     time.BeginFrame(0.1);
     time.EndFixedSteps();

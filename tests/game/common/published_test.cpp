@@ -1,10 +1,10 @@
 // Which instance a published handle holds, and letting go of it.
-#include "engine/platform/standalone_services.hpp"
 #include "game/common/published.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace game {
 namespace {

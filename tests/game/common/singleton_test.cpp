@@ -1,4 +1,3 @@
-#include "engine/platform/standalone_services.hpp"
 #include "game/common/singleton.hpp"
 
 #include <gtest/gtest.h>
@@ -6,6 +5,7 @@
 #include "engine/core/active_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace {
 

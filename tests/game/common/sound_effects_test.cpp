@@ -1,11 +1,11 @@
 // Sound effects by name, the variant picks, the sound switch, the melodic sequence and haptics.
 #include <gtest/gtest.h>
 
-#include "engine/platform/standalone_services.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/recording_player.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/common/m_haptic.hpp"

@@ -1,12 +1,14 @@
 // The row, the animated climb and the standings in a scene of their own, driven frame by frame.
+#include "game/scenes/leaderboard_climb.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
-#include "engine/platform/standalone_services.hpp"
 #include "engine/core/active_scene.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/time/task.hpp"
 #include "engine/time/time.hpp"
@@ -16,11 +18,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 #include "game/scenes/leaderboard_content.hpp"
-#include "game/leaderboard/leaderboard.hpp"
-#include "game/scenes/leaderboard_climb.hpp"
 #include "game/scenes/leaderboard_standings.hpp"
 #include "game/scenes/leaderboard_templates.hpp"
 #include "tests/support/log_capture.hpp"

@@ -1,11 +1,12 @@
+#include "game/levels/json_save.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
-#include "engine/platform/standalone_services.hpp"
 #include "engine/core/scene.hpp"
-#include "game/levels/json_save.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace game;

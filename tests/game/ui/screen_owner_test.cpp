@@ -1,9 +1,10 @@
 // One visible screen, menu pages and pop-ups, and the listeners that hear a change.
+#include "game/ui/screen_owner.hpp"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/standalone_services.hpp"
 #include "engine/core/scene.hpp"
-#include "game/ui/screen_owner.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace game {
 namespace {
