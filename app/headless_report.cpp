@@ -133,12 +133,12 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   const game::M_Level* level = game::M_Level::I.Get();
   const game::M_Input* input = game::M_Input::I.Get();
   Json j;
-  j["level"] = Text(level ? level->PrefabName : "");
+  j["level"] = Text(level ? level->state().PrefabName : "");
   j["label"] = Text(level ? level->Label() : "");
   j["state"] = State(level, input);
   // The fail text stays in the hidden fail screen; it is a reason only once the level failed.
-  if (j["state"] == "fail" && level && level->FailInfoText) {
-    j["failReason"] = Text(level->FailInfoText->text());
+  if (j["state"] == "fail" && level && level->widgets().FailInfoText) {
+    j["failReason"] = Text(level->widgets().FailInfoText->text());
   } else {
     j["failReason"] = nullptr;
   }

@@ -28,14 +28,13 @@ std::optional<engine::Vec2> PlayScript::VisiblePointOfCell(int part, int x, int 
   if (!cam) throw std::runtime_error("there is no main camera");
   const engine::GameObject* mesh = cell->RealMesh.Get();
   if (!mesh) throw std::runtime_error("the cell has no mesh");
-  engine::physics::PhysicsWorld* physics = runtime_.services().physics;
-  if (!physics) return std::nullopt;
+  engine::physics::PhysicsWorld& physics = runtime_.physics();
   const engine::Vec3 base = mesh->transform().position();
   const engine::Vec3 offsets[] = {{0, 0.25f, 0},     {0, 0.25f, 0.3f}, {0.25f, 0.25f, 0.25f}, {-0.25f, 0.25f, 0.25f},
                                   {0, 0.25f, -0.3f}, {0.3f, 0.25f, 0}, {-0.3f, 0.25f, 0},     {0, 0, 0}};
   for (const engine::Vec3& o : offsets) {
     const engine::Vec3 sp = cam->WorldToScreenPoint(base + o);
-    const auto hit = physics->Raycast(cam->ScreenPointToRay({sp.x, sp.y, 0}), 100.0f, input->BlockLayer);
+    const auto hit = physics.Raycast(cam->ScreenPointToRay({sp.x, sp.y, 0}), 100.0f, input->BlockLayer);
     if (hit && hit->gameObject.Get() == mesh) return engine::Vec2{sp.x, sp.y};
   }
   return std::nullopt;
@@ -55,12 +54,12 @@ void PlayScript::DragTo(engine::Vec2 target) {
   engine::Input& input = runtime_.input();
   const game::M_Input* board = game::M_Input::I.Get();
   const engine::render::Camera* cam = engine::render::Camera::Main(runtime_.scene());
-  engine::physics::PhysicsWorld* physics = runtime_.services().physics;
+  engine::physics::PhysicsWorld& physics = runtime_.physics();
   std::optional<engine::Vec3> from, to;
-  if (board && cam && physics) {
-    if (auto h = physics->Raycast(cam->ScreenPointToRay({pointer_.x, pointer_.y, 0}), 100.0f, board->PlaneLayer))
+  if (board && cam) {
+    if (auto h = physics.Raycast(cam->ScreenPointToRay({pointer_.x, pointer_.y, 0}), 100.0f, board->PlaneLayer))
       from = h->point;
-    if (auto h = physics->Raycast(cam->ScreenPointToRay({target.x, target.y, 0}), 100.0f, board->PlaneLayer))
+    if (auto h = physics.Raycast(cam->ScreenPointToRay({target.x, target.y, 0}), 100.0f, board->PlaneLayer))
       to = h->point;
   }
   if (!from || !to) {

@@ -9,6 +9,7 @@
 #include "engine/physics/layer_mask.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace {
 
@@ -20,8 +21,9 @@ constexpr int kRows = 30;
 constexpr int kBoardLayer = 8;
 
 struct Board {
-  PhysicsWorld world;
-  Scene scene{Services{.physics = &world}};
+  StandaloneServices services;
+  PhysicsWorld& world = services.physics;
+  Scene scene{services.services()};
 
   explicit Board(bool withBodies) {
     for (int y = 0; y < kRows; ++y)

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/cell_sprite.hpp"
 #include "engine/render/gl_renderer.hpp"
@@ -49,14 +50,13 @@ SdlGlSurface* Surface() {
 struct Board {
   ResourceFolder resources{ResourceFolder::DefaultRoot()};
   GlRenderer renderer;
+  StandaloneServices services;
   std::unique_ptr<Scene> scene;
   UiDrawList ui;
 
   Board(CellShape shape, RenderMode panelMode, int samples = kChooseSamples)
       : renderer(*Surface(), resources, GlRendererOptions{samples}) {
-    Services services;
-    services.renderer = &renderer;
-    scene = std::make_unique<Scene>(services);
+    scene = std::make_unique<Scene>(services.Use(renderer).services());
     GameObject& cam = scene->CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({9.5f, 26, -36});
@@ -174,9 +174,8 @@ BENCHMARK(BM_BoardSubmitOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUT
 void BM_EmptyFrame(benchmark::State& state) {
   ResourceFolder resources{ResourceFolder::DefaultRoot()};
   GlRenderer renderer{*Surface(), resources, GlRendererOptions{static_cast<int>(state.range(0))}};
-  Services services;
-  services.renderer = &renderer;
-  Scene scene(services);
+  StandaloneServices services;
+  Scene scene(services.Use(renderer).services());
   scene.CreateObject("cam").AddComponent<Camera>();
   for (auto _ : state) {
     renderer.Render(scene, {});

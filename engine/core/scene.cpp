@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Scene::Scene(Services services) : services_(services) {}
+Scene::Scene(const Services& services) : services_(services) {}
 
 Scene::~Scene() {
   // Shut down the way a load does: every hook sees a consistent scene while it runs.

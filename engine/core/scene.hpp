@@ -32,13 +32,12 @@ using SceneBuilder = std::function<void(Scene&)>;
 /// ones marked to survive loads. Objects are created and destroyed only through it.
 class Scene {
  public:
-  explicit Scene(Services services = {});
+  explicit Scene(const Services& services);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
   const Services& services() const { return services_; }
-  void SetServices(const Services& s) { services_ = s; }
 
   // Creation. Inside a build (a template, a scene builder) awake/enable hooks wait until the
   // whole tree exists, so a component's Awake can look at its children.
@@ -165,7 +164,7 @@ class Scene {
   /// Frees destroyed objects, unless a phase is running (then at its end).
   void ReleaseDestroyed();
 
-  Services services_;
+  const Services services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
   void HierarchyChanged() { hierarchyVersion_ = ++hierarchyCounter_; }

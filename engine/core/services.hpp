@@ -1,8 +1,5 @@
-// Services: the platform services a scene's components reach (non-owning; null where absent).
+// Services: the platform services a scene's components reach (non-owning, every one present).
 #pragma once
-
-#include <stdexcept>
-#include <string>
 
 namespace engine {
 
@@ -20,31 +17,27 @@ namespace render { class Renderer; }
 namespace audio { class AudioPlayer; }
 namespace ui { class UiSystem; }
 
-/// Handed to the scene by whoever runs the frame loop; the scene passes it to every component.
-/// Each pointer is owned elsewhere and outlives the scene.
+/// Handed to the scene once, by whoever owns the services; the scene passes it to every component.
+/// Each service is owned elsewhere and outlives the scene, so no caller ever tests for one.
+///
+/// Every run (window, headless, screenshot, browser) has every service. The two that may have no
+/// device behind them stand in as null objects that answer neutrally: the null renderer (draws
+/// nothing, reports the configured size) and the silent player (accepts every sound, opens no
+/// device).
 struct Services {
-  Time* time = nullptr;
-  RoutineScheduler* routines = nullptr;
-  TaskScheduler* tasks = nullptr;
-  TweenManager* tweens = nullptr;
-  Input* input = nullptr;
-  physics::PhysicsWorld* physics = nullptr;
-  render::Renderer* renderer = nullptr;
-  audio::AudioPlayer* audio = nullptr;
-  ui::UiSystem* ui = nullptr;
-  PrefStore* prefs = nullptr;
-  ResourceFolder* resources = nullptr;
-  DataFolder* data = nullptr;
-  LocalClock* clock = nullptr;
+  Time& time;
+  RoutineScheduler& routines;
+  TaskScheduler& tasks;
+  TweenManager& tweens;
+  Input& input;
+  physics::PhysicsWorld& physics;
+  render::Renderer& renderer;
+  audio::AudioPlayer& audio;
+  ui::UiSystem& ui;
+  PrefStore& prefs;
+  ResourceFolder& resources;
+  DataFolder& data;
+  LocalClock& clock;
 };
-
-/// A service the caller cannot work without, as a reference; when it is absent, std::logic_error
-/// naming it (the hook or routine boundary logs it and stops that operation). A service a caller
-/// can do without is tested for null where it is used.
-template <class T>
-T& Required(T* service, const char* name) {
-  if (!service) throw std::logic_error(std::string("no ") + name + " service");
-  return *service;
-}
 
 }  // namespace engine

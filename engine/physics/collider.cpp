@@ -21,9 +21,7 @@ Ref<Rigidbody> Collider::attachedRigidbody() const {
   return slot_->body->rigidbody;
 }
 
-void Collider::OnEnable() {
-  if (PhysicsWorld* world = services().physics) world->AddCollider(*this);
-}
+void Collider::OnEnable() { services().physics.AddCollider(*this); }
 
 void Collider::OnDisable() { Leave(); }
 void Collider::OnDestroy() { Leave(); }

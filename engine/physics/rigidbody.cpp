@@ -83,9 +83,7 @@ void Rigidbody::ClearPending() {
   pendingImpulse_ = pendingVelocityChange_ = pendingAngularImpulse_ = pendingAngularVelocityChange_ = Vec3(0);
 }
 
-void Rigidbody::OnEnable() {
-  if (PhysicsWorld* world = services().physics) world->AddBody(*this);
-}
+void Rigidbody::OnEnable() { services().physics.AddBody(*this); }
 
 void Rigidbody::OnDisable() { Leave(); }
 void Rigidbody::OnDestroy() { Leave(); }

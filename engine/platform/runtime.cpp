@@ -61,20 +61,19 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   physics_ = std::make_unique<physics::PhysicsWorld>();
   ui_ = std::make_unique<ui::UiSystem>();
 
-  services_ = Services{.time = &time_,
-                       .routines = routines_.get(),
-                       .tasks = tasks_.get(),
-                       .tweens = tweens_.get(),
-                       .input = &input_,
-                       .physics = physics_.get(),
-                       .renderer = renderer_.get(),
-                       .audio = audio_.get(),
-                       .ui = ui_.get(),
-                       .prefs = prefs_.get(),
-                       .resources = resources_.get(),
-                       .data = data_.get(),
-                       .clock = clock_.get()};
-  scene_ = std::make_unique<Scene>(services_);
+  scene_ = std::make_unique<Scene>(Services{.time = time_,
+                                            .routines = *routines_,
+                                            .tasks = *tasks_,
+                                            .tweens = *tweens_,
+                                            .input = input_,
+                                            .physics = *physics_,
+                                            .renderer = *renderer_,
+                                            .audio = *audio_,
+                                            .ui = *ui_,
+                                            .prefs = *prefs_,
+                                            .resources = *resources_,
+                                            .data = *data_,
+                                            .clock = *clock_});
   SetActiveScene(scene_.get());
 }
 

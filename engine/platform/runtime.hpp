@@ -79,7 +79,7 @@ class Runtime {
   DataFolder& data() { return *data_; }
   LocalClock& clock() { return *clock_; }
   platform::Window* window() { return window_.get(); }
-  const Services& services() const { return services_; }
+  const Services& services() const { return scene_->services(); }
 
   /// One frame, `realDeltaSeconds` of real time after the previous one.
   void Frame(double realDeltaSeconds);
@@ -113,7 +113,6 @@ class Runtime {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<physics::PhysicsWorld> physics_;
   std::unique_ptr<ui::UiSystem> ui_;
-  Services services_;
   std::unique_ptr<Scene> scene_;
   void Draw();
 

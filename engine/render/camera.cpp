@@ -48,10 +48,7 @@ Camera* Camera::Main(const Scene& scene) {
   return nullptr;
 }
 
-Vec2 Camera::screenSize() const {
-  const Renderer* r = services().renderer;
-  return r ? r->drawableSize() : Vec2(540, 960);
-}
+Vec2 Camera::screenSize() const { return services().renderer.drawableSize(); }
 
 Vec4 Camera::PixelRect(Vec2 screen) const {
   return {rect.x * screen.x, rect.y * screen.y, rect.z * screen.x, rect.w * screen.y};

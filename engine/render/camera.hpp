@@ -41,7 +41,7 @@ class Camera : public Component {
   /// "MainCamera"; nullptr when none. It looks only at the living cameras, never through the scene.
   static Camera* Main(const Scene& scene);
 
-  /// Drawable size of the scene's renderer; 540 x 960 when the scene has none.
+  /// Drawable size of the scene's renderer (the null renderer reports the window size).
   Vec2 screenSize() const;
   /// x, y, width, height in pixels.
   Vec4 pixelRect() const { return PixelRect(screenSize()); }

@@ -49,10 +49,7 @@ void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() {
-  const Time* t = services().time;
-  Simulate(t ? t->deltaTime() : 0.0f);
-}
+void ParticleSystem::Update() { Simulate(services().time.deltaTime()); }
 
 void ParticleSystem::Play() {
   if (!playing_ || !emitting_) {

@@ -221,17 +221,11 @@ void RoutineScheduler::ResumeFixedWaits() {
 }
 
 RoutineId StartRoutine(Component& owner, Routine routine) {
-  RoutineScheduler* s = owner.services().routines;
-  if (!s) throw std::logic_error("the scene has no routine scheduler");
-  return s->Start(&owner, std::move(routine));
+  return owner.services().routines.Start(&owner, std::move(routine));
 }
 
-void StopRoutine(Component& owner, RoutineId id) {
-  if (RoutineScheduler* s = owner.services().routines) s->Stop(id);
-}
+void StopRoutine(Component& owner, RoutineId id) { owner.services().routines.Stop(id); }
 
-void StopAllRoutines(Component& owner) {
-  if (RoutineScheduler* s = owner.services().routines) s->StopAll(owner);
-}
+void StopAllRoutines(Component& owner) { owner.services().routines.StopAll(owner); }
 
 }  // namespace engine

@@ -273,10 +273,6 @@ void TweenManager::Compact() {
   std::erase_if(tweens_, [](const std::shared_ptr<TweenRecord>& r) { return r->killed; });
 }
 
-TweenManager& Tweens(const Component& c) {
-  TweenManager* m = c.services().tweens;
-  if (!m) throw MissingReferenceError("this scene has no tween manager");
-  return *m;
-}
+TweenManager& Tweens(const Component& c) { return c.services().tweens; }
 
 }  // namespace engine

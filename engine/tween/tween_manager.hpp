@@ -122,7 +122,7 @@ class TweenManager {
   int iterating_ = 0;
 };
 
-/// The tween manager of the component's scene; throws MissingReferenceError when there is none.
+/// The tween manager of the component's scene.
 TweenManager& Tweens(const Component& c);
 
 }  // namespace engine

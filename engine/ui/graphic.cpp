@@ -1,8 +1,6 @@
 // Graphic: colour, tint and fade, and the parts of a draw item every graphic shares.
 #include "engine/ui/graphic.hpp"
 
-#include <limits>
-
 #include "engine/core/scene.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_geometry.hpp"
@@ -15,9 +13,8 @@ Color Graphic::DrawColor(float groupAlpha) const {
 }
 
 void Graphic::Update() {
-  // Interface fades run in real time, like the pointer that starts them; with no clock they snap.
-  const Time* time = services().time;
-  const float dt = time ? time->unscaledDeltaTime() : std::numeric_limits<float>::infinity();
+  // Interface fades run in real time, like the pointer that starts them.
+  const float dt = services().time.unscaledDeltaTime();
   tint_.Advance(dt);
   fadeAlpha_.Advance(dt);
 }

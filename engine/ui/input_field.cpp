@@ -57,7 +57,7 @@ void InputField::UpdateLabel() {
   if (Graphic* p = placeholder_.Get()) p->SetEnabled(text_.empty() && !focused_);
 }
 
-double InputField::Now() const { return services().time ? services().time->realtimeSinceStartup() : 0.0; }
+double InputField::Now() const { return services().time.realtimeSinceStartup(); }
 
 void InputField::RestartCaret() {
   caretFrom_ = Now();

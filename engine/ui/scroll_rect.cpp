@@ -180,8 +180,7 @@ void ScrollRect::OnEndDrag(Vec2) { dragging_ = false; }
 
 void ScrollRect::LateUpdate() {
   if (!IsActive()) return;
-  const Time* time = services().time;
-  const float dt = time ? time->unscaledDeltaTime() : 0.0f;
+  const float dt = services().time.unscaledDeltaTime();
   RectTransform* content = content_.Get();
   const Vec2 anchored = content->anchoredPosition();
   if (!prevPosition_) prevPosition_ = anchored;

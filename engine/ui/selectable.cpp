@@ -13,7 +13,7 @@ void Selectable::SetInteractable(bool on) {
   if (interactable_ == on) return;
   interactable_ = on;
   if (!on && selected_ && !destroyed())
-    if (UiSystem* ui = services().ui; ui && ui->selected() == this) ui->SetSelected(nullptr);
+    if (UiSystem& ui = services().ui; ui.selected() == this) ui.SetSelected(nullptr);
   RefreshState(false);
 }
 

@@ -310,7 +310,7 @@ void Block::Update() {
   if (!isGameStart) return;
   const M_Input* input = M_Input::I.Get();
   const bool stackLevel = input && input->StackControlPart;
-  const float dt = services().time ? services().time->deltaTime() : 0.0f;
+  const float dt = services().time.deltaTime();
 
   if (Drawable) posTarget = ActiveBool && !stackLevel ? Vec3(0, 0, 0) : Vec3(0, -kSunkDepth, 0);
   if (Number && NumberText) {

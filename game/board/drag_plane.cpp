@@ -43,7 +43,7 @@ void DragPlane::Follow() {
   p.y = HeightFor(c.y, surfaceY, steepest);
   transform().SetPosition(p);
   // The drag reads the plane in the next fixed step, before physics would sync it.
-  if (engine::physics::PhysicsWorld* physics = services().physics) physics->SyncTransforms();
+  services().physics.SyncTransforms();
 }
 
 }  // namespace game

@@ -228,14 +228,12 @@ void M_Input::FixedUpdate() {
 }
 
 void M_Input::TapStep() {
-  const engine::Input* pointer = services().input;
-  if (!pointer) return;
-  if (pointer->GetMouseButton(0)) {
+  const engine::Input& pointer = services().input;
+  if (pointer.GetMouseButton(0)) {
     GameCheck = false;
     const engine::render::Camera* cam = engine::render::Camera::Main(scene());
-    engine::physics::PhysicsWorld* physics = services().physics;
-    if (!cam || !physics) return;
-    const auto hit = physics->Raycast(cam->ScreenPointToRay(pointer->mousePosition()), 100.0f, BlockLayer);
+    if (!cam) return;
+    const auto hit = services().physics.Raycast(cam->ScreenPointToRay(pointer.mousePosition()), 100.0f, BlockLayer);
     if (!hit) {
       TouchedBlock.Reset();
       return;
@@ -299,13 +297,12 @@ void M_Input::CheckGame() {
 
 void M_Input::MoveHand() {
   if (!HandInput || !HandImage) return;
-  const engine::Input* pointer = services().input;
-  if (!pointer) return;
+  const engine::Input& pointer = services().input;
   if (!HandImage->activeSelf()) HandImage->SetActive(true);
-  HandImage->transform().SetPosition(pointer->mousePosition());
+  HandImage->transform().SetPosition(pointer.mousePosition());
   engine::TweenManager& tweens = engine::Tweens(*this);
-  if (pointer->GetMouseButtonDown(0)) tweens.Scale(HandImage->transform(), {0.9f, 0.9f, 0.9f}, 0.1f);
-  if (pointer->GetMouseButtonUp(0)) tweens.Scale(HandImage->transform(), {1, 1, 1}, 0.1f);
+  if (pointer.GetMouseButtonDown(0)) tweens.Scale(HandImage->transform(), {0.9f, 0.9f, 0.9f}, 0.1f);
+  if (pointer.GetMouseButtonUp(0)) tweens.Scale(HandImage->transform(), {1, 1, 1}, 0.1f);
 }
 
 }  // namespace game

@@ -44,13 +44,13 @@ void M_Input::StackSetUp() {
 }
 
 void M_Input::StackStep() {
-  const engine::Input* pointer = services().input;
+  const engine::Input& pointer = services().input;
   const engine::render::Camera* cam = engine::render::Camera::Main(scene());
-  engine::physics::PhysicsWorld* physics = services().physics;
-  if (!pointer || !cam || !physics) return;
-  const engine::Ray ray = cam->ScreenPointToRay(pointer->mousePosition());
-  if (pointer->GetMouseButton(0)) {
-    if (const auto hit = physics->Raycast(ray, kRayLength, StackLayer); hit && !TouchedStackObject) {
+  engine::physics::PhysicsWorld& physics = services().physics;
+  if (!cam) return;
+  const engine::Ray ray = cam->ScreenPointToRay(pointer.mousePosition());
+  if (pointer.GetMouseButton(0)) {
+    if (const auto hit = physics.Raycast(ray, kRayLength, StackLayer); hit && !TouchedStackObject) {
       engine::GameObject* o = hit->gameObject.Get();
       engine::Transform* parent = o ? o->transform().parent() : nullptr;
       engine::Transform* piece = parent ? parent->parent() : nullptr;
@@ -60,7 +60,7 @@ void M_Input::StackStep() {
       }
     }
     if (glm::dot(lastInputPos, lastInputPos) < 1e-10f)
-      if (const auto plane = physics->Raycast(ray, kRayLength, PlaneLayer)) lastInputPos = plane->point;
+      if (const auto plane = physics.Raycast(ray, kRayLength, PlaneLayer)) lastInputPos = plane->point;
   } else {
     TouchedStackObject.Reset();
     TouchedMoveBlock.Reset();
@@ -68,7 +68,7 @@ void M_Input::StackStep() {
     lastInputPos = {0, 0, 0};
   }
   if (!StackDragPart) return;
-  const auto plane = physics->Raycast(ray, kRayLength, PlaneLayer);
+  const auto plane = physics.Raycast(ray, kRayLength, PlaneLayer);
   if (!plane || glm::distance(lastInputPos, plane->point) < DragPlane::kStepTravel) return;
   const engine::Vec3 h = plane->point;
   float a = glm::degrees(std::atan2(h.z - lastInputPos.z, h.x - lastInputPos.x));

@@ -18,9 +18,7 @@ M_Haptic* M_Haptic::I() {
   });
 }
 
-void M_Haptic::SetIsHapticActive(bool on) {
-  if (auto* prefs = services().prefs) prefs->SetInt("IsHapticActive", on ? 1 : 0);
-}
+void M_Haptic::SetIsHapticActive(bool on) { services().prefs.SetInt("IsHapticActive", on ? 1 : 0); }
 
 void M_Haptic::SoftImpact() {
   if (!IsHapticActive()) return;

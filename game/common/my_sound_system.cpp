@@ -24,17 +24,14 @@ void MySoundSystem::Awake() {
     scene().Destroy(gameObject());
     return;
   }
-  if (!AS) AS = services().audio;
+  AS = &services().audio;
   scene().DontDestroyOnLoad(gameObject());
 }
 
-bool MySoundSystem::SoundOn() const {
-  const engine::PrefStore* prefs = services().prefs;
-  return prefs && prefs->GetInt("IsSoundActive") == 1;
-}
+bool MySoundSystem::SoundOn() const { return services().prefs.GetInt("IsSoundActive") == 1; }
 
 void MySoundSystem::Play(SoundPackSO* pack, const std::string& soundName) {
-  if (!SoundOn() || !pack || !AS) return;
+  if (!SoundOn() || !pack) return;
   SoundEffectGroup* group = pack->Find(soundName);
   if (!group) return;
   SoundEffect* effect = group->GetEffect();
@@ -54,8 +51,8 @@ void MySoundSystem::PlaySoundForSeq(const std::string& soundName) {
 
 void MySoundSystem::PlaySound(const engine::audio::AudioClip& clip) {
   MySoundSystem* s = Instance.Get();
-  if (!s || !s->SoundOn() || !s->AS) return;
-  if (s->services().prefs->GetInt("Volume") != 0) return;
+  if (!s || !s->SoundOn()) return;
+  if (s->services().prefs.GetInt("Volume") != 0) return;
   s->AS->PlayOneShot(clip, 1, 1);
 }
 

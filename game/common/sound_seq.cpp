@@ -12,9 +12,7 @@ Published<SoundSeq> SoundSeq::I;
 
 void SoundSeq::Awake() { I.Publish(*this); }
 
-void SoundSeq::FixedUpdate() {
-  if (services().time) timeCounter += services().time->fixedDeltaTime();
-}
+void SoundSeq::FixedUpdate() { timeCounter += services().time.fixedDeltaTime(); }
 
 void SoundSeq::Tap(bool situ) {
   if (!situ) {

@@ -28,10 +28,7 @@ engine::ui::Image& BackgroundOf(engine::Transform& slot) {
 
 }  // namespace
 
-engine::LocalDateTime CalendarSystem::Now() const {
-  if (!services().clock) throw std::logic_error("no local clock");
-  return services().clock->Now();
-}
+engine::LocalDateTime CalendarSystem::Now() const { return services().clock.Now(); }
 
 engine::Transform& CalendarSystem::Slots() const {
   if (!SlotLayer) throw std::logic_error("the calendar has no slot layer");
@@ -77,17 +74,16 @@ void CalendarSystem::CelendarSetter() {
 
 void CalendarSystem::CheckDateSave() {
   PlayedDatesSaveList.clear();
-  if (!services().data) return;
   DailySave save;
   try {
-    save = PlayedDaysFile(*services().data).Load();
+    save = PlayedDaysFile(services().data).Load();
   } catch (const std::exception& e) {
     // Shown as no played day; the file stays as it is (the next win keeps it aside).
     const std::string fault = e.what();
     if (fault != reportedFault_) {
       reportedFault_ = fault;
-      engine::LogError("the calendar shows no played day: " + services().data->PathOf(PlayedDaysFile::kFileName).string() +
-                       ": " + fault);
+      engine::LogError("the calendar shows no played day: " +
+                       services().data.PathOf(PlayedDaysFile::kFileName).string() + ": " + fault);
     }
     return;
   }

@@ -21,15 +21,9 @@ Published<DailyChallenge> DailyChallenge::I;
 
 namespace {
 
-const engine::LocalClock& ClockOf(const engine::Component& c) {
-  if (!c.services().clock) throw std::logic_error("no local clock");
-  return *c.services().clock;
-}
+const engine::LocalClock& ClockOf(const engine::Component& c) { return c.services().clock; }
 
-engine::PrefStore& PrefsOf(const engine::Component& c) {
-  if (!c.services().prefs) throw std::logic_error("no preference store");
-  return *c.services().prefs;
-}
+engine::PrefStore& PrefsOf(const engine::Component& c) { return c.services().prefs; }
 
 void SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
   if (t) t->SetText(s);
@@ -47,7 +41,7 @@ M_Level& DailyChallenge::Level() const {
   return *level;
 }
 
-int DailyChallenge::DailyCount() const { return static_cast<int>(Level().lists.DCLevelPathString.size()); }
+int DailyChallenge::DailyCount() const { return static_cast<int>(Level().setup().lists.DCLevelPathString.size()); }
 
 engine::LocalDateTime DailyChallenge::DailyDate() const { return game::DailyDate(ClockOf(*this).Now(), Day); }
 
@@ -98,7 +92,7 @@ void DailyChallenge::Start() {
     prefs.SetInt("DailyDifference", *FirstDailyDifference(DailyDate().day, n));
   }
   DifferenceDay = prefs.GetInt("DailyDifference");
-  if (n > 0 && !level.DailyLevelStarted) {
+  if (n > 0 && !level.state().DailyLevelStarted) {
     if (Taken()) {
       Show(CloseImage, true);
       SetPlayButtonColor({kTakenGrey, kTakenGrey, kTakenGrey, 1});
@@ -106,7 +100,7 @@ void DailyChallenge::Start() {
       Show(NotImage, true);
     }
   }
-  if (level.LevelNumber == level.levelLoopInfo.ToGoMainMenuLevelNumber) PopUpAnim(true);
+  if (level.state().LevelNumber == level.setup().levelLoopInfo.ToGoMainMenuLevelNumber) PopUpAnim(true);
 }
 
 void DailyChallenge::Update() { SetText(Counter, CountdownToMidnight(ClockOf(*this).Now())); }
@@ -114,7 +108,7 @@ void DailyChallenge::Update() { SetText(Counter, CountdownToMidnight(ClockOf(*th
 void DailyChallenge::OnDestroy() { I.Withdraw(*this); }
 
 void DailyChallenge::DCPlayButton() {
-  if (!Level().DailyLevelStarted) {
+  if (!Level().state().DailyLevelStarted) {
     const std::optional<int> index = DailyIndex();
     if (!index) return;  // no daily level
     engine::PrefStore& prefs = PrefsOf(*this);
@@ -177,14 +171,8 @@ void DailyChallenge::Park() {
   Show(Cross, false);
 }
 
-void DailyChallenge::JsonPlayedDaySave() {
-  if (!services().data) throw std::logic_error("no data folder");
-  PlayedDaysFile(*services().data).Append(DailyDate());
-}
+void DailyChallenge::JsonPlayedDaySave() { PlayedDaysFile(services().data).Append(DailyDate()); }
 
-DailySave DailyChallenge::Json_Load() const {
-  if (!services().data) throw std::logic_error("no data folder");
-  return PlayedDaysFile(*services().data).Load();
-}
+DailySave DailyChallenge::Json_Load() const { return PlayedDaysFile(services().data).Load(); }
 
 }  // namespace game

@@ -7,25 +7,21 @@
 
 namespace game {
 
-void Leaderboard::Awake() {
-  currentScore = services().prefs ? services().prefs->GetInt("PlayerScore", 0) : 0;
-}
+void Leaderboard::Awake() { currentScore = services().prefs.GetInt("PlayerScore", 0); }
 
 void Leaderboard::Enter() {
-  if (services().tweens) engine::Tweens(*this).Scale(transform(), 1.0f, 0.25f);
+  engine::Tweens(*this).Scale(transform(), 1.0f, 0.25f);
   EndGame();
 }
 
-void Leaderboard::Update() {
-  if (services().time) elapsedTime += services().time->deltaTime();
-}
+void Leaderboard::Update() { elapsedTime += services().time.deltaTime(); }
 
 void Leaderboard::EndGame() {
   const int previous = currentScore;
   currentScore += 10;
-  engine::PrefStore* prefs = services().prefs;
-  if (prefs) prefs->SetInt("PlayerScore", currentScore);
-  playerName = prefs ? prefs->GetString("LeaderboardPlayerName", "Player 33156") : "Player 33156";
+  engine::PrefStore& prefs = services().prefs;
+  prefs.SetInt("PlayerScore", currentScore);
+  playerName = prefs.GetString("LeaderboardPlayerName", "Player 33156");
   if (leaderboard) leaderboard->Show(previous, currentScore, playerName, playerFlag, nullptr);
   ChangeState(GameState::LEADERBOARD);
 }

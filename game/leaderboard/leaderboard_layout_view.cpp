@@ -36,10 +36,7 @@ void LeaderboardLayoutView::SetParentSlotSizeDelta(Vec2 size) {
 
 float LeaderboardLayoutView::Margin() const { return m_LeaderboardData ? m_LeaderboardData->margin : 0.0f; }
 
-double LeaderboardLayoutView::RealTime() const {
-  const engine::Time* t = services().time;
-  return t ? t->realtimeSinceStartup() : 0.0;
-}
+double LeaderboardLayoutView::RealTime() const { return services().time.realtimeSinceStartup(); }
 
 const LeaderboardRankData* LeaderboardLayoutView::ColorsAsset() const {
   return m_LeaderboardData ? m_LeaderboardData->LeaderboardRankData.get() : nullptr;
@@ -71,8 +68,7 @@ Task<> LeaderboardLayoutView::ShowRoutine(Self self, int previousScore, int newS
   if (!self->NextButton) co_return;
   self->NextButton->SetActive(true);
   // A small pop draws the eye from the board to the way on.
-  if (self->services().tweens)
-    engine::Tweens(*self).PunchScale(self->NextButton->transform(), {0.12f, 0.12f, 0}, 0.45f, 6);
+  engine::Tweens(*self).PunchScale(self->NextButton->transform(), {0.12f, 0.12f, 0}, 0.45f, 6);
 }
 
 Task<> LeaderboardLayoutView::ShowAsync(int previousScore, int newScore, std::string playerName, Picture playerFlag) {
@@ -85,7 +81,7 @@ Task<> LeaderboardLayoutView::ShowAsyncRoutine(Self self, int previousScore, int
   LeaderboardLayoutView& v = *self;
   v.gameObject().SetActive(true);
   const int start = v.m_rankData ? v.m_rankData->playerStartRank : 0;
-  const int rank = v.services().prefs ? v.services().prefs->GetInt("LeaderboardPlayerRank", start) : start;
+  const int rank = v.services().prefs.GetInt("LeaderboardPlayerRank", start);
   v.m_PlayerRank = rank;
   v.newRank = std::max(1, rank - v.GetRankEarned(newScore));
   if (newScore < 0) newScore = 0;
@@ -246,7 +242,7 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
     self->SwitchLastSlotIndex();
   }
   if (self->m_PlayerSlot) self->m_PlayerSlot->UpdateScore(finalScore);
-  if (engine::PrefStore* prefs = self->services().prefs) prefs->SetInt("LeaderboardPlayerScore", finalScore);
+  self->services().prefs.SetInt("LeaderboardPlayerScore", finalScore);
 }
 
 void LeaderboardLayoutView::SwitchLastSlotIndex() {
@@ -293,7 +289,7 @@ void LeaderboardLayoutView::RefreshPlayerRank(int newPlayerRank) {
                           m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(newPlayerRank) : nullptr);
     m_PlayerSlot->OnValidation();
   }
-  if (engine::PrefStore* prefs = services().prefs) prefs->SetInt("LeaderboardPlayerRank", newPlayerRank);
+  services().prefs.SetInt("LeaderboardPlayerRank", newPlayerRank);
   if (StaticLeaderboardController* standings = Standings(); standings && m_PlayerSlot) standings->InitPlayer(m_PlayerSlot);
 }
 

@@ -22,10 +22,7 @@ void SetShown(const engine::Ref<W>& w, bool on) {
   if (w) w->gameObject().SetActive(on);
 }
 
-float FrameDelta(const engine::Component& c) {
-  const engine::Time* t = c.services().time;
-  return t ? t->deltaTime() : engine::Time::kFixedDeltaTime;
-}
+float FrameDelta(const engine::Component& c) { return c.services().time.deltaTime(); }
 
 }  // namespace
 

@@ -44,10 +44,10 @@ void StaticLeaderboardController::Start() {
     SetScoreText(*row, "0");
     SetRowMedal(*row);
   }
-  engine::PrefStore* prefs = services().prefs;
-  const std::string name = prefs ? prefs->GetString("LeaderboardPlayerName", kDefaultPlayerName) : kDefaultPlayerName;
-  const int score = prefs ? prefs->GetInt("LeaderboardPlayerScore", 0) : 0;
-  const int rank = prefs ? prefs->GetInt("LeaderboardPlayerRank", s) : s;
+  const engine::PrefStore& prefs = services().prefs;
+  const std::string name = prefs.GetString("LeaderboardPlayerName", kDefaultPlayerName);
+  const int score = prefs.GetInt("LeaderboardPlayerScore", 0);
+  const int rank = prefs.GetInt("LeaderboardPlayerRank", s);
   LoadLeaderBoard();
   if (LeaderboardPlayerSlot* row = playerSlot.Get()) {
     ShowPlayerBackground();
@@ -88,10 +88,9 @@ void StaticLeaderboardController::ShowPlayerBackground() const {
 }
 
 void StaticLeaderboardController::LoadLeaderBoard() {
-  engine::PrefStore* prefs = services().prefs;
-  if (!prefs) return;
+  const engine::PrefStore& prefs = services().prefs;
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    const std::string value = prefs->GetString(SlotKey(i), "-");
+    const std::string value = prefs.GetString(SlotKey(i), "-");
     if (value == "-") continue;
     LeaderboardPlayerSlot* row = slots[i].Get();
     if (!row) continue;
@@ -110,20 +109,18 @@ void StaticLeaderboardController::LoadLeaderBoard() {
 }
 
 void StaticLeaderboardController::SaveLeaderBoard() {
-  engine::PrefStore* prefs = services().prefs;
-  if (!prefs) return;
+  engine::PrefStore& prefs = services().prefs;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const LeaderboardPlayerSlot* row = slots[i].Get();
     if (!row) continue;
-    prefs->SetString(SlotKey(i), FormatSavedSlot(row->RankText(), GetIndex(PictureName(row->FlagPicture())),
-                                                 row->NameText(), row->ScoreText()));
+    prefs.SetString(SlotKey(i), FormatSavedSlot(row->RankText(), GetIndex(PictureName(row->FlagPicture())),
+                                                row->NameText(), row->ScoreText()));
   }
-  if (playerSlot) prefs->SetString("LeaderboardPlayerName", playerSlot->NameText());
+  if (playerSlot) prefs.SetString("LeaderboardPlayerName", playerSlot->NameText());
 }
 
 void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, const SlotRef& playerTempSlot) {
-  engine::PrefStore* prefs = services().prefs;
-  if (prefs && prefs->GetInt("LevelNumber", 0) >= 7 && text) text->SetActive(true);
+  if (services().prefs.GetInt("LevelNumber", 0) >= 7 && text) text->SetActive(true);
   engine::Log("Static Leaderboard Init");
   const std::size_t n = std::min(dataSlots.size(), slots.size());
   if (dataSlots.size() != slots.size())
@@ -203,7 +200,7 @@ void StaticLeaderboardController::CheckBackground(const Picture& medal) {
 }
 
 void StaticLeaderboardController::ChangePlayerName(const std::string& newName) {
-  if (engine::PrefStore* prefs = services().prefs) prefs->SetString("LeaderboardPlayerName", newName);
+  services().prefs.SetString("LeaderboardPlayerName", newName);
   if (playerSlot && playerSlot->m_PlayerName) playerSlot->m_PlayerName->SetText(newName);
 }
 

@@ -9,7 +9,7 @@ namespace game {
 Published<DontDestroy> DontDestroy::I;
 
 void DontDestroy::Awake() {
-  if (services().time) services().time->SetTargetFrameRate(kTargetFrameRate);
+  services().time.SetTargetFrameRate(kTargetFrameRate);
   I.Publish(*this);
   scene().DontDestroyOnLoad(gameObject());
   scene().LoadScene(kGameScene);

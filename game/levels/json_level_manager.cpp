@@ -28,9 +28,7 @@ std::string LevelWord(const std::string& levelName) { return "level \"" + engine
 void JsonLevelManager::Awake() { I.Publish(*this); }
 
 LevelType JsonLevelManager::Json_Load(const std::string& levelName) const {
-  const engine::ResourceFolder* res = services().resources;
-  if (!res) throw std::runtime_error("no resource folder");
-  const auto text = res->LoadText("LevelJsons/" + levelName);
+  const auto text = services().resources.LoadText("LevelJsons/" + levelName);
   if (!text) throw std::runtime_error(LevelWord(levelName) + ": no file LevelJsons/" + engine::Excerpt(levelName));
   LevelType level = engine::ReadRecordFromText<LevelType>(*text, levelName);
   if (const auto problem = LevelLimitProblem(level)) throw std::runtime_error(LevelWord(levelName) + ": " + *problem);

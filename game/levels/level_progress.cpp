@@ -71,7 +71,7 @@ void LevelProgress::SetBar(int levelNumber) {
   current.GetChild(kCurrentMarker).gameObject().SetActive(true);
   current.GetChild(kCurrentMarker2).gameObject().SetActive(true);
   for (int i = 0; i < kSlots; ++i) {
-    const StripMarks m = StripMarksFor(first + i, level->NormalLoopSystem, level->levelLoopInfo);
+    const StripMarks m = StripMarksFor(first + i, level->setup().NormalLoopSystem, level->setup().levelLoopInfo);
     engine::Transform& slot = transform().GetChild(i);
     if (m.bomb) slot.GetChild(kBombMarker).gameObject().SetActive(true);
     if (m.hard) slot.GetChild(kHardMarker).gameObject().SetActive(true);

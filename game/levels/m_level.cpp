@@ -40,14 +40,12 @@ std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const
 
 void M_Level::Awake() {
   I.Publish(*this);
-  engine::PrefStore* prefs = services().prefs;
-  if (prefs) {
-    const std::string test = prefs->GetString("TMPLevelText");
-    if (!test.empty()) {
-      // A test level is played once.
-      LevelTestName = test;
-      prefs->SetString("TMPLevelText", "");
-    }
+  engine::PrefStore& prefs = services().prefs;
+  const std::string test = prefs.GetString("TMPLevelText");
+  if (!test.empty()) {
+    // A test level is played once.
+    state_.LevelTestName = test;
+    prefs.SetString("TMPLevelText", "");
   }
 }
 
@@ -62,7 +60,7 @@ void M_Level::Show(const engine::Ref<engine::GameObject>& o, bool on) {
 }
 
 void M_Level::ShowScreen(Screen screen) {
-  if (ScreenOwner* screens = Screens.Get()) screens->Show(screen);
+  if (ScreenOwner* screens = widgets_.Screens.Get()) screens->Show(screen);
 }
 
 void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string& s) {
@@ -71,13 +69,13 @@ void M_Level::SetText(const engine::Ref<engine::ui::Text>& t, const std::string&
 
 void M_Level::StartFuncLevel() {
   ShowScreen(Screen::Menu);
-  Show(Plane, true);
-  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
-  MainLevelNumber = ReadLevelCounter(prefs, "MainLevelNumber");
-  LevelNumber = ReadLevelCounter(prefs, "LevelNumber");
-  BonusLevelNumber = ReadLevelCounter(prefs, "BonusLevelNumber");
-  SetText(LevelText, "LEVEL " + std::to_string(MainLevelNumber + 1));
-  DailyLevelNumber = prefs.GetInt("DailyLevelNumber", kNoDailyLevel);
+  Show(setup_.Plane, true);
+  engine::PrefStore& prefs = services().prefs;
+  state_.MainLevelNumber = ReadLevelCounter(prefs, "MainLevelNumber");
+  state_.LevelNumber = ReadLevelCounter(prefs, "LevelNumber");
+  state_.BonusLevelNumber = ReadLevelCounter(prefs, "BonusLevelNumber");
+  SetText(widgets_.LevelText, "LEVEL " + std::to_string(state_.MainLevelNumber + 1));
+  state_.DailyLevelNumber = prefs.GetInt("DailyLevelNumber", kNoDailyLevel);
 
   try {
     LoadLevelObject();
@@ -85,7 +83,7 @@ void M_Level::StartFuncLevel() {
     // Nothing to play: the menu stays with its home button, so the player can still try another
     // level, and no level start is reported for a level that never started.
     engine::LogError(std::string("the level could not be built: ") + e.what());
-    Show(HomeButton, true);
+    Show(widgets_.HomeButton, true);
     startRan_ = true;
     return;
   }
@@ -93,20 +91,20 @@ void M_Level::StartFuncLevel() {
   // The menu stays open on the first scene of a run past the menu level, and on the menu level.
   bool menuKept = false;
   DontDestroy* boot = DontDestroy::I.Get();
-  const int menuLevel = levelLoopInfo.ToGoMainMenuLevelNumber;
-  if (boot && boot->firstOpen && LevelNumber >= menuLevel) {
+  const int menuLevel = setup_.levelLoopInfo.ToGoMainMenuLevelNumber;
+  if (boot && boot->firstOpen && state_.LevelNumber >= menuLevel) {
     boot->firstOpen = false;
     menuKept = true;
-  } else if (LevelNumber != menuLevel) {
+  } else if (state_.LevelNumber != menuLevel) {
     GameStartButton();
-    if (MainLevelNumber > 3) Show(HomeButton, true);
+    if (state_.MainLevelNumber > 3) Show(widgets_.HomeButton, true);
   }
-  if (LevelNumber == menuLevel) Show(HomeButton, true);
+  if (state_.LevelNumber == menuLevel) Show(widgets_.HomeButton, true);
 
-  if (DailyLevel) {
-    const ScreenOwner* screens = Screens.Get();
+  if (state_.DailyLevel) {
+    const ScreenOwner* screens = widgets_.Screens.Get();
     if (!(screens && screens->Showing(Screen::Play)) && !menuKept) GameStartButton();
-    Show(HomeButton, true);
+    Show(widgets_.HomeButton, true);
     if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
     if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
   }
@@ -117,7 +115,7 @@ void M_Level::StartFuncLevel() {
 
   M_Input* input = M_Input::I.Get();
   if (input) {
-    input->settings = {CurrentLevelColor, FirstBombLevel, BombPrefab, PrefabName};
+    input->settings = {state_.CurrentLevelColor, state_.FirstBombLevel, setup_.BombPrefab, state_.PrefabName};
     try {
       input->StartFunc();
     } catch (const std::exception& e) {
@@ -128,11 +126,12 @@ void M_Level::StartFuncLevel() {
   engine::render::Camera* cam = engine::render::Camera::Main(scene());
   if (!cam) return;
   engine::Transform& ct = cam->transform();
-  if (LevelNumber < levelLoopInfo.NormalLevelTutorialAmount && LevelTestName.empty() && !isBonusLevel) {
-    if (LevelNumber == 0) {
+  if (state_.LevelNumber < setup_.levelLoopInfo.NormalLevelTutorialAmount && state_.LevelTestName.empty() &&
+      !state_.isBonusLevel) {
+    if (state_.LevelNumber == 0) {
       ct.SetPosition({8.66f, 15.77f, -14.6f});
       ct.SetEulerAngles({70, 0, 0});
-    } else if (LevelNumber == 1) {
+    } else if (state_.LevelNumber == 1) {
       ct.SetPosition({7.74f, 13.6f, -14.4f});
       ct.SetEulerAngles({70, 0, 0});
     } else {
@@ -141,7 +140,7 @@ void M_Level::StartFuncLevel() {
     }
     return;
   }
-  if (BonusLevelNumber == 0) {
+  if (state_.BonusLevelNumber == 0) {
     ct.SetPosition({8.34f, 18.75f, -18.9f});
     ct.SetEulerAngles({65, 0, 0});
   }
@@ -149,68 +148,71 @@ void M_Level::StartFuncLevel() {
     if (input->StackControlPart) ct.SetEulerAngles({kBoardPitch, 0, 0});
     if (input->MultiLevel) ct.SetEulerAngles({kPartsPitch, 0, 0});
     if (input->UnlockAbleLevel) ct.SetEulerAngles({kUnlockablePitch, 0, 0});
-    input->HintShown = static_cast<bool>(TutorialObject);
+    input->HintShown = static_cast<bool>(state_.TutorialObject);
     input->CameraPosSetter();
   }
 }
 
 void M_Level::ApplyFloor(FloorKind kind) {
-  if (kind == FloorKind::Keep || !Plane) return;
-  auto material = planeColors.For(kind);
+  if (kind == FloorKind::Keep || !setup_.Plane) return;
+  auto material = setup_.planeColors.For(kind);
   if (!material) return;
-  if (auto* r = Plane->GetComponent<engine::render::MeshRenderer>()) r->SetSharedMaterial(material);
+  if (auto* r = setup_.Plane->GetComponent<engine::render::MeshRenderer>()) r->SetSharedMaterial(material);
 }
 
 void M_Level::LoadLevelObject() {
-  engine::PrefStore& prefs = engine::Required(services().prefs, "preference");
+  engine::PrefStore& prefs = services().prefs;
   LevelChoiceInput in;
-  in.LevelNumber = LevelNumber;
-  in.BonusLevelNumber = BonusLevelNumber;
-  const int dailyCount = static_cast<int>(lists.DCLevelPathString.size());
-  if (DailyLevelNumber != kNoDailyLevel && (DailyLevelNumber < 0 || DailyLevelNumber >= dailyCount)) {
+  in.LevelNumber = state_.LevelNumber;
+  in.BonusLevelNumber = state_.BonusLevelNumber;
+  const int dailyCount = static_cast<int>(setup_.lists.DCLevelPathString.size());
+  if (state_.DailyLevelNumber != kNoDailyLevel &&
+      (state_.DailyLevelNumber < 0 || state_.DailyLevelNumber >= dailyCount)) {
     // A saved index that names no daily level would leave every start without a board.
-    engine::LogWarning("saved \"DailyLevelNumber\" " + std::to_string(DailyLevelNumber) + " names none of the " +
+    engine::LogWarning("saved \"DailyLevelNumber\" " + std::to_string(state_.DailyLevelNumber) + " names none of the " +
                        std::to_string(dailyCount) + " daily levels; the level sequence is played");
-    DailyLevelNumber = kNoDailyLevel;
+    state_.DailyLevelNumber = kNoDailyLevel;
   }
-  in.DailyLevelNumber = DailyLevelNumber;
+  in.DailyLevelNumber = state_.DailyLevelNumber;
   in.LastPlayedLevelIndex = prefs.GetInt("lastPlayedLevelIndex");
   in.LastLoopScene = prefs.GetInt("lastLoopScene");
-  in.LevelTestName = LevelTestName;
-  const LevelChoice c =
-      ChooseLevel(in, levelLoopInfo, lists, [](int lo, int hi) { return engine::GlobalRandom().Range(lo, hi); });
+  in.LevelTestName = state_.LevelTestName;
+  const LevelChoice c = ChooseLevel(in, setup_.levelLoopInfo, setup_.lists,
+                                    [](int lo, int hi) { return engine::GlobalRandom().Range(lo, hi); });
 
-  PrefabName = c.name;
-  isBonusLevel = c.isBonusLevel;
-  if (c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) LastPlayedLevelIndex = c.lastPlayedLevelIndex;
+  state_.PrefabName = c.name;
+  state_.isBonusLevel = c.isBonusLevel;
+  if (c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase)
+    state_.LastPlayedLevelIndex = c.lastPlayedLevelIndex;
   if (c.storeLastLoopScene >= 0) prefs.SetInt("lastLoopScene", c.storeLastLoopScene);
 
   // The gradient the cells sample.
   if (c.tutorialGradient) {
-    if (c.gradientIndex >= static_cast<int>(TutorialLevelColor.size()))
+    if (c.gradientIndex >= static_cast<int>(setup_.TutorialLevelColor.size()))
       throw std::out_of_range("TutorialLevelColor has no gradient " + std::to_string(c.gradientIndex));
-    CurrentLevelColor = TutorialLevelColor[static_cast<std::size_t>(c.gradientIndex)];
-  } else if (!NormalLevelColor.empty()) {
-    const int n = static_cast<int>(NormalLevelColor.size());
-    CurrentLevelColor = NormalLevelColor[static_cast<std::size_t>(((c.gradientIndex % n) + n) % n)];
+    state_.CurrentLevelColor = setup_.TutorialLevelColor[static_cast<std::size_t>(c.gradientIndex)];
+  } else if (!setup_.NormalLevelColor.empty()) {
+    const int n = static_cast<int>(setup_.NormalLevelColor.size());
+    state_.CurrentLevelColor = setup_.NormalLevelColor[static_cast<std::size_t>(((c.gradientIndex % n) + n) % n)];
   }
 
   if (c.dailyLevel) {
-    SetText(LevelText, "DAILY LEVEL");
-    DailyLevel = true;
-    if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(true);
+    SetText(widgets_.LevelText, "DAILY LEVEL");
+    state_.DailyLevel = true;
+    if (widgets_.TimeTextForDaily) widgets_.TimeTextForDaily->gameObject().SetActive(true);
   }
-  if (c.tutorialObject >= 0 && c.tutorialObject < static_cast<int>(TutorialObjects.size()) &&
-      TutorialObjects[static_cast<std::size_t>(c.tutorialObject)])
-    TutorialObject = scene().Instantiate(TutorialObjects[static_cast<std::size_t>(c.tutorialObject)]).ref();
+  if (c.tutorialObject >= 0 && c.tutorialObject < static_cast<int>(setup_.TutorialObjects.size()) &&
+      setup_.TutorialObjects[static_cast<std::size_t>(c.tutorialObject)])
+    state_.TutorialObject =
+        scene().Instantiate(setup_.TutorialObjects[static_cast<std::size_t>(c.tutorialObject)]).ref();
 
-  if (!JLM) throw std::logic_error("no level builder");
-  LevelObject = JLM->Makelevel(c.name).ref();
+  if (!setup_.JLM) throw std::logic_error("no level builder");
+  state_.LevelObject = setup_.JLM->Makelevel(c.name).ref();
 
-  engine::Transform& builder = JLM->transform();
+  engine::Transform& builder = setup_.JLM->transform();
   if (c.dailyLevel && builder.childCount() > 0)
     if (auto* holder = builder.GetChild(0).gameObject().GetComponent<MaterialHolder>())
-      timeForDaily = holder->dailyLevelTime;
+      setup_.timeForDaily = holder->dailyLevelTime;
   if (c.passRotation && builder.childCount() > 0)
     if (auto* holder = builder.GetChild(0).gameObject().GetComponent<MaterialHolder>()) holder->RotationLevel = 180;
   if (c.rotateAllBases)
@@ -218,21 +220,22 @@ void M_Level::LoadLevelObject() {
       if (auto* holder = base->gameObject().GetComponent<MaterialHolder>()) holder->RotationLevel = 180;
 
   FloorKind floor = c.floor;
-  FirstBombLevel = levelLoopInfo.BombLevelStart == LevelNumber + 1;
+  state_.FirstBombLevel = setup_.levelLoopInfo.BombLevelStart == state_.LevelNumber + 1;
   if (c.rule == LevelRule::Test) {
     // A file tried by name looks as it does in the sequence, and the header names it.
-    const TestLevelLook look = LookOfTestLevel(c.name, JLM->Json_Load(c.name), lists);
+    const TestLevelLook look = LookOfTestLevel(c.name, setup_.JLM->Json_Load(c.name), setup_.lists);
     floor = look.floor;
-    FirstBombLevel = look.firstBombLevel;
-    SetText(LevelText, "TEST " + c.name);
+    state_.FirstBombLevel = look.firstBombLevel;
+    SetText(widgets_.LevelText, "TEST " + c.name);
   }
-  if ((c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) && JLM->HardLevel) floor = FloorKind::Hard;
+  if ((c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) && setup_.JLM->HardLevel) floor = FloorKind::Hard;
   ApplyFloor(floor);
-  if (LevelProgress* strip = LevelProgress::I.Get()) strip->SetBar(MainLevelNumber);
+  if (LevelProgress* strip = LevelProgress::I.Get()) strip->SetBar(state_.MainLevelNumber);
 }
 
 std::string M_Level::Label() const {
-  return LevelLabel(DailyLevel, DailyLevelNumber, NormalLoopSystem, isBonusLevel, MainLevelNumber, PrefabName);
+  return LevelLabel(state_.DailyLevel, state_.DailyLevelNumber, setup_.NormalLoopSystem, state_.isBonusLevel,
+                    state_.MainLevelNumber, state_.PrefabName);
 }
 
 }  // namespace game

@@ -38,55 +38,74 @@ struct PlaneColors {
   std::shared_ptr<engine::render::Material> For(FloorKind kind) const;
 };
 
-class M_Level : public engine::Component {
- public:
-  static Published<M_Level> I;
-
+/// What the scene build gives the level controller once: the authored lists, loop and looks.
+/// The controller only reads it.
+struct LevelSetup {
   LevelLoopInfo levelLoopInfo{};
-  int MainLevelNumber = 0;
-  int LevelNumber = 0;
-  int BonusLevelNumber = 0;
-  bool NormalLoopSystem = true;  // authored
-  std::string PrefabName;
-  bool isBonusLevel = false;
-  int DailyLevelNumber = kNoDailyLevel;
-  bool DailyLevelStarted = false;
+  bool NormalLoopSystem = true;
+  LevelLists lists;  // the file-name lists of every kind
+  std::vector<engine::Gradient> TutorialLevelColor;
+  std::vector<engine::Gradient> NormalLevelColor;
+  std::vector<engine::Template> TutorialObjects;
+  std::vector<std::string> SuccessRandomInfoTexts;
+  engine::Template BombPrefab;
+  PlaneColors planeColors;
+  float timeForDaily = 5;  // minutes
   engine::Ref<JsonLevelManager> JLM;
+  engine::Ref<engine::GameObject> Plane;
+};
+
+/// The parts of the screens the level controller writes into, wired by the screen builders.
+struct LevelWidgets {
+  /// Which screen shows; the level controller asks it for the menu, play and the end screens.
+  engine::Ref<ScreenOwner> Screens;
   engine::Ref<engine::ui::Text> LevelText;
-  int LastPlayedLevelIndex = 0;
   engine::Ref<engine::ui::InputField> InputFieldLevelText;
   engine::Ref<engine::GameObject> BetterThanUi;
   engine::Ref<engine::GameObject> BetterThanCursor;
   engine::Ref<engine::ui::Text> BetterThanPercentText;
-  bool BetterThanAnimActive = false;
-  float endFloat = 0;
-  bool DailyLevel = false;
-  float timeCounterForDaily = 0;  // seconds
-  float timeForDaily = 5;         // minutes
   engine::Ref<engine::ui::Text> TimeTextForDaily;
-  std::string LevelTestName;
-  LevelLists lists;  // the file-name lists of every kind (authored)
-  std::vector<engine::Gradient> TutorialLevelColor;
-  std::vector<engine::Gradient> NormalLevelColor;
-  engine::Gradient CurrentLevelColor;
-  std::vector<engine::Template> TutorialObjects;
-  engine::Ref<engine::GameObject> TutorialObject;
-  engine::Ref<engine::GameObject> LevelObject;
-  /// Which screen shows; the level controller asks it for the menu, play and the end screens.
-  engine::Ref<ScreenOwner> Screens;
   engine::Ref<engine::ui::Text> FailInfoText;
   engine::Ref<engine::ui::Text> SuccessInfoText;
   engine::Ref<engine::ui::Text> SolvedText;
+  engine::Ref<engine::GameObject> BombInfo;
+  engine::Ref<engine::GameObject> HomeButton;
+};
+
+/// The level being played: written by the level controller alone, read by the screens, the
+/// board's link and the reports.
+struct LevelState {
+  int MainLevelNumber = 0;
+  int LevelNumber = 0;
+  int BonusLevelNumber = 0;
+  int DailyLevelNumber = kNoDailyLevel;
+  int LastPlayedLevelIndex = 0;
+  bool isBonusLevel = false;
+  bool DailyLevel = false;
+  bool DailyLevelStarted = false;
+  std::string PrefabName;
+  std::string LevelTestName;
   /// The sequence's first bomb level (or its file tried from the test-level field): its bombs
   /// pulse and wear a marker, and the bomb notice shows.
-  bool FirstBombLevel = false;  // the success card's caption: which level was completed
-  std::vector<std::string> SuccessRandomInfoTexts;
-  engine::Ref<engine::GameObject> BombInfo;
-  engine::Template BombPrefab;
-  engine::Ref<engine::GameObject> Plane;
-  engine::Ref<engine::GameObject> HomeButton;
+  bool FirstBombLevel = false;
   bool IsEnd = false;
-  PlaneColors planeColors;
+  float timeCounterForDaily = 0;  // seconds
+  bool BetterThanAnimActive = false;
+  float endFloat = 0;
+  engine::Gradient CurrentLevelColor;
+  engine::Ref<engine::GameObject> TutorialObject;
+  engine::Ref<engine::GameObject> LevelObject;
+};
+
+class M_Level : public engine::Component {
+ public:
+  static Published<M_Level> I;
+
+  LevelSetup& setup() { return setup_; }
+  const LevelSetup& setup() const { return setup_; }
+  LevelWidgets& widgets() { return widgets_; }
+  const LevelWidgets& widgets() const { return widgets_; }
+  const LevelState& state() const { return state_; }
 
   /// Runs on the first frame of the game scene.
   void StartFuncLevel();
@@ -139,6 +158,9 @@ class M_Level : public engine::Component {
   /// Writes the counters a level end changes; `recordDay` records a won daily level's day first.
   void ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay = {});
 
+  LevelSetup setup_;
+  LevelWidgets widgets_;
+  LevelState state_;
   bool startReported_ = false;
   bool startRan_ = false;
   bool successShown_ = false;

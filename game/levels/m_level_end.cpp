@@ -37,13 +37,14 @@ void M_Level::LeaveForGameScene() {
 }
 
 void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay) {
-  const LevelEndState state{LevelNumber, MainLevelNumber, BonusLevelNumber, LastPlayedLevelIndex,
-                            DailyLevel,  NormalLoopSystem, isBonusLevel};
-  SaveLevelEnd(engine::Required(services().prefs, "preference"), LevelEndWrites(kind, state), recordDay);
+  const LevelEndState state{state_.LevelNumber,          state_.MainLevelNumber, state_.BonusLevelNumber,
+                            state_.LastPlayedLevelIndex, state_.DailyLevel,      setup_.NormalLoopSystem,
+                            state_.isBonusLevel};
+  SaveLevelEnd(services().prefs, LevelEndWrites(kind, state), recordDay);
 }
 
 void M_Level::GameStartButton() {
-  if (DailyLevel && DailyLevelStarted) {
+  if (state_.DailyLevel && state_.DailyLevelStarted) {
     // Leaving a started daily level through the menu returns to the sequence.
     if (!leaving_) {
       ApplyLevelEnd(LevelEndKind::LeaveDaily);
@@ -52,28 +53,26 @@ void M_Level::GameStartButton() {
     return;
   }
   ShowScreen(Screen::Play);
-  if (DailyLevel) DailyLevelStarted = true;
+  if (state_.DailyLevel) state_.DailyLevelStarted = true;
 }
 
 void M_Level::HomeButtonFunc() {
   engine::Log("Click Home");
   ShowScreen(Screen::Menu);
-  if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(false);
+  if (widgets_.TimeTextForDaily) widgets_.TimeTextForDaily->gameObject().SetActive(false);
 }
 
 void M_Level::nextButton() {
   if (leaving_) return;
   Analytics::LevelEnd(true, 1000, Label());
   std::function<void()> recordDay;
-  if (DailyLevel) {
+  if (state_.DailyLevel) {
     // The day goes into the played-days file.
     recordDay = [this] {
       if (DailyChallenge* daily = DailyChallenge::I.Get()) {
         daily->JsonPlayedDaySave();
       } else {
-        SaveDailyDateAsPlayed(engine::Required(services().data, "data folder"),
-                              engine::Required(services().clock, "clock"),
-                              engine::Required(services().prefs, "preference"));
+        SaveDailyDateAsPlayed(services().data, services().clock, services().prefs);
       }
     };
   }
@@ -90,8 +89,8 @@ void M_Level::restartButton() {
 
 void M_Level::TMPInputFieldTest() {
   if (leaving_) return;
-  const std::string name = InputFieldLevelText ? InputFieldLevelText->text() : std::string();
-  engine::Required(services().prefs, "preference").SetString("TMPLevelText", name);
+  const std::string name = widgets_.InputFieldLevelText ? widgets_.InputFieldLevelText->text() : std::string();
+  services().prefs.SetString("TMPLevelText", name);
   LeaveForGameScene();
 }
 
@@ -99,20 +98,20 @@ void M_Level::HideProgressDisplays() {
   if (M_Input* input = M_Input::I.Get()) Show(input->hardLevel.HardLevelBar, false);
   if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
   if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
-  if (LevelText) LevelText->gameObject().SetActive(false);
+  if (widgets_.LevelText) widgets_.LevelText->gameObject().SetActive(false);
   // The play notices go with play: an end screen is one clean screen.
-  Show(BombInfo, false);
-  Show(TutorialObject, false);
+  Show(widgets_.BombInfo, false);
+  Show(state_.TutorialObject, false);
 }
 
 void M_Level::ShowSuccessScreen() {
-  if (IsEnd) return;
-  IsEnd = true;
+  if (state_.IsEnd) return;
+  state_.IsEnd = true;
   successShown_ = true;
   M_Input* input = M_Input::I.Get();
   if (input) input->IsGameEnded = true;
   // The card names the level the header showed ("LEVEL 12", "DAILY LEVEL").
-  if (LevelText) SetText(SolvedText, LevelText->text() + " COMPLETE");
+  if (widgets_.LevelText) SetText(widgets_.SolvedText, widgets_.LevelText->text() + " COMPLETE");
   HideProgressDisplays();
   // Switching the camera's first child off and on restarts its celebration.
   if (engine::render::Camera* cam = engine::render::Camera::Main(scene()); cam && cam->transform().childCount() > 0) {
@@ -120,10 +119,11 @@ void M_Level::ShowSuccessScreen() {
     effect.SetActive(false);
     effect.SetActive(true);
   }
-  if (SuccessInfoText && !SuccessRandomInfoTexts.empty()) {
-    const int n = static_cast<int>(SuccessRandomInfoTexts.size());
-    SuccessInfoText->SetText(SuccessRandomInfoTexts.at(static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))));
-    SuccessInfoText->gameObject().SetActive(true);
+  if (widgets_.SuccessInfoText && !setup_.SuccessRandomInfoTexts.empty()) {
+    const int n = static_cast<int>(setup_.SuccessRandomInfoTexts.size());
+    widgets_.SuccessInfoText->SetText(
+        setup_.SuccessRandomInfoTexts.at(static_cast<std::size_t>(engine::GlobalRandom().Range(0, n))));
+    widgets_.SuccessInfoText->gameObject().SetActive(true);
   }
   // The cells turn over and lift, then ScreenActive shows the success screen.
   if (input) engine::StartRoutine(*input, input->EndGameAllFlip());
@@ -132,12 +132,12 @@ void M_Level::ShowSuccessScreen() {
 engine::Routine M_Level::ScreenActive() {
   co_await engine::WaitSeconds{1};
   ShowScreen(Screen::Success);
-  if (!DailyLevel) co_return;
-  if (TimeTextForDaily) TimeTextForDaily->gameObject().SetActive(false);
-  Show(BetterThanUi, true);
-  if (BetterThanCursor) BetterThanCursor->transform().SetLocalEulerAngles({0, 180, 90});
-  endFloat = BetterThanTarget(LevelNumber);
-  BetterThanAnimActive = true;
+  if (!state_.DailyLevel) co_return;
+  if (widgets_.TimeTextForDaily) widgets_.TimeTextForDaily->gameObject().SetActive(false);
+  Show(widgets_.BetterThanUi, true);
+  if (widgets_.BetterThanCursor) widgets_.BetterThanCursor->transform().SetLocalEulerAngles({0, 180, 90});
+  state_.endFloat = BetterThanTarget(state_.LevelNumber);
+  state_.BetterThanAnimActive = true;
 }
 
 float M_Level::BetterThanTarget(int levelNumber) {
@@ -145,8 +145,8 @@ float M_Level::BetterThanTarget(int levelNumber) {
 }
 
 engine::Routine M_Level::ShowFailScreen() {
-  if (IsEnd) co_return;
-  IsEnd = true;
+  if (state_.IsEnd) co_return;
+  state_.IsEnd = true;
   failStarted_ = true;
   if (M_Input* input = M_Input::I.Get()) input->IsGameEnded = true;
   co_await engine::WaitSeconds{2};
@@ -166,28 +166,27 @@ std::string M_Level::DailyCountdownText(float remainingSeconds) {
 }
 
 void M_Level::FixedUpdate() {
-  const float dt = services().time ? services().time->deltaTime() : engine::Time::kFixedDeltaTime;
-  if (DailyLevel) {
-    if (BetterThanAnimActive && BetterThanCursor) {
-      engine::Transform& needle = BetterThanCursor->transform();
+  const float dt = services().time.deltaTime();
+  if (state_.DailyLevel) {
+    if (state_.BetterThanAnimActive && widgets_.BetterThanCursor) {
+      engine::Transform& needle = widgets_.BetterThanCursor->transform();
       const float roll = needle.localEulerAngles().z;
-      SetText(BetterThanPercentText, std::to_string(static_cast<int>(std::fabs(roll / 180.0f * 100.0f))) + "%");
-      needle.SetLocalRotation(engine::Slerp(needle.localRotation(), engine::Euler(0, 180, endFloat), dt));
+      SetText(widgets_.BetterThanPercentText,
+              std::to_string(static_cast<int>(std::fabs(roll / 180.0f * 100.0f))) + "%");
+      needle.SetLocalRotation(engine::Slerp(needle.localRotation(), engine::Euler(0, 180, state_.endFloat), dt));
     }
-    if (!IsEnd) {
-      timeCounterForDaily += dt;
-      const float remaining = timeForDaily * 60.0f - timeCounterForDaily;
-      SetText(TimeTextForDaily, DailyCountdownText(remaining));
+    if (!state_.IsEnd) {
+      state_.timeCounterForDaily += dt;
+      const float remaining = setup_.timeForDaily * 60.0f - state_.timeCounterForDaily;
+      SetText(widgets_.TimeTextForDaily, DailyCountdownText(remaining));
       if (!(remaining > 0)) {
-        SetText(FailInfoText, "Time's Up");
+        SetText(widgets_.FailInfoText, "Time's Up");
         engine::StartRoutine(*this, ShowFailScreen());
       }
     }
   }
   // W finishes the level, unless it is being typed into the test-level field.
-  const engine::Input* keys = services().input;
-  const bool typing = services().ui && services().ui->wantsTextInput();
-  if (keys && keys->GetKeyDown(engine::Key::W) && !typing) nextButton();
+  if (services().input.GetKeyDown(engine::Key::W) && !services().ui.wantsTextInput()) nextButton();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The calendar pop-up: a month of day slots under the month's name, paging and the today control.
 #include <string>
 
-#include "engine/core/services.hpp"
+#include "engine/core/required.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"

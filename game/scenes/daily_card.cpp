@@ -1,5 +1,5 @@
 // The daily card on the menu: it opens the pop-up; a taken offer shows a lock and the next-day button.
-#include "engine/core/services.hpp"
+#include "engine/core/required.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"

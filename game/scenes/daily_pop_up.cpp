@@ -1,5 +1,5 @@
 // The daily pop-up: a dimmed backdrop and the panel with the offer's date, the countdown and play.
-#include "engine/core/services.hpp"
+#include "engine/core/required.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"

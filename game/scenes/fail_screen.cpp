@@ -29,7 +29,7 @@ void BuildFailScreen(InterfaceBuild& b) {
                });
   fail.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Fail, fail.gameObject().ref());
-  level.FailInfoText = reason.ref<engine::ui::Text>();
+  level.widgets().FailInfoText = reason.ref<engine::ui::Text>();
 }
 
 }  // namespace game

@@ -61,7 +61,7 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
     if (shown == Screen::Play) board->IsGameStart = true;
     if (shown == Screen::Menu) board->IsGameStart = false;
   });
-  level.Screens = screens.ref<ScreenOwner>();
+  level.widgets().Screens = screens.ref<ScreenOwner>();
   return screens;
 }
 

@@ -170,7 +170,7 @@ GameObject& BuildSettings(Scene& s, const GameContent& c) {
 
 void AssignFloors(M_Level& level, const GameContent& c) {
   const auto& f = c.floorMaterials;
-  level.planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
+  level.setup().planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
 }
 
 }  // namespace
@@ -203,18 +203,18 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
 
   GameObject& levelObj = s.CreateObject("M_Level");
   auto& level = levelObj.AddComponent<M_Level>();
-  level.levelLoopInfo = c.loop;
-  level.lists = c.lists;
-  level.NormalLoopSystem = c.look.NormalLoopSystem;
-  level.TutorialLevelColor = c.look.TutorialLevelColor;
-  level.NormalLevelColor = c.look.NormalLevelColor;
-  level.SuccessRandomInfoTexts = c.look.SuccessRandomInfoTexts;
-  level.JLM = builder.ref<JsonLevelManager>();
-  level.BombPrefab = BombMarkerTemplate(content);
-  for (const auto& hint : c.look.TutorialHints) level.TutorialObjects.push_back(TutorialHint(hint, content));
-  if (auto& stack = level.TutorialObjects; stack.size() > static_cast<std::size_t>(kStackTutorialObject))
+  level.setup().levelLoopInfo = c.loop;
+  level.setup().lists = c.lists;
+  level.setup().NormalLoopSystem = c.look.NormalLoopSystem;
+  level.setup().TutorialLevelColor = c.look.TutorialLevelColor;
+  level.setup().NormalLevelColor = c.look.NormalLevelColor;
+  level.setup().SuccessRandomInfoTexts = c.look.SuccessRandomInfoTexts;
+  level.setup().JLM = builder.ref<JsonLevelManager>();
+  level.setup().BombPrefab = BombMarkerTemplate(content);
+  for (const auto& hint : c.look.TutorialHints) level.setup().TutorialObjects.push_back(TutorialHint(hint, content));
+  if (auto& stack = level.setup().TutorialObjects; stack.size() > static_cast<std::size_t>(kStackTutorialObject))
     stack[kStackTutorialObject] = WithStackHands(stack[kStackTutorialObject], content);
-  level.Plane = s.Find("Plane")->ref();
+  level.setup().Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());
 

@@ -27,7 +27,7 @@ void BuildTestLevelRow(Scene& s, Transform& m, M_Level& level) {
   UiLabel(s, m, "TestLevelCaption", Bottom({0, 205}, {800, 44}), "TRY A LEVEL FILE", kTypeCaption, kFaintInk,
           TextAlign::Center, true);
   auto& input = UiInputField(s, m, "TestLevelField", Bottom({-100, 122}, {480, 96}), "level name", 40);
-  level.InputFieldLevelText = input.ref<engine::ui::InputField>();
+  level.widgets().InputFieldLevelText = input.ref<engine::ui::InputField>();
   UiFaceButton(s, m, "TestLevelButton", Bottom({245, 122}, {170, 96}), "TRY", kSky, nullptr, [lv] {
     if (lv) lv->TMPInputFieldTest();
   });

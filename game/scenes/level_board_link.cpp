@@ -24,7 +24,7 @@ class Link final : public BoardEvents {
   void Failed(const std::string& reason) override {
     M_Level* level = level_.Get();
     if (!level) return;
-    if (!reason.empty() && level->FailInfoText) level->FailInfoText->SetText(reason);
+    if (!reason.empty() && level->widgets().FailInfoText) level->widgets().FailInfoText->SetText(reason);
     engine::StartRoutine(*level, level->ShowFailScreen());
   }
   void EndAnimationDone() override {
@@ -33,8 +33,8 @@ class Link final : public BoardEvents {
   void BombNextToClue() override {
     // The notice belongs to the first bomb level of the sequence.
     M_Level* level = level_.Get();
-    if (level && level->BombInfo && !level->BombInfo->activeSelf() && level->FirstBombLevel)
-      level->BombInfo->SetActive(true);
+    if (level && level->widgets().BombInfo && !level->widgets().BombInfo->activeSelf() && level->state().FirstBombLevel)
+      level->widgets().BombInfo->SetActive(true);
   }
 
  private:

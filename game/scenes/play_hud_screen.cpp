@@ -98,7 +98,7 @@ void BuildPlayHud(InterfaceBuild& b) {
   engine::Ref<M_Level> lv = level.ref<M_Level>();
   auto& levelText =
       UiLabel(s, canvas, "LevelText", Top({0, -90}, {640, 110}), "LEVEL 1", kTypeTitle, kInk, TextAlign::Center, true);
-  level.LevelText = levelText.ref<engine::ui::Text>();
+  level.widgets().LevelText = levelText.ref<engine::ui::Text>();
 
   auto& home = UiButton(s, canvas, "HomeButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {kIconButton, kIconButton}}, "",
                         kGlass, art::Panel({kIconButton, kIconButton}, 36), [lv] {
@@ -106,7 +106,7 @@ void BuildPlayHud(InterfaceBuild& b) {
                         });
   UiPicture(s, home.transform(), "Icon", Centre({0, 2}, {72, 72}), kInk, c.homeSprite);
   home.gameObject().SetActive(false);
-  level.HomeButton = home.gameObject().ref();
+  level.widgets().HomeButton = home.gameObject().ref();
 
   // Daily levels hide the strip; the countdown takes its place.
   auto& timer = UiLabel(s, canvas, "TimeTextForDaily", Top({30, -215}, {260, 100}), "05:00", kTypeTitle, kGold,
@@ -114,7 +114,7 @@ void BuildPlayHud(InterfaceBuild& b) {
   UiPicture(s, timer.transform(), "Clock", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-6, 3}, {58, 58}}, kGold,
             IconSprite(Icon::Clock));
   timer.gameObject().SetActive(false);
-  level.TimeTextForDaily = timer.ref<engine::ui::Text>();
+  level.widgets().TimeTextForDaily = timer.ref<engine::ui::Text>();
 
   BuildProgressStrip(s, canvas);
   BuildFillBar(s, canvas);
@@ -147,7 +147,7 @@ void BuildPlayHud(InterfaceBuild& b) {
   UiLabel(s, bc, "BombInfoText", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {80, -30}, {-200, 56}},
           "switching one on ends the level", kTypeBody, kSoftInk, TextAlign::Left);
   bombInfo.SetActive(false);
-  level.BombInfo = bombInfo.ref();
+  level.widgets().BombInfo = bombInfo.ref();
 
   GameObject& notice = UiNode(s, canvas, "StoreProblemNotice", Bottom({0, 300}, {960, 110}));
   auto& noticeCard = UiCard(s, notice.transform(), "Card", Placement::Fill(), kCard, kCardRadius);

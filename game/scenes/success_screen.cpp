@@ -38,9 +38,9 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
                           TextAlign::Center, true);
   UiLabel(s, c, "Players", Centre({0, -180}, {700, 50}), "OF PLAYERS", kTypeSmall, kFaintInk, TextAlign::Center, true);
   panel.SetActive(false);
-  level.BetterThanUi = panel.ref();
-  level.BetterThanCursor = needle.gameObject().ref();
-  level.BetterThanPercentText = percent.ref<engine::ui::Text>();
+  level.widgets().BetterThanUi = panel.ref();
+  level.widgets().BetterThanCursor = needle.gameObject().ref();
+  level.widgets().BetterThanPercentText = percent.ref<engine::ui::Text>();
 }
 
 /// The screen's entrance: the climb starts as the screen opens and shows `next` when it ends.
@@ -91,8 +91,8 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   BuildBetterThan(s, screen, level);
   success.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Success, success.gameObject().ref());
-  level.SuccessInfoText = info.ref<engine::ui::Text>();
-  level.SolvedText = solved.ref<engine::ui::Text>();
+  level.widgets().SuccessInfoText = info.ref<engine::ui::Text>();
+  level.widgets().SolvedText = solved.ref<engine::ui::Text>();
 }
 
 }  // namespace game

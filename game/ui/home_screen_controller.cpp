@@ -21,7 +21,7 @@ void HomeScreenController::Start() {
 }
 
 void HomeScreenController::UpdateNodes() {
-  currentLevel = services().prefs->GetInt("MainLevelNumber");
+  currentLevel = services().prefs.GetInt("MainLevelNumber");
   engine::Log("Update Nodes " + std::to_string(currentLevel));
   if (currentLevel > 1) {
     const int k = std::min(static_cast<int>(downNodes.size()), currentLevel - 1);

@@ -26,7 +26,7 @@ void LevelImageController::SetLevelText(std::string text) {
 }
 
 void LevelImageController::Set(int queueNumber, int levelNumber) {
-  latestNode = services().prefs->GetInt(kLastNode, 1);
+  latestNode = services().prefs.GetInt(kLastNode, 1);
   if (queueNumber == 1) {
     if (latestNode == levelNumber + 1)
       Show(openImage, true);
@@ -45,7 +45,7 @@ void LevelImageController::Set(int queueNumber, int levelNumber) {
 
 engine::Routine LevelImageController::OpenWithEffect(int levelNumber) {
   if (openedWithEffect) co_return;
-  engine::PrefStore& prefs = *services().prefs;
+  engine::PrefStore& prefs = services().prefs;
   if (!replacedLastNode_) replacedLastNode_ = prefs.GetInt(kLastNode, 1);
   prefs.SetInt(kLastNode, levelNumber);
   co_await engine::WaitSeconds{kShowDelay};
@@ -58,7 +58,7 @@ engine::Routine LevelImageController::OpenWithEffect(int levelNumber) {
 
 void LevelImageController::OnDisable() {
   if (!replacedLastNode_) return;
-  if (engine::PrefStore* prefs = services().prefs) prefs->SetInt(kLastNode, *replacedLastNode_);
+  services().prefs.SetInt(kLastNode, *replacedLastNode_);
   replacedLastNode_.reset();
 }
 

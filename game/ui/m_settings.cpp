@@ -32,18 +32,16 @@ void ShowPair(const engine::Ref<engine::GameObject>& on, const engine::Ref<engin
 }  // namespace
 
 void M_Settings::Awake() {
-  engine::PrefStore* prefs = services().prefs;
-  if (!prefs || prefs->GetInt("IsFirstOpen") != 0) return;
-  prefs->SetInt("IsFirstOpen", 1);
-  prefs->SetInt("IsHapticActive", 1);
-  prefs->SetInt("IsSoundActive", 1);
+  engine::PrefStore& prefs = services().prefs;
+  if (prefs.GetInt("IsFirstOpen") != 0) return;
+  prefs.SetInt("IsFirstOpen", 1);
+  prefs.SetInt("IsHapticActive", 1);
+  prefs.SetInt("IsSoundActive", 1);
 }
 
 void M_Settings::Start() {
-  if (engine::PrefStore* prefs = services().prefs) {
-    Mirror(*prefs, "IsHapticActive", HapticIsActive);
-    Mirror(*prefs, "IsSoundActive", SoundIsActive);
-  }
+  Mirror(services().prefs, "IsHapticActive", HapticIsActive);
+  Mirror(services().prefs, "IsSoundActive", SoundIsActive);
   if (HapticOn)
     if (engine::Transform* row = HapticOn->transform().parent()) row->gameObject().SetActive(false);
 }
@@ -58,12 +56,8 @@ void M_Settings::SettingsBarButton() {
   SettingsBar->SetActive(!SettingsBar->activeInHierarchy());
 }
 
-void M_Settings::SoundButton() {
-  if (engine::PrefStore* prefs = services().prefs) Flip(*prefs, "IsSoundActive", SoundIsActive);
-}
+void M_Settings::SoundButton() { Flip(services().prefs, "IsSoundActive", SoundIsActive); }
 
-void M_Settings::HapticButton() {
-  if (engine::PrefStore* prefs = services().prefs) Flip(*prefs, "IsHapticActive", HapticIsActive);
-}
+void M_Settings::HapticButton() { Flip(services().prefs, "IsHapticActive", HapticIsActive); }
 
 }  // namespace game

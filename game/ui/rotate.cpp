@@ -6,6 +6,6 @@
 
 namespace game {
 
-void Rotate::Update() { transform().Rotate(eulerAngles * speed * services().time->deltaTime()); }
+void Rotate::Update() { transform().Rotate(eulerAngles * speed * services().time.deltaTime()); }
 
 }  // namespace game

@@ -13,7 +13,7 @@ void Shake::Update() {
   if (!start) return;
   start = false;
   startlocalPosition = transform().position();
-  std::erase_if(running_, [this](engine::RoutineId id) { return !engine::Required(services().routines, "routine").IsRunning(id); });
+  std::erase_if(running_, [this](engine::RoutineId id) { return !services().routines.IsRunning(id); });
   if (const engine::RoutineId id = engine::StartRoutine(*this, Shaking())) running_.push_back(id);
 }
 
@@ -21,7 +21,7 @@ engine::Routine Shake::Shaking() {
   const engine::Vec3 p = transform().position();
   float elapsed = 0;
   while (elapsed < duration) {
-    elapsed += engine::Required(services().time, "time").deltaTime();
+    elapsed += services().time.deltaTime();
     const float s = curve.Evaluate(duration > 0 ? elapsed / duration : 1.0f);
     transform().SetPosition(p + s * engine::GlobalRandom().InsideUnitSphere());
     co_await engine::NextFrame{};

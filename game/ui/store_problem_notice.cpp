@@ -7,8 +7,7 @@
 namespace game {
 
 void StoreProblemNotice::Start() {
-  const engine::PrefStore* prefs = services().prefs;
-  if (!prefs || prefs->writable() || !Banner) return;
+  if (services().prefs.writable() || !Banner) return;
   // Once per run: every level reloads the scene, and the reason is already in the log.
   if (DontDestroy* boot = DontDestroy::I.Get()) {
     if (boot->storeProblemShown) return;

@@ -13,8 +13,7 @@
 namespace game {
 
 void UIFooterController::Awake() {
-  const engine::render::Renderer* renderer = services().renderer;
-  const int width = renderer ? static_cast<int>(renderer->drawableSize().x) : 0;
+  const int width = static_cast<int>(services().renderer.drawableSize().x);
   engine::Log("Width is " + std::to_string(width));
   HomeClick();
 }

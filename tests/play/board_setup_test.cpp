@@ -144,8 +144,8 @@ TEST(BoardSetup, ALevelThatDoesNotBuildLeavesTheMenuWithItsHomeButtonAndReportsN
   o.level = "Broken";
   PlayHarness h(o);
   ASSERT_TRUE(h.log().HasError("Broken"));
-  EXPECT_TRUE(h.level().Screens->Root(game::Screen::Menu)->activeSelf());
-  EXPECT_TRUE(h.level().HomeButton->activeSelf());
+  EXPECT_TRUE(h.level().widgets().Screens->Root(game::Screen::Menu)->activeSelf());
+  EXPECT_TRUE(h.level().widgets().HomeButton->activeSelf());
   EXPECT_FALSE(h.level().startReported());
   const auto report = h.Report();
   EXPECT_EQ(report["state"], "menu");

@@ -92,7 +92,7 @@ TEST(Calendar, PastDaysAndTodayFollowTheDisplayedMonth) {
 TEST(Calendar, TwoWinsOfTheSameDayAreRecordedTwiceAndMarkedOnce) {
   PlayHarness h(DailyMenu("2024-03-17T10:00:00", 30, {{"DailyLevelNumber", "0"}, {"LastDailyLevel", "0"}}));
   for (int win = 0; win < 2; ++win) {
-    ASSERT_TRUE(h.level().DailyLevel);
+    ASSERT_TRUE(h.level().state().DailyLevel);
     if (!h.input().IsGameStart) h.Run("click PlayButton");
     h.Run("tap 0 6 5");
     ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }));

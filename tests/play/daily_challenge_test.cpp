@@ -70,8 +70,8 @@ TEST(DailyChallenge, TakingTheOfferPlaysItAndTheNextLoadShowsItTaken) {
 
   // The daily level is in play: neither look, though the offer counts as taken.
   game::M_Level& level = WaitForNextLevel(h, loads);
-  ASSERT_TRUE(level.DailyLevel);
-  EXPECT_TRUE(level.DailyLevelStarted);
+  ASSERT_TRUE(level.state().DailyLevel);
+  EXPECT_TRUE(level.state().DailyLevelStarted);
   EXPECT_FALSE(On(Daily().CloseImage));
   EXPECT_FALSE(On(Daily().NotImage));
   EXPECT_EQ(h.Report()["daily"]["taken"], true);
@@ -163,7 +163,7 @@ TEST(DailyChallenge, TheMenuLevelPopsThePanelUpAndTheCrossParksIt) {
 TEST(DailyChallenge, ThePopUpIsModalAndParksWhenTheScreenOwnerClosesIt) {
   PlayHarness h(DailyMenu("2024-03-17T10:00:00", 30, {{"LevelNumber", "3"}}));
   h.Wait(0.05);
-  game::ScreenOwner& screens = *h.level().Screens;
+  game::ScreenOwner& screens = *h.level().widgets().Screens;
   EXPECT_EQ(screens.openPopup(), game::DailyChallenge::kPopUpName);
   EXPECT_FALSE(Showing(h, "SettingsButton")) << "a pop-up hides the settings button";
 

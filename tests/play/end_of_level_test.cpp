@@ -70,9 +70,10 @@ TEST(EndOfLevel, AOnePartLevelTurnsOverLiftsAndMovesTheCameraOff) {
   EXPECT_NEAR(since() - sweepEnd, 0.5, kFrame * 4);
 
   // The success screen, 1 s after the sweep.
-  ASSERT_TRUE(h->level().Screens->Root(game::Screen::Success));
-  EXPECT_FALSE(h->level().Screens->Root(game::Screen::Success)->activeSelf());
-  ASSERT_GE(h->StepUntil([&] { return h->level().Screens->Root(game::Screen::Success)->activeSelf(); }, 2), 0);
+  ASSERT_TRUE(h->level().widgets().Screens->Root(game::Screen::Success));
+  EXPECT_FALSE(h->level().widgets().Screens->Root(game::Screen::Success)->activeSelf());
+  ASSERT_GE(h->StepUntil([&] { return h->level().widgets().Screens->Root(game::Screen::Success)->activeSelf(); }, 2),
+            0);
   EXPECT_NEAR(since() - sweepEnd, 1.0, kFrame * 2);
 
   h->Wait(1);
@@ -98,7 +99,7 @@ TEST(EndOfLevel, AStackLevelMovesTheCameraOffWithoutTurningOver) {
   const double t = h->StepUntil([&] { return h->runtime().scene().Find("CameraPivot") != nullptr; }, 3);
   EXPECT_NEAR(t, 1.2, kFrame * 2);
   h->Wait(2);
-  EXPECT_TRUE(h->level().Screens->Root(game::Screen::Success)->activeSelf());
+  EXPECT_TRUE(h->level().widgets().Screens->Root(game::Screen::Success)->activeSelf());
   EXPECT_EQ(Count(h->Sounds(), "Flip"), 0);
   for (const auto& cell : h->input().blockLists.at(0).BlockList) {
     EXPECT_FALSE(cell->GetComponent<game::Block>()->Flipped) << cell->name();

@@ -36,12 +36,12 @@ TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
   fresh.prefs.clear();
   PlayHarness h(fresh);
   for (int won = 0; won < 3; ++won) {
-    const std::string name = h.level().PrefabName;
+    const std::string name = h.level().state().PrefabName;
     SCOPED_TRACE(name);
     ASSERT_TRUE(h.input().IsGameStart);
     for (const auto& part : SolutionOf(resources, name))
       for (const game::GridPos c : part) {
-        if (h.level().IsEnd) break;
+        if (h.level().state().IsEnd) break;
         ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
         ASSERT_TRUE(TapCell(h, 0, c.x, c.y));
       }
@@ -104,11 +104,12 @@ TEST(HomeMenu, TheStackTutorialPointsAtItsPieceUntilTheLevelIsWon) {
   o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", "5"}, {"LevelNumber", "5"}, {"BonusLevelNumber", "5"}};
   PlayHarness h(o);
   h.Run("wait 0.3\nclick PlayButton\nwait 0.3");
-  ASSERT_EQ(h.level().PrefabName, "Bonus01");
+  ASSERT_EQ(h.level().state().PrefabName, "Bonus01");
   EXPECT_EQ(h.Report()["tutorialHand"], 0);
   ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
   ASSERT_TRUE(DragTrail(h, {{12, 14}, {11, 14}, {10, 14}, {9, 14}, {8, 14}}));
-  ASSERT_TRUE(WaitFor(h, [&] { return h.level().IsEnd; }, 5));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return h.level().state().IsEnd; }, 5));
   h.Wait(0.1);
   EXPECT_EQ(h.Report()["tutorialHand"], nullptr);
   EXPECT_EQ(h.Report()["errors"], json::array());

@@ -112,8 +112,8 @@ TEST(LeaderboardPlay, ShowingTheOpenSuccessScreenAgainDoesNotRestartTheClimb) {
   ASSERT_TRUE(TapCell(h, 0, 6, 5));
   ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
   h.Wait(1.0);
-  ASSERT_TRUE(h.level().Screens);
-  h.level().Screens->Show(game::Screen::Success);
+  ASSERT_TRUE(h.level().widgets().Screens);
+  h.level().widgets().Screens->Show(game::Screen::Success);
   h.Wait(0.1);
   EXPECT_TRUE(h.Report()["leaderboard"]["climbing"]);
   ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 15));

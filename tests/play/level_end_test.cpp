@@ -75,8 +75,8 @@ TEST(LevelEnd, NextRaisesTheCountersAndReportsTheWin) {
   EXPECT_EQ(ends[0]["label"], "Normal Level 005_Won");
   // The scene loads again and plays on from the sequence.
   game::M_Level& next = WaitForNextLevel(h, h.runtime().scene().loadCount());
-  EXPECT_EQ(next.MainLevelNumber, 5);
-  EXPECT_EQ(next.LevelText->text(), "LEVEL 6");
+  EXPECT_EQ(next.state().MainLevelNumber, 5);
+  EXPECT_EQ(next.widgets().LevelText->text(), "LEVEL 6");
 }
 
 TEST(LevelEnd, ABonusLevelMovesTheSequenceOnOnlyWithTheLoopSystem) {
@@ -101,8 +101,8 @@ TEST(LevelEnd, ABonusLevelMovesTheSequenceOnOnlyWithTheLoopSystem) {
     o.files = {{bonus, OneClueLevel(bonus).ToJson()}};
     o.prefs = {{"MainLevelNumber", n}, {"LevelNumber", n}, {"BonusLevelNumber", n}};
     PlayHarness h(o);
-    ASSERT_TRUE(h.level().isBonusLevel);
-    h.level().NormalLoopSystem = c.loopSystem;
+    ASSERT_TRUE(h.level().state().isBonusLevel);
+    h.level().setup().NormalLoopSystem = c.loopSystem;
     WinOneClueLevel(h);
     h.Run("click NextButton");
     EXPECT_EQ(Pref(h, "LevelNumber"), c.levelNumberAfter) << c.loopSystem;
@@ -153,7 +153,7 @@ TEST(LevelEnd, TheWKeyActsAsNextOncePerSceneAndNotWhileTyping) {
   // Typing a W into the test-level field is not a request for the next level.
   h->level().HomeButtonFunc();
   h->Run("wait 0.1\nclick TestLevelField");
-  ASSERT_TRUE(h->level().InputFieldLevelText->isFocused());
+  ASSERT_TRUE(h->level().widgets().InputFieldLevelText->isFocused());
   h->Run("key W");
   EXPECT_TRUE(Reports(*h, "end").empty());
   EXPECT_EQ(Pref(*h, "MainLevelNumber"), 0);
@@ -173,10 +173,10 @@ TEST(LevelEnd, TheTestLevelFieldPlaysTheNamedLevelOnce) {
   o.level = "First";
   PlayHarness h(o);
   h.level().HomeButtonFunc();
-  h.level().InputFieldLevelText->SetText("Named");
+  h.level().widgets().InputFieldLevelText->SetText("Named");
   const int loads = h.runtime().scene().loadCount();
   h.Run("wait 0.1\nclick TestLevelButton");
-  EXPECT_EQ(WaitForNextLevel(h, loads).PrefabName, "Named");
+  EXPECT_EQ(WaitForNextLevel(h, loads).state().PrefabName, "Named");
   EXPECT_EQ(h.runtime().prefs().GetString("TMPLevelText"), "");
 }
 
@@ -196,9 +196,9 @@ PlayOptions DailyOptions(float minutes) {
 
 TEST(LevelEnd, ADailyLevelThatRunsOutShowsZeroAndFails) {
   PlayHarness h(DailyOptions(0.05f));  // three seconds
-  ASSERT_TRUE(h.level().DailyLevel);
+  ASSERT_TRUE(h.level().state().DailyLevel);
   ASSERT_TRUE(h.input().IsGameStart);
-  engine::ui::Text& timer = *h.level().TimeTextForDaily;
+  engine::ui::Text& timer = *h.level().widgets().TimeTextForDaily;
   EXPECT_TRUE(timer.gameObject().activeSelf());
   h.Wait(1.1);
   EXPECT_EQ(timer.text(), "00:01");
@@ -209,26 +209,29 @@ TEST(LevelEnd, ADailyLevelThatRunsOutShowsZeroAndFails) {
   EXPECT_EQ(h.Report()["state"], "fail");
   EXPECT_EQ(timer.text(), "00:00");
   ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "RestartButton"); }, 3));
-  EXPECT_EQ(h.level().FailInfoText->text(), "Time's Up");
+  EXPECT_EQ(h.level().widgets().FailInfoText->text(), "Time's Up");
 }
 
 TEST(LevelEnd, AWonDailyLevelRecordsItsDayAndMovesNoCounter) {
-  PlayHarness h(DailyOptions(5));
-  EXPECT_EQ(h.level().TimeTextForDaily->text(), "04:59");  // one fixed step has run
+  PlayOptions options = DailyOptions(5);
+  options.prefs.emplace_back("lastPlayedLevelIndex", "7");
+  PlayHarness h(options);
+  EXPECT_EQ(h.level().widgets().TimeTextForDaily->text(), "04:59");  // one fixed step has run
   h.Wait(1.01);
-  EXPECT_EQ(h.level().TimeTextForDaily->text(), "04:58");
+  EXPECT_EQ(h.level().widgets().TimeTextForDaily->text(), "04:58");
   WinOneClueLevel(h);
   // The better-than gauge: the needle starts at 90 degrees (50 %) and turns toward its target.
   EXPECT_TRUE(Showing(h, "BetterThanUi"));
-  EXPECT_FALSE(h.level().TimeTextForDaily->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(h.level().endFloat, 153);  // LevelNumber 2
+  EXPECT_FALSE(h.level().widgets().TimeTextForDaily->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(h.level().state().endFloat, 153);  // LevelNumber 2
   h.Wait(4);
-  const float roll = h.level().BetterThanCursor->transform().localEulerAngles().z;
+  const float roll = h.level().widgets().BetterThanCursor->transform().localEulerAngles().z;
   EXPECT_GT(roll, 140);
   EXPECT_LT(roll, 153);
-  EXPECT_EQ(h.level().BetterThanPercentText->text(), std::to_string(static_cast<int>(roll / 180 * 100)) + "%");
+  EXPECT_EQ(h.level().widgets().BetterThanPercentText->text(),
+            std::to_string(static_cast<int>(roll / 180 * 100)) + "%");
 
-  h.level().LastPlayedLevelIndex = 7;
+  // The loop's last level, chosen before this daily level, survives the daily win.
   h.Run("click NextButton");
   EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"), R"({"PlayedDay":[10],"PlayedMonth":[5],"PlayedYear":[2024]})");
   EXPECT_EQ(Pref(h, "DailyLevelNumber"), 999);
@@ -244,17 +247,17 @@ TEST(LevelEnd, AWonDailyLevelRecordsItsDayAndMovesNoCounter) {
 
 TEST(LevelEnd, PlayDuringAStartedDailyLevelReturnsToTheSequence) {
   PlayHarness h(DailyOptions(5));
-  ASSERT_TRUE(h.level().DailyLevelStarted);
+  ASSERT_TRUE(h.level().state().DailyLevelStarted);
   h.Run("wait 0.1\nclick HomeButton");
   EXPECT_TRUE(Showing(h, "MenuCanvas"));
-  EXPECT_FALSE(h.level().TimeTextForDaily->gameObject().activeSelf());
+  EXPECT_FALSE(h.level().widgets().TimeTextForDaily->gameObject().activeSelf());
   const int loads = h.runtime().scene().loadCount();
   h.Run("click PlayButton");
   EXPECT_EQ(Pref(h, "DailyLevelNumber"), 999);
   EXPECT_EQ(Pref(h, "LastDailyLevel"), 999);
   game::M_Level& next = WaitForNextLevel(h, loads);
-  EXPECT_FALSE(next.DailyLevel);
-  EXPECT_EQ(next.LevelText->text(), "LEVEL 3");
+  EXPECT_FALSE(next.state().DailyLevel);
+  EXPECT_EQ(next.widgets().LevelText->text(), "LEVEL 3");
   EXPECT_TRUE(Reports(h, "end").empty());
 }
 
@@ -295,16 +298,16 @@ std::vector<SlotView> ShowStrip(game::LevelProgress& strip, int levelNumber) {
 TEST(ProgressDisplays, TheStripShowsTheGroupOfFourWithItsMarkers) {
   auto h = PlayHarness::Playing(OneClueLevel("Strip"));
   game::M_Level& level = h->level();
-  level.levelLoopInfo.BonusLevelStart = 6;
-  level.levelLoopInfo.BonusLevelPerLength = 10;
-  level.levelLoopInfo.BombLevelStart = 15;
-  level.levelLoopInfo.BombLevelPerLength = 15;
-  level.levelLoopInfo.HardLevelStart = 12;
-  level.levelLoopInfo.HardLevelPerLength = 12;
-  level.levelLoopInfo.MultiLevelStart = 18;
-  level.levelLoopInfo.MultiLevelPerLength = 20;
-  level.levelLoopInfo.UnlockLevelStart = 20;
-  level.levelLoopInfo.UnlockLevelPerLength = 25;
+  level.setup().levelLoopInfo.BonusLevelStart = 6;
+  level.setup().levelLoopInfo.BonusLevelPerLength = 10;
+  level.setup().levelLoopInfo.BombLevelStart = 15;
+  level.setup().levelLoopInfo.BombLevelPerLength = 15;
+  level.setup().levelLoopInfo.HardLevelStart = 12;
+  level.setup().levelLoopInfo.HardLevelPerLength = 12;
+  level.setup().levelLoopInfo.MultiLevelStart = 18;
+  level.setup().levelLoopInfo.MultiLevelPerLength = 20;
+  level.setup().levelLoopInfo.UnlockLevelStart = 20;
+  level.setup().levelLoopInfo.UnlockLevelPerLength = 25;
   ASSERT_TRUE(game::LevelProgress::I);
   constexpr bool T = true, F = false;
   struct Case {
@@ -329,7 +332,7 @@ TEST(ProgressDisplays, TheStripShowsTheGroupOfFourWithItsMarkers) {
       {F, 21, {{"21", F, F, F, F}, {"22", T, F, F, F}, {"23", F, F, F, F, T}, {"24", F, F, F, F}}},
   };
   for (const auto& c : cases) {
-    level.NormalLoopSystem = c.loopSystem;
+    level.setup().NormalLoopSystem = c.loopSystem;
     EXPECT_EQ(ShowStrip(*game::LevelProgress::I, c.levelNumber), c.slots)
         << "loop system " << c.loopSystem << ", level number " << c.levelNumber;
   }

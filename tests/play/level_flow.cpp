@@ -132,7 +132,7 @@ bool TapCell(PlayHarness& h, int part, int x, int y) {
 void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& parts, const std::string& name) {
   for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
     for (const game::GridPos c : parts[static_cast<std::size_t>(p)]) {
-      if (h.level().IsEnd || h.input().CurrentPart > p) break;
+      if (h.level().state().IsEnd || h.input().CurrentPart > p) break;
       // A cell of an unlockable part takes taps once it has turned face up.
       ASSERT_TRUE(WaitFor(
           h, [&] { return h.input().GatesOpen() && h.Cell(p, c.x, c.y).isGameStart; }, 5))
@@ -141,7 +141,7 @@ void TapSolution(PlayHarness& h, const std::vector<std::vector<game::GridPos>>& 
           << name << ": cell " << c.x << "," << c.y << " of part " << p << " cannot be tapped";
     }
     WaitFor(
-        h, [&] { return h.level().IsEnd || (h.input().CurrentPart > p && h.input().GatesOpen()); }, 5);
+        h, [&] { return h.level().state().IsEnd || (h.input().CurrentPart > p && h.input().GatesOpen()); }, 5);
   }
 }
 

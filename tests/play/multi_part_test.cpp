@@ -98,7 +98,7 @@ TEST(MultiPart, ThreePartsPosesMovesAndTheEnd) {
   EXPECT_EQ(input.CurrentPart, 3);
   h->Run("wait 2");
   EXPECT_EQ(Flips(*h), 6);
-  EXPECT_TRUE(h->level().Screens->Root(game::Screen::Success)->activeSelf());
+  EXPECT_TRUE(h->level().widgets().Screens->Root(game::Screen::Success)->activeSelf());
   EXPECT_TRUE(LevelBase(2).activeSelf());
   EXPECT_EQ(cam.parent()->gameObject().name(), "CameraPivot");
 }
@@ -271,7 +271,7 @@ TEST(Unlockable, EachSolvedPartTurnsOverAndOpensTheNextCellByCell) {
   EXPECT_NEAR(pivot, 0.2, kFrame * 2);
   h->Wait(1.5);
   EXPECT_EQ(Flips(*h), 4);
-  EXPECT_TRUE(h->level().Screens->Root(game::Screen::Success)->activeSelf());
+  EXPECT_TRUE(h->level().widgets().Screens->Root(game::Screen::Success)->activeSelf());
   for (int p = 0; p < 2; ++p)
     for (const auto& cell : input.blockLists.at(static_cast<std::size_t>(p)).BlockList)
       EXPECT_NEAR(cell->transform().localPosition().y, 0.3f, 1e-4) << cell->name();
@@ -357,7 +357,7 @@ void PlayShipped(const std::string& name) {
   }
   h.Wait(4);
   EXPECT_EQ(h.Report()["state"], "success") << name;
-  EXPECT_TRUE(h.level().Screens->Root(game::Screen::Success)->activeSelf()) << name;
+  EXPECT_TRUE(h.level().widgets().Screens->Root(game::Screen::Success)->activeSelf()) << name;
   EXPECT_GT(Flips(h), 0) << name;
   EXPECT_TRUE(h.log().errors().empty()) << name << ": " << h.log().errors().front();
 }
@@ -366,7 +366,7 @@ TEST(ShippedLevels, TheFirstMultiPartAndUnlockableLevelsPlayToTheEnd) {
   game::LevelLists lists;
   {
     PlayHarness probe(PlayOptions{});  // one game at a time: the controllers are published statics
-    lists = probe.level().lists;
+    lists = probe.level().setup().lists;
   }
   if (lists.MultiLevelPathString.empty() || lists.UnlockAbleLevelPathString.empty())
     GTEST_SKIP() << "no multi-part or unlockable levels are listed";

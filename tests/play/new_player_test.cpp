@@ -32,7 +32,7 @@ TEST(NewPlayer, TheReportNamesAFailReasonOnlyOnceTheLevelFailed) {
   const auto report = h->Report();
   ASSERT_EQ(report["state"], "fail");
   EXPECT_TRUE(report["failReason"].is_string());
-  EXPECT_EQ(report["failReason"], h->level().FailInfoText->text());
+  EXPECT_EQ(report["failReason"], h->level().widgets().FailInfoText->text());
 }
 
 TEST(NewPlayer, ABombGoesOffWithABlastAndTheFailScreenSaysSo) {
@@ -56,7 +56,7 @@ TEST(NewPlayer, ABombGoesOffWithABlastAndTheFailScreenSaysSo) {
 
 /// The end screen's backdrop hides the board behind it.
 void ExpectAnOpaqueBackdrop(PlayHarness& h, game::Screen screen, const char* what) {
-  const auto root = h.level().Screens->Root(screen);
+  const auto root = h.level().widgets().Screens->Root(screen);
   ASSERT_TRUE(WaitFor(h, [&] { return root && root->activeSelf(); }, 8)) << what;
   const auto* backdrop = root->GetComponent<engine::ui::Image>();
   ASSERT_NE(backdrop, nullptr) << what;
@@ -80,10 +80,10 @@ TEST(NewPlayer, TheEndScreensStandAloneWithNoBoardOrBombNoticeShowing) {
   {
     auto h = FirstBombLevelOfTheSequence();
     ASSERT_EQ(h->Report()["level"], ShippedLists().BombLevelPathString.at(0));
-    ASSERT_TRUE(h->level().BombInfo->activeSelf()) << "the first bomb level tells of its bombs";
+    ASSERT_TRUE(h->level().widgets().BombInfo->activeSelf()) << "the first bomb level tells of its bombs";
     h->Run("tap 0 4 5\nwait 3");
     ASSERT_EQ(h->Report()["state"], "fail");
-    EXPECT_FALSE(h->level().BombInfo->activeSelf());
+    EXPECT_FALSE(h->level().widgets().BombInfo->activeSelf());
     ExpectAnOpaqueBackdrop(*h, game::Screen::Fail, "fail");
   }
   auto won = PlayHarness::Playing(OneClueLevel("Won"));
@@ -106,27 +106,27 @@ TEST(NewPlayer, TheSuccessCardNamesTheLevelCompletedAndAwardsNoStars) {
   h.Run("wait 0.5");
   if (!h.input().IsGameStart) h.Run("click PlayButton\nwait 0.5");
   ASSERT_EQ(h.Report()["level"], twelfth.name);
-  ASSERT_EQ(h.level().LevelText->text(), "LEVEL 12");
+  ASSERT_EQ(h.level().widgets().LevelText->text(), "LEVEL 12");
   h.Run("tap 0 6 5");
-  const auto root = h.level().Screens->Root(game::Screen::Success);
+  const auto root = h.level().widgets().Screens->Root(game::Screen::Success);
   ASSERT_TRUE(WaitFor(h, [&] { return root->activeSelf(); }, 8));
-  EXPECT_EQ(h.level().SolvedText->text(), "LEVEL 12 COMPLETE");
+  EXPECT_EQ(h.level().widgets().SolvedText->text(), "LEVEL 12 COMPLETE");
   for (const char* star : {"Star0", "Star1", "Star2"}) EXPECT_EQ(root->transform().Find(star), nullptr) << star;
 }
 
 TEST(NewPlayer, AFileTriedFromTheFieldLooksAsItDoesInTheSequence) {
   const std::string bombFile = ShippedLists().BombLevelPathString.at(0);
   const auto floorOf = [](PlayHarness& h) {
-    return h.level().Plane->GetComponent<engine::render::MeshRenderer>()->sharedMaterial();
+    return h.level().setup().Plane->GetComponent<engine::render::MeshRenderer>()->sharedMaterial();
   };
   {
     PlayOptions o;
     o.level = bombFile;
     PlayHarness h(o);
     h.Run("wait 1");
-    EXPECT_EQ(h.level().LevelText->text(), "TEST " + bombFile);
-    EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bomb));
-    ASSERT_TRUE(h.level().FirstBombLevel);
+    EXPECT_EQ(h.level().widgets().LevelText->text(), "TEST " + bombFile);
+    EXPECT_EQ(floorOf(h), h.level().setup().planeColors.For(game::FloorKind::Bomb));
+    ASSERT_TRUE(h.level().state().FirstBombLevel);
     int bombs = 0;
     for (const auto& cell : h.input().blockLists.at(0).BlockList) {
       const game::Block& b = *cell->GetComponent<game::Block>();
@@ -141,7 +141,7 @@ TEST(NewPlayer, AFileTriedFromTheFieldLooksAsItDoesInTheSequence) {
   o.level = ShippedLists().BonusLevelPathString.at(1);
   PlayHarness h(o);
   h.Run("wait 1");
-  EXPECT_EQ(floorOf(h), h.level().planeColors.For(game::FloorKind::Bonus)) << "a stack level keeps its floor";
+  EXPECT_EQ(floorOf(h), h.level().setup().planeColors.For(game::FloorKind::Bonus)) << "a stack level keeps its floor";
 }
 
 TEST(NewPlayer, NoHintCardCoversACellOfTheLevelsThatShowOne) {
@@ -156,9 +156,14 @@ TEST(NewPlayer, NoHintCardCoversACellOfTheLevelsThatShowOne) {
     if (!h.input().IsGameStart) h.Run("click PlayButton");
     h.Run("wait 1.5");
     const std::string name = h.Report()["level"];
-    ASSERT_TRUE(h.level().TutorialObject) << name << " shows no hint";
-    const auto corners = h.level().TutorialObject->transform().Find("HintCard")
-                             ->gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    ASSERT_TRUE(h.level().state().TutorialObject) << name << " shows no hint";
+    const auto corners = h.level()
+                             .state()
+                             .TutorialObject->transform()
+                             .Find("HintCard")
+                             ->gameObject()
+                             .GetComponent<engine::ui::RectTransform>()
+                             ->GetWorldCorners();
     const float bottom = corners[0].y, top = corners[1].y;
     const auto* cam = engine::render::Camera::Main(h.runtime().scene());
     for (const auto& part : h.input().blockLists)

@@ -47,9 +47,9 @@ TEST(OutsideNumbers, SavedCountersOutOfRangeAreClampedWithAWarningAndNextNeverOv
     PlayHarness h(o);
     EXPECT_TRUE(h.log().HasWarning(std::string("saved \"") + c.key + "\" " + c.stored + " is outside"));
     EXPECT_FALSE(h.input().blockLists.empty()) << "no board was built";
-    const int read = std::string(c.key) == "LevelNumber"       ? h.level().LevelNumber
-                     : std::string(c.key) == "MainLevelNumber" ? h.level().MainLevelNumber
-                                                               : h.level().BonusLevelNumber;
+    const int read = std::string(c.key) == "LevelNumber"       ? h.level().state().LevelNumber
+                     : std::string(c.key) == "MainLevelNumber" ? h.level().state().MainLevelNumber
+                                                               : h.level().state().BonusLevelNumber;
     EXPECT_EQ(read, c.used);
     h.level().nextButton();
     const int after = h.runtime().prefs().GetInt(c.key);
@@ -64,7 +64,7 @@ TEST(OutsideNumbers, ASavedDailyIndexThatNamesNoDailyLevelPlaysTheSequence) {
     o.prefs = {{"DailyLevelNumber", stored}};
     PlayHarness h(o);
     EXPECT_TRUE(h.log().HasWarning(std::string("saved \"DailyLevelNumber\" ") + stored)) << stored;
-    EXPECT_FALSE(h.level().DailyLevel) << stored;
+    EXPECT_FALSE(h.level().state().DailyLevel) << stored;
     EXPECT_FALSE(h.input().blockLists.empty()) << stored;
   }
 }

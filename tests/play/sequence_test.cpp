@@ -45,14 +45,14 @@ TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
   std::vector<std::string> skipped;
   for (int i = 0; i < kLevels; ++i) {
     game::M_Level& level = h.level();
-    const std::string name = level.PrefabName;
+    const std::string name = level.state().PrefabName;
     SCOPED_TRACE("level " + std::to_string(i + 1) + ": " + name);
-    ASSERT_EQ(level.MainLevelNumber, mainLevel);
-    ASSERT_EQ(level.LevelNumber, levelNumber);
-    ASSERT_EQ(level.BonusLevelNumber, bonusLevel);
+    ASSERT_EQ(level.state().MainLevelNumber, mainLevel);
+    ASSERT_EQ(level.state().LevelNumber, levelNumber);
+    ASSERT_EQ(level.state().BonusLevelNumber, bonusLevel);
     ASSERT_FALSE(name.empty());
     const std::string label = level.Label();
-    const bool movesSequence = level.NormalLoopSystem || !level.isBonusLevel;
+    const bool movesSequence = level.setup().NormalLoopSystem || !level.state().isBonusLevel;
     if (!h.input().IsGameStart) PlayFromMenu(h);  // the menu level
     ASSERT_TRUE(h.input().IsGameStart);
 
@@ -70,7 +70,8 @@ TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
           ASSERT_TRUE(DragTrail(h, trail)) << name << ": the trail from " << trail[0].x << "," << trail[0].y
                                            << " cannot be dragged";
         }
-        WaitFor(h, [&] { return h.level().IsEnd; }, 5);
+        WaitFor(
+            h, [&] { return h.level().state().IsEnd; }, 5);
       } else {
         TapSolution(h, SolutionOf(resources, name), name);
       }

@@ -29,7 +29,7 @@ TEST(UnsavedProgress, TheNoticeShowsOnceAndNextStillMovesOn) {
   const int loads = h.runtime().scene().loadCount();
   h.Run("key W");
   game::M_Level& next = WaitForNextLevel(h, loads);
-  EXPECT_EQ(next.MainLevelNumber, 1) << "the counters moved on in memory";
+  EXPECT_EQ(next.state().MainLevelNumber, 1) << "the counters moved on in memory";
   EXPECT_FALSE(Showing(h, "StoreProblemNotice")) << "told once per run";
   EXPECT_EQ(h.log().errors().size(), 1u) << h.log().errors().back();
 }

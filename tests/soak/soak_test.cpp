@@ -100,7 +100,7 @@ void Win(PlayHarness& h, const engine::ResourceFolder& resources, const std::str
       ASSERT_TRUE(DragTrail(h, trail)) << name << ": a trail cannot be dragged";
     }
     WaitFor(
-        h, [&] { return h.level().IsEnd; }, 5);
+        h, [&] { return h.level().state().IsEnd; }, 5);
   } else {
     TapSolution(h, SolutionOf(resources, name), name);
   }
@@ -125,7 +125,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   std::chrono::year_month_day day{std::chrono::year{2024}, std::chrono::May, std::chrono::day{10}};
   bool restartDue = false;  // at the next level with a bomb
   for (int i = 0; i < levels; ++i) {
-    const std::string name = h.level().PrefabName;
+    const std::string name = h.level().state().PrefabName;
     SCOPED_TRACE("level " + std::to_string(i + 1) + ": " + name);
     const int mainLevel = h.runtime().prefs().GetInt("MainLevelNumber");
     StartPlay(h);
@@ -144,7 +144,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
           << "no restart button";
       const int loads = h.runtime().scene().loadCount();
       h.Run("click RestartButton");
-      ASSERT_EQ(WaitForNextLevel(h, loads).PrefabName, name);
+      ASSERT_EQ(WaitForNextLevel(h, loads).state().PrefabName, name);
       ++restarts;
       StartPlay(h);
     }
@@ -154,7 +154,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       h.Run("click PlayButton");
       ASSERT_TRUE(WaitFor(
           h, [&] { return game::M_Level::I && h.input().IsGameStart; }, 5));
-      ASSERT_EQ(h.level().PrefabName, name);
+      ASSERT_EQ(h.level().state().PrefabName, name);
       ++homes;
     }
     ASSERT_NO_FATAL_FAILURE(Win(h, resources, name));
@@ -178,10 +178,10 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       ASSERT_EQ(h.Report()["daily"]["popUp"], true);
       loads = h.runtime().scene().loadCount();
       h.Run("click DCPlayButton");
-      ASSERT_TRUE(WaitForNextLevel(h, loads).DailyLevel);
+      ASSERT_TRUE(WaitForNextLevel(h, loads).state().DailyLevel);
       ++daily;
       StartPlay(h);
-      ASSERT_NO_FATAL_FAILURE(Win(h, resources, h.level().PrefabName));
+      ASSERT_NO_FATAL_FAILURE(Win(h, resources, h.level().state().PrefabName));
       loads = h.runtime().scene().loadCount();
       h.Run("click NextButton");
       WaitForNextLevel(h, loads);

@@ -1,3 +1,5 @@
+#include "engine/core/scene.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace engine;
@@ -58,7 +60,7 @@ class SceneTest : public ::testing::Test {
   void SetUp() override { gTrace = &trace; }
   void TearDown() override { gTrace = nullptr; }
   std::vector<std::string> trace;
-  Scene scene;
+  StandaloneScene scene;
 };
 
 TEST_F(SceneTest, HooksRunInOrderOfLife) {
@@ -286,7 +288,7 @@ TEST_F(SceneTest, BehaviourDestroyedInsideAPhaseNeverRunsAgain) {
 }
 
 TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
-  Scene scene;
+  StandaloneScene scene;
   Transform& top = scene.CreateObject("top").transform();
   Transform& mid = scene.CreateObject("mid", &top).transform();
   Transform& leaf = scene.CreateObject("leaf", &mid).transform();

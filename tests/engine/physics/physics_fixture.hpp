@@ -9,6 +9,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace physics_test {
 
@@ -43,8 +44,9 @@ class PhysicsTest : public ::testing::Test {
     return world.Raycast(Ray{origin, {0, 0, 1}}, maxDistance, mask);
   }
 
-  PhysicsWorld world;
-  Scene scene{Services{.physics = &world}};
+  StandaloneServices services;
+  PhysicsWorld& world = services.physics;
+  Scene scene{services.services()};
 };
 
 }  // namespace physics_test

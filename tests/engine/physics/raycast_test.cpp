@@ -57,8 +57,9 @@ TEST_F(PhysicsTest, NearColliderThatDoesNotCountLetsTheRayThrough) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PhysicsWorld w;
-    Scene s(Services{.physics = &w});
+    StandaloneServices services;
+    PhysicsWorld& w = services.physics;
+    Scene s(services.services());
     GameObject& holder = s.CreateObject("holder");
     GameObject& near = s.CreateObject("near", &holder.transform());
     near.transform().SetPosition({0, 0, 5});
@@ -163,8 +164,9 @@ TEST_F(PhysicsTest, ShapesScaleWithTheTransform) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    PhysicsWorld w;
-    Scene s(Services{.physics = &w});
+    StandaloneServices services;
+    PhysicsWorld& w = services.physics;
+    Scene s(services.services());
     GameObject& parent = s.CreateObject("parent");
     parent.transform().SetLocalScale(c.scale);
     GameObject& go = s.CreateObject("shape", &parent.transform());

@@ -62,8 +62,9 @@ TEST_F(PhysicsTest, ForceModesChangeVelocityAsDocumented) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    PhysicsWorld w;
-    Scene s(Services{.physics = &w});
+    StandaloneServices services;
+    PhysicsWorld& w = services.physics;
+    Scene s(services.services());
     GameObject& go = s.CreateObject("cube");
     go.AddComponent<BoxCollider>();
     auto& body = go.AddComponent<Rigidbody>();

@@ -92,17 +92,17 @@ TEST_F(PhysicsTest, InactiveBodyLeavesTheSimulationAndComesBack) {
 
 TEST(PhysicsWorldLifetimeTest, SceneMayOutliveTheWorld) {
   auto world = std::make_unique<PhysicsWorld>();
-  Scene scene(Services{.physics = world.get()});
+  StandaloneServices services;
+  Scene scene(services.Use(*world).services());
   GameObject& a = scene.CreateObject("a");
   a.AddComponent<BoxCollider>();
   a.AddComponent<Rigidbody>().SetKinematic(false);
   GameObject& b = scene.CreateObject("b");
   b.AddComponent<BoxCollider>();
   world->Step();
+  // The world lets go of what it held; leaving it afterwards touches nothing.
   world.reset();
-  scene.SetServices(Services{});
   a.SetActive(false);
-  a.SetActive(true);
   scene.Destroy(b);
   scene.FlushDestroys();
 }

@@ -1,12 +1,16 @@
 // The frame loop: the order of the phases within a frame, and scene loads at the next frame.
+#include "engine/platform/runtime.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/platform/runtime.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/silent_player.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/null_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -131,6 +135,21 @@ TEST_F(RuntimeTest, FramesNobodySeesAreNotDrawnAndTheScreenshotShowsTheLastState
   EXPECT_EQ(painter.frames, 5);  // the screenshot runs no frame of its own
   const Color c = render::Texture::FromFile(png)->GetPixel(32, 32);
   EXPECT_NEAR(c.g, 0.5f, 0.01f);
+}
+
+TEST_F(RuntimeTest, HeadlessTheRendererAndThePlayerStandInSilently) {
+  testsupport::LogCapture log;
+  Runtime rt(Options());  // no display, no audio device
+  const auto* renderer = dynamic_cast<const render::NullRenderer*>(&rt.services().renderer);
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_EQ(dynamic_cast<const audio::SilentPlayer*>(&rt.services().audio), &rt.audio());
+  EXPECT_EQ(rt.scene().CreateObject("camera").AddComponent<render::Camera>().screenSize(), Vec2(540, 960));
+  rt.services().audio.PlayOneShot(audio::AudioClip("beep", 44100, 1, std::vector<std::int16_t>(441, 8000)));
+  rt.Advance(0.1);
+  EXPECT_EQ(renderer->frames(), 0);  // nothing drawn
+  EXPECT_FALSE(rt.Screenshot(std::filesystem::path(data.path()) / "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.path()) / "shot.png"));
+  EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace

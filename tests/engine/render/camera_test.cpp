@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/null_renderer.hpp"
 
 using namespace engine;
@@ -35,7 +36,7 @@ class CameraTest : public ::testing::Test {
   /// A point given in the camera's own axes (x right, y up, z forward).
   Vec3 FromCamera(Vec3 local) const { return cam->transform().position() + cam->transform().rotation() * local; }
 
-  Scene scene;
+  StandaloneScene scene;
   Camera* cam = nullptr;
 };
 
@@ -107,16 +108,15 @@ TEST_F(CameraTest, ViewportRectMapsScreenToItsOwnPart) {
 
 TEST(CameraScreenSize, ComesFromTheScenesRenderer) {
   NullRenderer renderer({1080, 1920});
-  Services services;
-  services.renderer = &renderer;
-  Scene scene(services);
+  StandaloneServices services;
+  Scene scene(services.Use(renderer).services());
   Camera& cam = scene.CreateObject("c").AddComponent<Camera>();
   EXPECT_EQ(cam.screenSize(), Vec2(1080, 1920));
   EXPECT_EQ(cam.WorldToScreenPoint({0, 0, 5}), Vec3(540, 960, 5));
 }
 
 TEST(CameraMain, IsTheFirstActiveEnabledCameraTaggedMainCamera) {
-  Scene scene;
+  StandaloneScene scene;
   EXPECT_EQ(Camera::Main(scene), nullptr);
   GameObject& untagged = scene.CreateObject("untagged");
   untagged.AddComponent<Camera>();
@@ -140,7 +140,7 @@ TEST(CameraMain, IsTheFirstActiveEnabledCameraTaggedMainCamera) {
 }
 
 TEST(CameraMain, EachSceneHasItsOwnAndADestroyedOneIsGone) {
-  Scene a, b;
+  StandaloneScene a, b;
   GameObject& inA = a.CreateObject("a");
   inA.SetTag("MainCamera");
   Camera& camA = inA.AddComponent<Camera>();

@@ -41,9 +41,7 @@ void GlRenderTest::SetUp() {
   SdlGlSurface* surface = SharedSurface(&why);
   if (!surface) GTEST_SKIP() << "no GL context in this environment: " << why;
   renderer = std::make_unique<GlRenderer>(*surface, resources);
-  Services services;
-  services.renderer = renderer.get();
-  scene = std::make_unique<Scene>(services);
+  scene = std::make_unique<Scene>(services.Use(*renderer).services());
 }
 
 void GlRenderTest::TearDown() {

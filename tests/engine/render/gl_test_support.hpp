@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gl_renderer.hpp"
 #include "engine/render/material.hpp"
@@ -40,6 +41,7 @@ class GlRenderTest : public ::testing::Test {
 
   engine::ResourceFolder resources{engine::ResourceFolder::DefaultRoot()};
   std::unique_ptr<engine::render::GlRenderer> renderer;
+  engine::StandaloneServices services;
   std::unique_ptr<engine::Scene> scene;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/mesh_draw.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_shapes.hpp"
@@ -19,7 +20,7 @@ using namespace engine::render;
 namespace {
 
 TEST(MeshRenderer, MaterialMakesItsOwnCopyOnceAndSharedMaterialIsShared) {
-  Scene scene;
+  StandaloneScene scene;
   auto shared = Material::Make(Color::Rgb(1, 0, 0));
   MeshRenderer& a = scene.CreateObject("a").AddComponent<MeshRenderer>(shared);
   MeshRenderer& b = scene.CreateObject("b").AddComponent<MeshRenderer>(shared);
@@ -71,7 +72,7 @@ TEST(DrawOrder, OpaqueGroupsEqualKeysAndTransparentGoesBackToFrontBySortingOrder
 }
 
 TEST(SceneGather, CollectsEnabledRenderersOfActiveObjectsInHierarchyOrder) {
-  Scene scene;
+  StandaloneScene scene;
   auto mesh = SharedCellPrism(CellShape::Square);
   auto make = [&](const char* name, Transform* parent) -> GameObject& {
     GameObject& go = scene.CreateObject(name, parent);
@@ -104,7 +105,7 @@ TEST(NullRenderer, HasASizeAndWritesNoScreenshot) {
   EXPECT_EQ(r.drawableSize(), Vec2(540, 960));
   r.SetSize({100, 200});
   EXPECT_EQ(r.drawableSize(), Vec2(100, 200));
-  Scene scene;
+  StandaloneScene scene;
   r.Render(scene, {});
   EXPECT_EQ(r.frames(), 1);
   testsupport::LogCapture log;

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 using namespace engine;
 using namespace engine::render;
@@ -30,7 +31,7 @@ class ParticleSystemTest : public ::testing::Test {
         &go.transform());
     return *out;
   }
-  Scene scene;
+  StandaloneScene scene;
 };
 
 TEST_F(ParticleSystemTest, BurstsEmitOncePerCycleAtTheirTime) {

@@ -1,10 +1,12 @@
+#include "engine/time/routine.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/scene.hpp"
-#include "engine/time/routine.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/time/time.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -15,8 +17,6 @@ namespace {
 // Drives the parts of a frame that routines care about, 0.02 s per frame.
 class RoutineTest : public ::testing::Test {
  protected:
-  RoutineTest() : routines(time), scene(Services{.time = &time, .routines = &routines}) {}
-
   void Frame(double dt = 0.02) {
     time.BeginFrame(dt);
     while (time.NextFixedStep()) routines.ResumeFixedWaits();
@@ -27,9 +27,10 @@ class RoutineTest : public ::testing::Test {
 
   Component& MakeOwner(const char* name = "owner") { return scene.CreateObject(name).AddComponent<Component>(); }
 
-  Time time;
-  RoutineScheduler routines;
-  Scene scene;
+  StandaloneServices services;
+  Time& time = services.time;
+  RoutineScheduler& routines = services.routines;
+  Scene scene{services.services()};
   std::vector<std::string> trace;
 };
 

@@ -8,14 +8,13 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/tween/tween_manager.hpp"
 
 namespace tweentest {
 
 class TweenTest : public ::testing::Test {
  protected:
-  TweenTest() : scene(engine::Services{.tweens = &tweens}) {}
-
   engine::Transform& Make(const char* name = "obj") { return scene.CreateObject(name).transform(); }
   /// Frames of dt each, as the frame loop would run them.
   void Frames(int n, float dt = 0.1f) {
@@ -26,8 +25,9 @@ class TweenTest : public ::testing::Test {
     }
   }
 
-  engine::TweenManager tweens;
-  engine::Scene scene;
+  engine::StandaloneServices services;
+  engine::TweenManager& tweens = services.tweens;
+  engine::Scene scene{services.services()};
   std::vector<std::string> events;
 };
 

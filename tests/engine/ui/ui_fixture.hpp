@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/scripted_pointer.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -90,10 +91,11 @@ class UiTest : public ::testing::Test {
     return p.value_or(Vec2(-1, -1));
   }
 
-  Input input;
-  Time time;
-  UiSystem ui;
-  Scene scene{Services{.time = &time, .input = &input, .ui = &ui}};
+  StandaloneServices services;
+  Input& input = services.input;
+  Time& time = services.time;
+  UiSystem& ui = services.ui;
+  Scene scene{services.services()};
   ScriptedPointer pointer{input};
   Canvas* canvas = nullptr;
 };

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/render/camera.hpp"
 
 using engine::Vec3;
@@ -92,7 +91,7 @@ TEST(BoardFraming, KeepsAFewCellsFromFillingTheScreen) {
 
 // The framing's projection is the game camera's, so what it keeps clear is what the player sees.
 TEST(BoardFraming, ProjectsAsTheGameCameraDoes) {
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   engine::GameObject& go = scene.CreateObject("camera");
   go.transform().SetPosition({3, 12, -9});
   go.transform().SetEulerAngles({65, 0, 0});

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/time.hpp"
 #include "tests/support/log_capture.hpp"
@@ -18,17 +19,16 @@ namespace {
 
 class HelperTest : public ::testing::Test {
  protected:
-  HelperTest() : routines(time), scene(engine::Services{.time = &time, .routines = &routines}) {}
-
   void Frame() {
     time.BeginFrame(0.1);
     time.EndFixedSteps();
     routines.ResumeFrameWaits();
   }
 
-  engine::Time time;
-  engine::RoutineScheduler routines;
-  engine::Scene scene;
+  engine::StandaloneServices services;
+  engine::Time& time = services.time;
+  engine::RoutineScheduler& routines = services.routines;
+  engine::Scene scene{services.services()};
 };
 
 TEST_F(HelperTest, InvokeActionWaitsCallsOnceThenEndsAFrameLater) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace game {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class Thing : public engine::Component {};
 
 TEST(Published, TheRuleDecidesWhichOfTwoInstancesHoldsTheHandle) {
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   Thing& a = scene.CreateObject("a").AddComponent<Thing>();
   Thing& b = scene.CreateObject("b").AddComponent<Thing>();
   Published<Thing> last;
@@ -35,7 +36,7 @@ TEST(Published, TheRuleDecidesWhichOfTwoInstancesHoldsTheHandle) {
 }
 
 TEST(Published, GetOrFindsAndPublishesOnlyWhenNoneIsPublished) {
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   Thing& a = scene.CreateObject("a").AddComponent<Thing>();
   Thing& b = scene.CreateObject("b").AddComponent<Thing>();
   Published<Thing> handle;

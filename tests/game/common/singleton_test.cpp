@@ -5,6 +5,7 @@
 #include "engine/core/active_scene.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace {
 
@@ -15,7 +16,7 @@ class SingletonTest : public ::testing::Test {
  protected:
   SingletonTest() { engine::SetActiveScene(&scene); }
   ~SingletonTest() override { engine::SetActiveScene(nullptr); }
-  engine::Scene scene;
+  engine::StandaloneScene scene;
 };
 
 TEST_F(SingletonTest, FindsLazilyAndNeverCreates) {

@@ -5,6 +5,7 @@
 #include "engine/audio/recording_player.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/time/time.hpp"
 #include "game/common/m_haptic.hpp"
@@ -27,9 +28,7 @@ SoundEffectGroup Group(const std::string& name, std::vector<std::string> clips) 
 
 class SoundTest : public ::testing::Test {
  protected:
-  SoundTest()
-      : prefs(engine::PrefStore::OpenInMemory()),
-        scene(engine::Services{.time = &time, .audio = &player, .prefs = prefs.get()}) {
+  SoundTest() {
     auto& s = scene.CreateObject("MySoundSystem").AddComponent<MySoundSystem>();
     s.soundPackSO = std::make_shared<SoundPackSO>();
     s.soundPackSO->soundEffectGroups = {Group("Open", {"Open_1", "Open_2"}), Group("Open", {"Other"}),
@@ -44,10 +43,10 @@ class SoundTest : public ::testing::Test {
     for (const auto& p : player.played()) out.push_back(p.clip);
     return out;
   }
-  engine::Time time;
   engine::audio::RecordingPlayer player;
-  std::unique_ptr<engine::PrefStore> prefs;
-  engine::Scene scene;
+  engine::StandaloneServices services;
+  engine::PrefStore* prefs = &services.prefs;
+  engine::Scene scene{services.Use(player).services()};
 };
 
 TEST_F(SoundTest, TheSwitchMustReadExactlyOne) {

@@ -1,4 +1,6 @@
 // The row, the animated climb and the standings in a scene of their own, driven frame by frame.
+#include "game/scenes/leaderboard_climb.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 
 #include "engine/core/active_scene.hpp"
 #include "engine/core/random.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/time/task.hpp"
 #include "engine/time/time.hpp"
@@ -15,11 +18,10 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 #include "game/scenes/leaderboard_content.hpp"
-#include "game/leaderboard/leaderboard.hpp"
-#include "game/scenes/leaderboard_climb.hpp"
 #include "game/scenes/leaderboard_standings.hpp"
 #include "game/scenes/leaderboard_templates.hpp"
 #include "tests/support/log_capture.hpp"
@@ -130,14 +132,14 @@ class LeaderboardScene : public ::testing::Test {
   }
 
   testsupport::LogCapture log;
-  engine::Time time;
-  engine::TaskScheduler tasks{&time};
+  engine::StandaloneServices services;
+  engine::Time& time = services.time;
+  engine::TaskScheduler& tasks = services.tasks;
   engine::TaskScheduler::CurrentScope scope{tasks};
-  engine::TweenManager tweens;
-  engine::ui::UiSystem ui;
-  std::unique_ptr<engine::PrefStore> prefs = engine::PrefStore::OpenInMemory();
-  engine::Scene scene{engine::Services{.time = &time, .tasks = &tasks, .tweens = &tweens, .ui = &ui,
-                                       .prefs = prefs.get()}};
+  engine::TweenManager& tweens = services.tweens;
+  engine::ui::UiSystem& ui = services.ui;
+  engine::PrefStore* prefs = &services.prefs;
+  engine::Scene scene{services.services()};
   std::shared_ptr<LeaderboardContent> content;
   engine::GameObject* success = nullptr;
   engine::GameObject* next = nullptr;

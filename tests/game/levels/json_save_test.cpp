@@ -1,17 +1,19 @@
+#include "game/levels/json_save.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/scene.hpp"
-#include "game/levels/json_save.hpp"
+#include "engine/platform/standalone_services.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace game;
 
 TEST(JsonSave, WritesTheCompactFileThatReadsBackAndRefusesUnsafeNames) {
   testsupport::TempDir dir;
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   auto& saver = scene.CreateObject("Saver").AddComponent<JsonSave>();
   saver.folder = std::filesystem::path(dir.path()) / "LevelJsons";
   LevelType level{};

@@ -1,8 +1,10 @@
 // One visible screen, menu pages and pop-ups, and the listeners that hear a change.
+#include "game/ui/screen_owner.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/scene.hpp"
-#include "game/ui/screen_owner.hpp"
+#include "engine/platform/standalone_services.hpp"
 
 namespace game {
 namespace {
@@ -23,7 +25,7 @@ class ScreenOwnerTest : public ::testing::Test {
             home.activeSelf(),  standings.activeSelf(), daily.activeSelf()};
   }
 
-  engine::Scene scene;
+  engine::StandaloneScene scene;
   ScreenOwner& owner;
   engine::GameObject& menu = scene.CreateObject("MenuCanvas");
   engine::GameObject& success = scene.CreateObject("SuccessScreen");
