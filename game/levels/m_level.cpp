@@ -182,6 +182,9 @@ void M_Level::LoadLevelObject() {
 
   state_.PrefabName = c.name;
   state_.isBonusLevel = c.isBonusLevel;
+  // A won daily level saves this index back; a level that chooses none keeps the stored one, so the
+  // daily win never writes 0 over the loop's last level.
+  state_.LastPlayedLevelIndex = in.LastPlayedLevelIndex;
   if (c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase)
     state_.LastPlayedLevelIndex = c.lastPlayedLevelIndex;
   if (c.storeLastLoopScene >= 0) prefs.SetInt("lastLoopScene", c.storeLastLoopScene);
