@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/texture.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "game/scenes/leaderboard_content.hpp"
 #include "tests/support/log_capture.hpp"
@@ -24,7 +25,11 @@ TEST(LeaderboardContent, TheShippedConfigurationLoadsWithItsMedalsAndDefaults) {
   for (const auto& m : c->data->leaderboardMedalDatas) medals.push_back(PictureName(m.MedalSprite()));
   EXPECT_EQ(medals, (std::vector<std::string>{"Master", "Platinium", "Gold", "Silver", "Bronze"}));
   EXPECT_EQ(PictureName(c->data->GetMedalByRank(c->rankData->playerStartRank)), "Bronze");
-  EXPECT_EQ(c->backgrounds.size(), 5u);
+  ASSERT_EQ(c->backgrounds.size(), 5u);
+  for (const auto& page : c->backgrounds) {
+    EXPECT_FALSE(page->texture->realised()) << page->name << ": a page is rasterised when it first shows";
+    EXPECT_EQ(page->size, engine::Vec2(540, 960)) << page->name << ": stretched over the page";
+  }
   EXPECT_EQ(c->animation.WaitingTimeInMilliSeconds(), 2500);
   EXPECT_TRUE(c->playerFlag);
 }
