@@ -53,6 +53,7 @@ void Window::SetTextInputActive(bool active) {
 Vec2 Window::drawableSize() const { return surface_->drawableSize(); }
 void Window::MakeCurrent() { surface_->MakeCurrent(); }
 bool Window::isGles() const { return surface_->isGles(); }
+bool Window::visible() const { return surface_->visible(); }
 Vec2 Window::windowSize() const { return surface_->windowSize(); }
 std::string Window::description() const { return surface_->description(); }
 

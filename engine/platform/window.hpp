@@ -46,6 +46,7 @@ class Window : public render::GlSurface {
   Vec2 drawableSize() const override;
   void MakeCurrent() override;
   bool isGles() const override;
+  bool visible() const override;
   Vec2 windowSize() const;
   /// GL version and renderer, for the log.
   std::string description() const;

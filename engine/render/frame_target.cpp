@@ -61,32 +61,43 @@ void FrameTarget::Resize(glm::ivec2 size) {
 
 void FrameTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msFbo_ : fbo_); }
 
-void FrameTarget::Present() {
+void FrameTarget::Present(bool toWindow) {
   glDisable(GL_SCISSOR_TEST);
   if (samples_ > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // On a software rasteriser this copy is a shader of its own, compiled at the first frame, and
+  // it fills the window's buffer.
+  if (toWindow) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   presented_ = true;
 }
 
-std::shared_ptr<Texture> FrameTarget::ReadBack() const {
-  if (!presented_) return nullptr;
+std::vector<std::uint8_t> FrameTarget::ReadRows() const {
+  if (!presented_) return {};
   const auto w = static_cast<std::size_t>(size_.x), h = static_cast<std::size_t>(size_.y);
-  std::vector<std::uint8_t> gl(w * h * 4), rows(w * h * 4);
+  std::vector<std::uint8_t> rows(w * h * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, gl.data());
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  for (std::size_t y = 0; y < h; ++y) {
-    std::copy_n(gl.data() + (h - 1 - y) * w * 4, w * 4, rows.data() + y * w * 4);
-    for (std::size_t x = 0; x < w; ++x) rows[(y * w + x) * 4 + 3] = 255;
-  }
+  for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+  return rows;
+}
+
+std::shared_ptr<Texture> FrameTarget::ReadBack() const {
+  std::vector<std::uint8_t> rows = ReadRows();
+  if (rows.empty()) return nullptr;
+  // Turned over in place: one frame's worth of memory, not two.
+  const auto row = static_cast<std::ptrdiff_t>(size_.x) * 4;
+  for (std::ptrdiff_t y = 0; y < size_.y / 2; ++y)
+    std::swap_ranges(rows.begin() + row * y, rows.begin() + row * (y + 1), rows.begin() + row * (size_.y - 1 - y));
   return std::make_shared<Texture>(size_.x, size_.y, std::move(rows));
 }
 

@@ -3,7 +3,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
@@ -23,10 +25,13 @@ class FrameTarget {
   /// (Re)creates the buffers when the size changed.
   void Resize(glm::ivec2 size);
   void BindForDrawing() const;
-  /// Resolves the samples into the readable copy and copies that to the window's framebuffer.
-  void Present();
+  /// Resolves the samples into the readable copy and, `toWindow`, copies that to the window's
+  /// framebuffer (a window nobody sees needs no copy).
+  void Present(bool toWindow = true);
   /// The last presented frame, rows top-down, opaque; nullptr before the first.
   std::shared_ptr<Texture> ReadBack() const;
+  /// The same pixels with the rows bottom-up, as GL holds them; empty before the first frame.
+  std::vector<std::uint8_t> ReadRows() const;
 
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }

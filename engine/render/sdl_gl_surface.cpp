@@ -37,7 +37,7 @@ void StartVideo(bool preferOffscreen) {
 
 }  // namespace
 
-SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) {
+SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : hidden_(options.hidden) {
   StartVideo(options.offscreenDriver);
   if (!TryContext(options, true) && !TryContext(options, false)) {
     const std::string why = SDL_GetError();

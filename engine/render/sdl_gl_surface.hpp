@@ -32,6 +32,7 @@ class SdlGlSurface : public GlSurface {
   Vec2 drawableSize() const override;
   void MakeCurrent() override;
   bool isGles() const override { return gles_; }
+  bool visible() const override { return !hidden_; }
 
   /// Window size in points (SDL's event coordinates).
   Vec2 windowSize() const;
@@ -46,6 +47,7 @@ class SdlGlSurface : public GlSurface {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool gles_ = true;
+  bool hidden_ = false;
 };
 
 }  // namespace engine::render
