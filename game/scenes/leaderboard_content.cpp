@@ -1,7 +1,6 @@
 #include "game/scenes/leaderboard_content.hpp"
 
 #include <map>
-#include <tuple>
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
@@ -91,14 +90,11 @@ T Read(const engine::ResourceFolder& res, const std::string& file) {
   return engine::ReadRecord<T>(ReadJson(res, file), "config/" + file);
 }
 
-/// How a picture is drawn: in its own aspect (its size is read by rasterising it now, and a broken
-/// file turns the leaderboard off), or stretched over its rectangle (its size is the raster box, and
-/// it is rasterised when first shown; a broken file is then reported by name and drawn plain).
-enum class Fit { OwnAspect, Stretched };
-
 /// An SVG picture by resource name without extension; its asset name is the last part of the name.
+/// It is rasterised when first drawn (its size, which keeps a flag's or medal's aspect, is then
+/// known); a file that is there but broken is then reported by name and drawn plain.
 Picture LoadPicture(const engine::ResourceFolder& res, const std::string& name, glm::ivec2 raster,
-                    const std::string& file, const std::string& member, Fit fit = Fit::OwnAspect) {
+                    const std::string& file, const std::string& member) {
   std::optional<std::filesystem::path> path;
   try {
     path = res.Find("art/" + name + ".svg");
@@ -107,8 +103,8 @@ Picture LoadPicture(const engine::ResourceFolder& res, const std::string& name, 
   }
   if (!path) Fail(file, member, "the picture art/" + name + ".svg is missing");
   // Shared by every load of the game: rasterised once per picture and size.
-  static std::map<std::tuple<std::string, int, int, Fit>, Picture> cache;
-  const auto key = std::make_tuple(path->string(), raster.x, raster.y, fit);
+  static std::map<std::pair<std::string, std::pair<int, int>>, Picture> cache;
+  const auto key = std::make_pair(path->string(), std::make_pair(raster.x, raster.y));
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto sprite = std::make_shared<engine::ui::Sprite>();
   const auto slash = name.find_last_of('/');
@@ -116,9 +112,6 @@ Picture LoadPicture(const engine::ResourceFolder& res, const std::string& name, 
   try {
     auto texture = engine::render::Texture::FromFile(*path, raster);
     texture->wrap = engine::render::TextureWrap::Clamp;
-    sprite->size = fit == Fit::Stretched
-                       ? engine::Vec2(static_cast<float>(raster.x), static_cast<float>(raster.y))
-                       : engine::Vec2(static_cast<float>(texture->width()), static_cast<float>(texture->height()));
     sprite->texture = std::move(texture);
   } catch (const std::exception& e) {
     Fail(file, member, e.what());
@@ -204,8 +197,7 @@ std::shared_ptr<const LeaderboardContent> LoadLeaderboardContent(const engine::R
     Fail("leaderboard_data", "\"pageBackgrounds\"", "needs 5 pictures: Bronze, Silver, Gold, Platinium, Master");
   for (std::size_t i = 0; i < data.pageBackgrounds.size(); ++i)
     c->backgrounds.push_back(
-        LoadPicture(res, data.pageBackgrounds[i], {540, 960}, "leaderboard_data", Item("pageBackgrounds", i),
-                    Fit::Stretched));
+        LoadPicture(res, data.pageBackgrounds[i], {540, 960}, "leaderboard_data", Item("pageBackgrounds", i)));
   return c;
 }
 

@@ -25,11 +25,12 @@ TEST(LeaderboardContent, TheShippedConfigurationLoadsWithItsMedalsAndDefaults) {
   for (const auto& m : c->data->leaderboardMedalDatas) medals.push_back(PictureName(m.MedalSprite()));
   EXPECT_EQ(medals, (std::vector<std::string>{"Master", "Platinium", "Gold", "Silver", "Bronze"}));
   EXPECT_EQ(PictureName(c->data->GetMedalByRank(c->rankData->playerStartRank)), "Bronze");
-  ASSERT_EQ(c->backgrounds.size(), 5u);
-  for (const auto& page : c->backgrounds) {
-    EXPECT_FALSE(page->texture->realised()) << page->name << ": a page is rasterised when it first shows";
-    EXPECT_EQ(page->size, engine::Vec2(540, 960)) << page->name << ": stretched over the page";
-  }
+  EXPECT_EQ(c->backgrounds.size(), 5u);
+  std::vector<Picture> pictures = c->backgrounds;
+  pictures.insert(pictures.end(), c->flagPool->flags.begin(), c->flagPool->flags.end());
+  for (const auto& m : c->data->leaderboardMedalDatas) pictures.push_back(m.MedalSprite());
+  for (const auto& p : pictures)
+    EXPECT_FALSE(p->texture->realised()) << p->name << ": rasterised when first drawn, not at start-up";
   EXPECT_EQ(c->animation.WaitingTimeInMilliSeconds(), 2500);
   EXPECT_TRUE(c->playerFlag);
 }
