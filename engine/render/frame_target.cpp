@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine::render {
@@ -79,25 +80,28 @@ void FrameTarget::Present(bool toWindow) {
   presented_ = true;
 }
 
-std::vector<std::uint8_t> FrameTarget::ReadRows() const {
-  if (!presented_) return {};
-  const auto w = static_cast<std::size_t>(size_.x), h = static_cast<std::size_t>(size_.y);
-  std::vector<std::uint8_t> rows(w * h * 4);
+bool FrameTarget::ReadRows(int first, int count, std::span<std::uint8_t> rgba) const {
+  if (!presented_) return false;
+  const auto row = static_cast<std::ptrdiff_t>(size_.x) * 4;
+  if (first < 0 || count < 0 || first + count > size_.y || rgba.size() < static_cast<std::size_t>(row * count))
+    throw std::out_of_range("rows " + std::to_string(first) + " + " + std::to_string(count) + " of a frame of " +
+                            std::to_string(size_.y));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL's first row is the bottom one.
+  glReadPixels(0, size_.y - first - count, size_.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
-  return rows;
+  const auto begin = rgba.begin();
+  for (std::ptrdiff_t y = 0; y < count / 2; ++y)
+    std::swap_ranges(begin + row * y, begin + row * (y + 1), begin + row * (count - 1 - y));
+  for (std::ptrdiff_t i = 3; i < row * count; i += 4) begin[i] = 255;
+  return true;
 }
 
 std::shared_ptr<Texture> FrameTarget::ReadBack() const {
-  std::vector<std::uint8_t> rows = ReadRows();
-  if (rows.empty()) return nullptr;
-  // Turned over in place: one frame's worth of memory, not two.
-  const auto row = static_cast<std::ptrdiff_t>(size_.x) * 4;
-  for (std::ptrdiff_t y = 0; y < size_.y / 2; ++y)
-    std::swap_ranges(rows.begin() + row * y, rows.begin() + row * (y + 1), rows.begin() + row * (size_.y - 1 - y));
+  if (!presented_) return nullptr;
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) * 4);
+  ReadRows(0, size_.y, rows);
   return std::make_shared<Texture>(size_.x, size_.y, std::move(rows));
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
@@ -30,9 +30,13 @@ class FrameTarget {
   void Present(bool toWindow = true);
   /// The last presented frame, rows top-down, opaque; nullptr before the first.
   std::shared_ptr<Texture> ReadBack() const;
-  /// The same pixels with the rows bottom-up, as GL holds them; empty before the first frame.
-  std::vector<std::uint8_t> ReadRows() const;
+  /// Rows `first` to first + count - 1 of the last presented frame (0 is the top one) into
+  /// `rgba`, top-down and opaque; false before the first frame. A screenshot reads a band at a
+  /// time: no second whole frame in memory.
+  bool ReadRows(int first, int count, std::span<std::uint8_t> rgba) const;
 
+  /// A frame has been presented (and can be read).
+  bool presented() const { return presented_; }
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }
 

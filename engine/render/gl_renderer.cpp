@@ -183,13 +183,13 @@ std::shared_ptr<Texture> GlRenderer::ReadBack() {
 
 bool GlRenderer::Screenshot(const std::filesystem::path& png) {
   impl_->surface.MakeCurrent();
-  // Written from the rows as GL holds them: no turned-over copy of the frame.
-  const std::vector<std::uint8_t> rows = impl_->target.ReadRows();
-  if (rows.empty()) {
+  const FrameTarget& target = impl_->target;
+  if (!target.presented()) {
     LogWarning("no screenshot written to " + png.string() + ": nothing has been rendered yet");
     return false;
   }
-  return WritePng(png, impl_->target.size().x, impl_->target.size().y, rows, true);
+  return WritePng(png, target.size().x, target.size().y,
+                  [&](int first, int count, std::span<std::uint8_t> rgba) { target.ReadRows(first, count, rgba); });
 }
 
 }  // namespace engine::render

@@ -1,17 +1,19 @@
-// PngEncoder: the platform's PNG writer behind WritePng (libpng natively, SDL_image in the browser).
+// EncodePng: the platform's PNG writer behind WritePng (libpng natively, SDL_image in the browser).
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
+
+#include "engine/render/png_file.hpp"
 
 namespace engine::render {
 
-/// Writes a picture WritePng has checked (rgba holds width * height * 4 bytes, both positive).
-/// Returns why it could not, leaving no file behind.
+/// Rows asked of the source at a time.
+inline constexpr int kPngBandRows = 32;
+
+/// Writes a picture WritePng has checked (both sizes positive). Returns why it could not, leaving
+/// no file behind.
 std::optional<std::string> EncodePng(const std::filesystem::path& file, int width, int height,
-                                     std::span<const std::uint8_t> rgba, bool bottomUp);
+                                     const PngBandSource& source);
 
 }  // namespace engine::render
