@@ -99,7 +99,7 @@ void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const Render
   ui.CollectScreen(list, uiBatches);
   uiPass.Draw(uiBatches, glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), false, stats);
 
-  target.Present(surface.visible());
+  target.Present(surface.presents());
   text.EndFrame();
 }
 

@@ -48,7 +48,7 @@ void StartVideo(bool preferOffscreen) {
 
 }  // namespace
 
-SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : hidden_(options.hidden) {
+SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : present_(options.present) {
   StartVideo(options.offscreenDriver);
   if (!TryContext(options, true) && !TryContext(options, false)) {
     const std::string why = SDL_GetError();
