@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
@@ -121,7 +125,12 @@ TEST_F(DrawListTest, ASpriteWithoutASizeKeepsItsPicturesOwnAspectKnownWhenFirstD
 
   img.SetSprite(broken);
   testsupport::LogCapture log;
-  items = Items();
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler sdlImageLeaksItsParseOnFailure;
+#endif
+    items = Items();
+  }
   Items();
   ASSERT_EQ(items.size(), 1u) << "drawn plain, over its whole rect";
   EXPECT_NEAR(items[0].corners[2].y - items[0].corners[0].y, 50, 1e-3);
