@@ -553,8 +553,17 @@ struct PhysicsWorld::Impl {
     return hit;
   }
 
+  // Bullet's pools hold 4096 contact manifolds and algorithms by default, 4 MB made and touched
+  // at start-up; the game's few moving bodies touch a handful, and Bullet allocates past a full pool.
+  static btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+  }
+
   PhysicsWorld& owner;
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -14,6 +14,7 @@ Window::Window(const WindowOptions& o) {
   s.title = o.title;
   s.hidden = o.offscreen;
   s.offscreenDriver = o.offscreen;
+  s.present = !o.offscreen;
   s.vsync = o.vsync;
   s.resizable = o.resizable;
   surface_ = std::make_unique<render::SdlGlSurface>(s);
@@ -53,6 +54,7 @@ void Window::SetTextInputActive(bool active) {
 Vec2 Window::drawableSize() const { return surface_->drawableSize(); }
 void Window::MakeCurrent() { surface_->MakeCurrent(); }
 bool Window::isGles() const { return surface_->isGles(); }
+bool Window::presents() const { return surface_->presents(); }
 Vec2 Window::windowSize() const { return surface_->windowSize(); }
 std::string Window::description() const { return surface_->description(); }
 

@@ -20,7 +20,7 @@ struct WindowOptions {
   int height = 960;
   std::string title = "gridlight";
   /// No visible window: SDL's offscreen driver (EGL, no display needed) unless SDL_VIDEODRIVER
-  /// names another, in which case a hidden window of that driver.
+  /// names another, in which case a hidden window of that driver. Frames are not copied onto it.
   bool offscreen = false;
   bool vsync = true;
   bool resizable = true;
@@ -46,6 +46,7 @@ class Window : public render::GlSurface {
   Vec2 drawableSize() const override;
   void MakeCurrent() override;
   bool isGles() const override;
+  bool presents() const override;
   Vec2 windowSize() const;
   /// GL version and renderer, for the log.
   std::string description() const;

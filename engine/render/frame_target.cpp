@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace engine::render {
@@ -61,32 +62,46 @@ void FrameTarget::Resize(glm::ivec2 size) {
 
 void FrameTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msFbo_ : fbo_); }
 
-void FrameTarget::Present() {
+void FrameTarget::Present(bool toWindow) {
   glDisable(GL_SCISSOR_TEST);
   if (samples_ > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // On a software rasteriser this copy is a shader of its own, compiled at the first frame, and
+  // it fills the window's buffer.
+  if (toWindow) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   presented_ = true;
 }
 
-std::shared_ptr<Texture> FrameTarget::ReadBack() const {
-  if (!presented_) return nullptr;
-  const auto w = static_cast<std::size_t>(size_.x), h = static_cast<std::size_t>(size_.y);
-  std::vector<std::uint8_t> gl(w * h * 4), rows(w * h * 4);
+bool FrameTarget::ReadRows(int first, int count, std::span<std::uint8_t> rgba) const {
+  if (!presented_) return false;
+  const auto row = static_cast<std::ptrdiff_t>(size_.x) * 4;
+  if (first < 0 || count < 0 || first + count > size_.y || rgba.size() < static_cast<std::size_t>(row * count))
+    throw std::out_of_range("rows " + std::to_string(first) + " + " + std::to_string(count) + " of a frame of " +
+                            std::to_string(size_.y));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, gl.data());
+  // GL's first row is the bottom one.
+  glReadPixels(0, size_.y - first - count, size_.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  for (std::size_t y = 0; y < h; ++y) {
-    std::copy_n(gl.data() + (h - 1 - y) * w * 4, w * 4, rows.data() + y * w * 4);
-    for (std::size_t x = 0; x < w; ++x) rows[(y * w + x) * 4 + 3] = 255;
-  }
+  const auto begin = rgba.begin();
+  for (std::ptrdiff_t y = 0; y < count / 2; ++y)
+    std::swap_ranges(begin + row * y, begin + row * (y + 1), begin + row * (count - 1 - y));
+  for (std::ptrdiff_t i = 3; i < row * count; i += 4) begin[i] = 255;
+  return true;
+}
+
+std::shared_ptr<Texture> FrameTarget::ReadBack() const {
+  if (!presented_) return nullptr;
+  std::vector<std::uint8_t> rows(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y) * 4);
+  ReadRows(0, size_.y, rows);
   return std::make_shared<Texture>(size_.x, size_.y, std::move(rows));
 }
 

@@ -3,7 +3,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
@@ -23,11 +25,18 @@ class FrameTarget {
   /// (Re)creates the buffers when the size changed.
   void Resize(glm::ivec2 size);
   void BindForDrawing() const;
-  /// Resolves the samples into the readable copy and copies that to the window's framebuffer.
-  void Present();
+  /// Resolves the samples into the readable copy and, `toWindow`, copies that to the window's
+  /// framebuffer (a window nobody sees needs no copy).
+  void Present(bool toWindow = true);
   /// The last presented frame, rows top-down, opaque; nullptr before the first.
   std::shared_ptr<Texture> ReadBack() const;
+  /// Rows `first` to first + count - 1 of the last presented frame (0 is the top one) into
+  /// `rgba`, top-down and opaque; false before the first frame. A screenshot reads a band at a
+  /// time: no second whole frame in memory.
+  bool ReadRows(int first, int count, std::span<std::uint8_t> rgba) const;
 
+  /// A frame has been presented (and can be read).
+  bool presented() const { return presented_; }
   glm::ivec2 size() const { return size_; }
   int samples() const { return samples_; }
 

@@ -17,6 +17,7 @@
 #include "engine/render/gpu_cache.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_pass.hpp"
+#include "engine/render/png_file.hpp"
 #include "engine/render/scene_gather.hpp"
 #include "engine/render/text_cache.hpp"
 #include "engine/render/text_rasterizer.hpp"
@@ -98,7 +99,7 @@ void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const Render
   ui.CollectScreen(list, uiBatches);
   uiPass.Draw(uiBatches, glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), false, stats);
 
-  target.Present();
+  target.Present(surface.presents());
   text.EndFrame();
 }
 
@@ -181,12 +182,14 @@ std::shared_ptr<Texture> GlRenderer::ReadBack() {
 }
 
 bool GlRenderer::Screenshot(const std::filesystem::path& png) {
-  const auto frame = ReadBack();
-  if (!frame) {
+  impl_->surface.MakeCurrent();
+  const FrameTarget& target = impl_->target;
+  if (!target.presented()) {
     LogWarning("no screenshot written to " + png.string() + ": nothing has been rendered yet");
     return false;
   }
-  return frame->SavePng(png);
+  return WritePng(png, target.size().x, target.size().y,
+                  [&](int first, int count, std::span<std::uint8_t> rgba) { target.ReadRows(first, count, rgba); });
 }
 
 }  // namespace engine::render

@@ -14,6 +14,8 @@ class GlSurface {
   virtual void MakeCurrent() = 0;
   /// OpenGL ES (shaders in GLSL ES 3.00) rather than desktop OpenGL 3.3 core.
   virtual bool isGles() const = 0;
+  /// False for a window nobody sees (a screenshot's): frames are not copied onto it.
+  virtual bool presents() const { return true; }
 };
 
 }  // namespace engine::render

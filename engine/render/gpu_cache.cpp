@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/gl_program.hpp"
+#include "engine/render/mipmap_level.hpp"
 
 namespace engine::render {
 
@@ -116,9 +117,7 @@ GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, 
   if (e.id != 0 && !e.source.expired() && e.version == texture->version() && e.wrap == texture->wrap &&
       e.filter == texture->filter && e.mipmaps == texture->mipmaps) {
     if (wantMipmaps && !e.mipmapsMade) {
-      glBindTexture(GL_TEXTURE_2D, e.id);
-      glGenerateMipmap(GL_TEXTURE_2D);
-      ApplyParams({e.wrap, e.filter, true});
+      Upload(*texture, e.id, true);
       e.mipmapsMade = true;
     }
     return e.id;
@@ -152,8 +151,15 @@ void GpuCache::Upload(const render::Texture& t, GLuint id, bool makeMipmaps) {
   }
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  if (makeMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glm::ivec2 size(t.width(), t.height());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // Made here rather than by glGenerateMipmap, which a software rasteriser runs as a shader it
+  // first compiles (tens of milliseconds at start-up).
+  for (GLint level = 1; makeMipmaps && (size.x > 1 || size.y > 1); ++level) {
+    px = NextMipmapLevel(px, size);
+    size = glm::max(size / 2, glm::ivec2(1));
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  }
   ApplyParams({t.wrap, t.filter, makeMipmaps});
 }
 

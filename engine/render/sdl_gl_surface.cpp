@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
+
 
 namespace engine::render {
 
@@ -26,6 +30,13 @@ void StartVideo(bool preferOffscreen) {
   // Video and the GL library stay loaded for the rest of the process once a surface has been made:
   // Mesa loses memory each time its driver is unloaded, and reloading it for the next window is slow.
   static const bool pinned = [] {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // libepoxy asks whether a GLX library is loaded before it resolves each GL function; while none
+    // is, every ask searches the library path (1,700 failed opens at start-up, a tenth of it). With
+    // the system's libGL loaded, privately and never used, its answer is found at once; on an EGL
+    // context GLX then reports no current context, so epoxy goes on to EGL as before.
+    if (!dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL)) (void)dlerror();
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -37,7 +48,7 @@ void StartVideo(bool preferOffscreen) {
 
 }  // namespace
 
-SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) {
+SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : present_(options.present) {
   StartVideo(options.offscreenDriver);
   if (!TryContext(options, true) && !TryContext(options, false)) {
     const std::string why = SDL_GetError();

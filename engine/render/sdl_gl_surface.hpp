@@ -18,6 +18,8 @@ struct SurfaceOptions {
   bool vsync = true;  // where the driver offers it
   /// Prefer SDL's offscreen video driver (EGL without a display) unless SDL_VIDEODRIVER names one.
   bool offscreenDriver = false;
+  /// Frames are copied onto the window; off where nobody will see them (a screenshot's window).
+  bool present = true;
 };
 
 /// Owns one reference on SDL's video subsystem, the window and the context.
@@ -32,6 +34,7 @@ class SdlGlSurface : public GlSurface {
   Vec2 drawableSize() const override;
   void MakeCurrent() override;
   bool isGles() const override { return gles_; }
+  bool presents() const override { return present_; }
 
   /// Window size in points (SDL's event coordinates).
   Vec2 windowSize() const;
@@ -46,6 +49,7 @@ class SdlGlSurface : public GlSurface {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool gles_ = true;
+  bool present_ = true;
 };
 
 }  // namespace engine::render

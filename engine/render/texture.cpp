@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/core/log.hpp"
+#include "engine/render/png_file.hpp"
 #include "engine/render/surface_texture.hpp"
 
 namespace engine::render {
@@ -138,17 +138,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
 
 bool Texture::SavePng(const std::filesystem::path& file) const {
   Realise();
-  // SDL wants a mutable pointer but only reads through it here.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                      width_ * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) {
-    LogWarning("cannot write " + file.string() + ": " + SDL_GetError());
-    return false;
-  }
-  const bool ok = IMG_SavePNG(s, file.string().c_str()) == 0;
-  if (!ok) LogWarning("cannot write " + file.string() + ": " + IMG_GetError());
-  SDL_FreeSurface(s);
-  return ok;
+  return WritePng(file, width_, height_, pixels_);
 }
 
 }  // namespace engine::render

@@ -1,6 +1,12 @@
 // Image: sprite, fill and aspect handling of the rectangle it draws.
 #include "engine/ui/image.hpp"
 
+#include <exception>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/render/texture.hpp"
+
 namespace engine::ui {
 
 namespace {
@@ -18,6 +24,18 @@ Rect FitAspect(const Rect& r, float aspect, Vec2 pivot) {
   return out;
 }
 
+// The sprite's size, or its picture's own where it gives none (an SVG then rasterises here, as it
+// is about to be drawn). A picture that fails is reported here, once, and draws plain.
+Vec2 AspectSize(const Sprite& s) {
+  if ((s.size.x > 0 && s.size.y > 0) || !s.texture) return s.size;
+  try {
+    return {static_cast<float>(s.texture->width()), static_cast<float>(s.texture->height())};
+  } catch (const std::exception& e) {
+    LogError(std::string("cannot draw picture: ") + e.what());
+    return {0, 0};
+  }
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float v) {
@@ -28,8 +46,10 @@ void Image::SetFillAmount(float v) {
 
 void Image::AppendDrawItems(const GraphicContext& context, std::vector<render::UiDrawItem>& out) const {
   Rect r = context.rect;
-  if (preserveAspect_ && sprite_ && sprite_->size.x > 0 && sprite_->size.y > 0)
-    r = FitAspect(r, sprite_->size.x / sprite_->size.y, context.pivot);
+  if (preserveAspect_ && sprite_) {
+    const Vec2 size = AspectSize(*sprite_);
+    if (size.x > 0 && size.y > 0) r = FitAspect(r, size.x / size.y, context.pivot);
+  }
   render::UiDrawItem item = MakeItem(context, r);
   if (sprite_) {
     item.texture = sprite_->texture;

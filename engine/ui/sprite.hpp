@@ -18,7 +18,7 @@ struct Sprite {
   std::string name;
   std::shared_ptr<const render::Texture> texture;
   Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1
-  Vec2 size{0, 0};      // pixels; gives the aspect ratio that preserveAspect keeps
+  Vec2 size{0, 0};      // pixels; gives the aspect ratio that preserveAspect keeps ({0, 0}: the texture's own)
 };
 
 }  // namespace engine::ui

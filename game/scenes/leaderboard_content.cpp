@@ -91,6 +91,8 @@ T Read(const engine::ResourceFolder& res, const std::string& file) {
 }
 
 /// An SVG picture by resource name without extension; its asset name is the last part of the name.
+/// It is rasterised when first drawn (its size, which keeps a flag's or medal's aspect, is then
+/// known); a file that is there but broken is then reported by name and drawn plain.
 Picture LoadPicture(const engine::ResourceFolder& res, const std::string& name, glm::ivec2 raster,
                     const std::string& file, const std::string& member) {
   std::optional<std::filesystem::path> path;
@@ -110,7 +112,6 @@ Picture LoadPicture(const engine::ResourceFolder& res, const std::string& name, 
   try {
     auto texture = engine::render::Texture::FromFile(*path, raster);
     texture->wrap = engine::render::TextureWrap::Clamp;
-    sprite->size = {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     sprite->texture = std::move(texture);
   } catch (const std::exception& e) {
     Fail(file, member, e.what());

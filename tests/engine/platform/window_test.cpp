@@ -164,6 +164,7 @@ class WindowTest : public ::testing::Test {
 TEST_F(WindowTest, OpensAPortraitGlSurfaceAndPumpsEvents) {
   EXPECT_EQ(window->drawableSize(), Vec2(540, 960));
   EXPECT_FALSE(window->description().empty());
+  EXPECT_FALSE(window->presents()) << "nobody sees an offscreen window: frames are not copied onto it";
   Input input;
   EXPECT_TRUE(window->PollEvents(input));
   EXPECT_EQ(input.screenSize(), Vec2(540, 960));

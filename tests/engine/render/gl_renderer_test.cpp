@@ -77,13 +77,17 @@ TEST_F(GlRendererTest, ScreenshotWritesTheLastFrameAsAPng) {
   AddCamera({0, 0, -10}, Color::Rgb(0.0f, 0.2f, 0.4f));
   AddMesh(SharedCellPrism(CellShape::Hexagon), Material::Make(Color::Rgb(1, 0.8f, 0), Shading::Unlit), {0, 0, 0},
           {-90, 0, 0});
-  renderer->Render(*scene, {});
+  // A rect near one corner: a frame written upside down or mirrored would not match.
+  UiDrawList list;
+  list.items.push_back(ScreenRect({20, 700}, {120, 760}, Color::Rgb(0.9f, 0.1f, 0.3f)));
+  renderer->Render(*scene, list);
   ASSERT_TRUE(renderer->Screenshot(png));
   const auto loaded = Texture::FromFile(png);
   EXPECT_EQ(loaded->width(), 540);
   EXPECT_EQ(loaded->height(), 960);
   EXPECT_TRUE(ColorNear(At(*loaded, kCentre), Color::Rgb(1, 0.8f, 0), 0));
   EXPECT_TRUE(ColorNear(At(*loaded, {5, 950}), Color::Rgb(0.0f, 0.2f, 0.4f), 0));
+  EXPECT_TRUE(loaded->pixels() == renderer->ReadBack()->pixels()) << "the file holds the frame as drawn";
 }
 
 TEST_F(GlRendererTest, ScreenRectsDrawTheirColourFillAndClipInPlace) {
@@ -245,6 +249,20 @@ TEST_F(GlRendererTest, TransparentMaterialsBlendAndTextureOffsetsMoveThePicture)
   m->color = {1, 1, 1, 0.5f};
   m->mode = RenderMode::Transparent;
   EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0.5f, 0.5f, 0.5f), 2 * kByte));
+}
+
+TEST_F(GlRendererTest, AMinifiedTextureShowsTheMeanOfItsPixels) {
+  AddCamera({0, 0, -10}, Color::Black());
+  // Red and blue columns, 256 x 4 (the long thin strip of the cells' shine): drawn about 16
+  // pixels across, it shows a level where each pixel averages many columns. A level missing from
+  // the chain would show black; no mipmaps at all, red or blue.
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 256; ++x) px.insert(px.end(), {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
+  auto m = Material::Make(Color::White(), Shading::Unlit);
+  m->mainTexture = std::make_shared<Texture>(256, 4, std::move(px));
+  AddMesh(SharedQuad(), m, {0, 0, 0}).transform().SetLocalScale({0.2f, 0.2f, 1});
+  EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0.5f, 0, 0.5f), 2 * kByte));
 }
 
 TEST_F(GlRendererTest, ATextureTooLargeForTheDriverDrawsPlainWithOneError) {

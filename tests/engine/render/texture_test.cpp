@@ -31,14 +31,19 @@ TEST(Texture, RefusesPixelsThatDoNotMatchItsSize) {
 TEST(Texture, PngRoundTripsRowsTopDown) {
   testsupport::TempDir dir;
   const auto file = std::filesystem::path(dir.path()) / "two.png";
-  // Top row red, bottom row half-transparent blue.
-  Texture t(1, 2, {255, 0, 0, 255, 0, 0, 255, 128});
-  ASSERT_TRUE(t.SavePng(file));
-  const auto back = Texture::FromFile(file);
-  ASSERT_EQ(back->width(), 1);
-  ASSERT_EQ(back->height(), 2);
-  EXPECT_EQ(back->pixels(), t.pixels());
-  EXPECT_EQ(back->name, file.string());
+  // Top row red, bottom row half-transparent blue; and a taller picture, every pixel its own,
+  // written a band of rows at a time with a part band at the end.
+  std::vector<std::uint8_t> tall;
+  for (int i = 0; i < 3 * 70; ++i)
+    tall.insert(tall.end(), {std::uint8_t(i), std::uint8_t(i / 3), std::uint8_t(255 - i % 256), std::uint8_t(i % 3 * 100)});
+  for (const Texture& t : {Texture(1, 2, {255, 0, 0, 255, 0, 0, 255, 128}), Texture(3, 70, tall)}) {
+    ASSERT_TRUE(t.SavePng(file));
+    const auto back = Texture::FromFile(file);
+    ASSERT_EQ(back->width(), t.width());
+    ASSERT_EQ(back->height(), t.height());
+    EXPECT_EQ(back->pixels(), t.pixels()) << t.width() << "x" << t.height();
+    EXPECT_EQ(back->name, file.string());
+  }
 }
 
 TEST(Texture, SvgRastersAtTheRequestedSize) {

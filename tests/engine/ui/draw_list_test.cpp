@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/render/texture.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace uitest {
 namespace {
@@ -93,6 +100,42 @@ TEST_F(DrawListTest, FillValuesReachTheItem) {
     }
     scene.DestroyImmediate(img.gameObject());
   }
+}
+
+TEST_F(DrawListTest, ASpriteWithoutASizeKeepsItsPicturesOwnAspectKnownWhenFirstDrawn) {
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40"><rect width="60" height="40"/></svg>)";
+  const std::string junk = "<not a picture>";
+  const auto bytes = [](const std::string& text) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  };
+  auto flag = std::make_shared<Sprite>();
+  flag->texture = render::Texture::FromBytes(bytes(svg), "flag.svg", {120, 80});
+  auto broken = std::make_shared<Sprite>();
+  broken->texture = render::Texture::FromBytes(bytes(junk), "broken.svg", {120, 80});
+  Image& img = MakeImage("img", root(), {{0, 0}, {100, 100}});
+  img.SetPreserveAspect(true);
+  img.SetSprite(flag);
+  ASSERT_FALSE(flag->texture->realised()) << "nothing rasterised before the picture is drawn";
+  auto items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  // 100 x 100 units kept at 3:2 -> 100 x 66.7 units: 50 x 33.3 pixels.
+  EXPECT_NEAR(items[0].corners[2].x - items[0].corners[0].x, 50, 1e-3);
+  EXPECT_NEAR(items[0].corners[2].y - items[0].corners[0].y, 100.0f / 3, 1e-3);
+
+  img.SetSprite(broken);
+  testsupport::LogCapture log;
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler sdlImageLeaksItsParseOnFailure;
+#endif
+    items = Items();
+  }
+  Items();
+  ASSERT_EQ(items.size(), 1u) << "drawn plain, over its whole rect";
+  EXPECT_NEAR(items[0].corners[2].y - items[0].corners[0].y, 50, 1e-3);
+  EXPECT_EQ(log.errors().size(), 1u) << "reported once";
+  EXPECT_TRUE(log.HasError("broken.svg"));
 }
 
 TEST_F(DrawListTest, ItemsCarryPlacementColourSpriteAndText) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/texture.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "game/scenes/leaderboard_content.hpp"
 #include "tests/support/log_capture.hpp"
@@ -25,6 +26,11 @@ TEST(LeaderboardContent, TheShippedConfigurationLoadsWithItsMedalsAndDefaults) {
   EXPECT_EQ(medals, (std::vector<std::string>{"Master", "Platinium", "Gold", "Silver", "Bronze"}));
   EXPECT_EQ(PictureName(c->data->GetMedalByRank(c->rankData->playerStartRank)), "Bronze");
   EXPECT_EQ(c->backgrounds.size(), 5u);
+  std::vector<Picture> pictures = c->backgrounds;
+  pictures.insert(pictures.end(), c->flagPool->flags.begin(), c->flagPool->flags.end());
+  for (const auto& m : c->data->leaderboardMedalDatas) pictures.push_back(m.MedalSprite());
+  for (const auto& p : pictures)
+    EXPECT_FALSE(p->texture->realised()) << p->name << ": rasterised when first drawn, not at start-up";
   EXPECT_EQ(c->animation.WaitingTimeInMilliSeconds(), 2500);
   EXPECT_TRUE(c->playerFlag);
 }

@@ -1,0 +1,35 @@
+// EncodePng in the browser build, which has SDL_image's writer and no libpng of its own: the bands
+// are gathered into one picture first.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/png_encoder.hpp"
+
+namespace engine::render {
+
+std::optional<std::string> EncodePng(const std::filesystem::path& file, int width, int height,
+                                     const PngBandSource& source) {
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> whole(row * static_cast<std::size_t>(height));
+  for (int first = 0; first < height; first += kPngBandRows) {
+    const int count = std::min(kPngBandRows, height - first);
+    source(first, count, std::span<std::uint8_t>(whole.data() + row * static_cast<std::size_t>(first),
+                                                 row * static_cast<std::size_t>(count)));
+  }
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(whole.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return std::string(SDL_GetError());
+  std::optional<std::string> problem;
+  if (IMG_SavePNG(s, file.string().c_str()) != 0) {
+    problem = IMG_GetError();
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+  }
+  SDL_FreeSurface(s);
+  return problem;
+}
+
+}  // namespace engine::render
