@@ -129,6 +129,7 @@ void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList
   frame.ambientSky = Rgb(settings.ambientSky);
   frame.ambientGround = Rgb(settings.ambientGround);
   frame.multisampled = target.samples() > 0;
+  frame.plainTexture = cache.White();
   if (gather.light) {
     frame.toLight = -glm::normalize(gather.light->transform().forward());
     frame.lightColor = Rgb(gather.light->color) * gather.light->intensity;

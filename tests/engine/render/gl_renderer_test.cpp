@@ -247,6 +247,27 @@ TEST_F(GlRendererTest, TransparentMaterialsBlendAndTextureOffsetsMoveThePicture)
   EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0.5f, 0.5f, 0.5f), 2 * kByte));
 }
 
+TEST_F(GlRendererTest, PlainAndWhiteTexturedSurfacesDrawTheSameInEveryMode) {
+  const Color background = Color::Rgb(0.1f, 0.2f, 0.3f);
+  AddCamera({0, 0, -10}, background);
+  scene->CreateObject("light").AddComponent<Light>().transform().SetEulerAngles({0, 30, 0});
+  auto white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+  auto m = Material::Make({0.8f, 0.4f, 0.2f, 0.75f});
+  AddMesh(SharedQuad(), m, {0, 0, 0});
+  for (Shading shading : {Shading::Lit, Shading::Unlit})
+    for (RenderMode mode : {RenderMode::Opaque, RenderMode::Cutout, RenderMode::Transparent, RenderMode::Additive}) {
+      SCOPED_TRACE(static_cast<int>(shading) * 10 + static_cast<int>(mode));
+      m->shading = shading;
+      m->mode = mode;
+      m->mainTexture = nullptr;
+      const Color plain = At(*Frame(), kCentre);
+      m->mainTexture = white;
+      const Color textured = At(*Frame(), kCentre);
+      EXPECT_TRUE(ColorNear(plain, textured, 0));
+      EXPECT_FALSE(ColorNear(plain, background, 4 * kByte));  // it drew
+    }
+}
+
 TEST_F(GlRendererTest, ATextureTooLargeForTheDriverDrawsPlainWithOneError) {
   AddCamera({0, 0, -10}, Color::Black());
   GLint max = 0;
