@@ -219,6 +219,7 @@ void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, 
     ++stats.drawCalls;
     ++stats.meshBatches;
     stats.meshInstances += static_cast<int>(end - first);
+    stats.meshTriangles += static_cast<long>(key.mesh->indexCount / 3) * static_cast<long>(end - first);
     first = end;
   }
   glBindVertexArray(0);
