@@ -18,6 +18,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/scene_gather.hpp"
+#include "engine/render/stream_buffers.hpp"
 #include "engine/render/text_cache.hpp"
 #include "engine/render/text_rasterizer.hpp"
 #include "engine/render/ui_collector.hpp"
@@ -52,8 +53,8 @@ struct GlRenderer::Impl {
         target(ChooseSamples(options.samples, DriverName())),
         fonts(LoadFonts(resources)),
         text(fonts.get()),
-        meshPass(s.isGles()),
-        uiPass(s.isGles()),
+        meshPass(s.isGles(), streams),
+        uiPass(s.isGles(), streams),
         draws(cache, text),
         ui(cache, text) {}
 
@@ -65,6 +66,7 @@ struct GlRenderer::Impl {
   FrameTarget target;
   std::unique_ptr<TextRasterizer> fonts;
   TextCache text;
+  StreamBuffers streams;
   MeshPass meshPass;
   UiPass uiPass;
   DrawCollector draws;
@@ -82,6 +84,7 @@ void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const Render
   const Vec2 size = surface.drawableSize();
   if (size.x < 1 || size.y < 1) return;  // minimised
   cache.Purge();
+  streams.BeginFrame();
   target.Resize(glm::ivec2(size));
   target.BindForDrawing();
   glViewport(0, 0, target.size().x, target.size().y);

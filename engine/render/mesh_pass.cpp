@@ -110,13 +110,12 @@ MeshPass::Program::Program(bool gles, const std::string& fragment) : gl(gles, kV
   uTexture = glGetUniformLocation(p, "uTexture");
 }
 
-MeshPass::MeshPass(bool gles) : gles_(gles) {
-  glGenBuffers(1, &instances_);
+MeshPass::MeshPass(bool gles, StreamBuffers& streams) : gles_(gles), streams_(streams) {
   // The one every scene draws, so that a shader that does not build shows at start.
   ProgramFor({}, MeshFrame{});
 }
 
-MeshPass::~MeshPass() { glDeleteBuffers(1, &instances_); }
+MeshPass::~MeshPass() = default;
 
 MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& frame) {
   const int textured = key.texture != frame.plainTexture ? 1 : 0;
@@ -190,9 +189,7 @@ void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, 
     staging_.insert(staging_.end(), {d.color.r, d.color.g, d.color.b, d.color.a});
     staging_.insert(staging_.end(), {d.uvTransform.x, d.uvTransform.y, d.uvTransform.z, d.uvTransform.w});
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
-               GL_STREAM_DRAW);
+  const GLuint instances = streams_.Upload(staging_.data(), staging_.size() * sizeof(float));
 
   current_ = nullptr;  // frame uniforms go to each program as it is first used in this pass
   glActiveTexture(GL_TEXTURE0);
@@ -207,7 +204,7 @@ void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, 
     const MeshKey& key = draws[first].key;
     Apply(key, frame);
     glBindVertexArray(key.mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     const std::size_t base = first * stride;
     // (location, components, float offset within the instance)
     const int layout[][3] = {{3, 4, 0},  {4, 4, 4},  {5, 4, 8},   {6, 4, 12}, {7, 3, 16},

@@ -12,6 +12,7 @@
 #include "engine/render/gl_program.hpp"
 #include "engine/render/mesh_draw.hpp"
 #include "engine/render/render_stats.hpp"
+#include "engine/render/stream_buffers.hpp"
 
 namespace engine::render {
 
@@ -28,7 +29,8 @@ struct MeshFrame {
 
 class MeshPass {
  public:
-  explicit MeshPass(bool gles);
+  /// Instance attributes go through `streams`, which must outlive the pass.
+  MeshPass(bool gles, StreamBuffers& streams);
   ~MeshPass();
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
@@ -49,10 +51,10 @@ class MeshPass {
   void Apply(const MeshKey& key, const MeshFrame& frame);
 
   bool gles_;
+  StreamBuffers& streams_;
   // (textured, lit, alpha to coverage, render mode): 2 x 2 x 2 x 4.
   std::array<std::unique_ptr<Program>, 32> programs_;
   Program* current_ = nullptr;
-  GLuint instances_ = 0;
   std::vector<float> staging_;
 };
 

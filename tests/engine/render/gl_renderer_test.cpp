@@ -170,15 +170,30 @@ TEST_F(GlRendererTest, ManyCellsWithTheirOwnColoursShareOneInstancedDraw) {
       if (!first) first = &cell;
       last = &cell;
     }
-  const auto frame = Frame();
-  const RenderStats s = renderer->stats();
-  EXPECT_EQ(s.meshBatches, 1);
-  EXPECT_EQ(s.meshInstances, 600);
   Camera& cam = *Camera::Main(*scene);
   const Vec3 a = cam.WorldToScreenPoint(first->transform().position() + Vec3(0, 0.25f, 0));
   const Vec3 b = cam.WorldToScreenPoint(last->transform().position() + Vec3(0, 0.25f, 0));
+  const Vec3 middle = cam.WorldToScreenPoint({9, 0.25f, 15});
+  auto frame = Frame();
+  const RenderStats s = renderer->stats();
+  EXPECT_EQ(s.meshBatches, 1);
+  EXPECT_EQ(s.meshInstances, 600);
+  EXPECT_EQ(s.meshTriangles, 600 * static_cast<long>(SharedCellPrism(CellShape::Square)->triangleCount()));
   EXPECT_TRUE(ColorNear(At(*frame, {a.x, a.y}), Color::Rgb(0, 0, 0.5f), kByte));
   EXPECT_TRUE(ColorNear(At(*frame, {b.x, b.y}), Color::Rgb(1, 1, 0.5f), kByte));
+
+  // Frames with fewer cells, then all again, reuse the instance data's room: each draws what it holds.
+  for (int visible : {2, 600}) {
+    int i = 0;
+    for (Transform* t : scene->roots()) {
+      GameObject* root = &t->gameObject();
+      if (root->GetComponent<MeshRenderer>()) root->SetActive(root == first || root == last || i++ < visible - 2);
+    }
+    frame = Frame();
+    EXPECT_EQ(renderer->stats().meshInstances, visible);
+    EXPECT_TRUE(ColorNear(At(*frame, {b.x, b.y}), Color::Rgb(1, 1, 0.5f), kByte));
+    EXPECT_EQ(ColorNear(At(*frame, {middle.x, middle.y}), Color::Black(), kByte), visible == 2);
+  }
 }
 
 TEST_F(GlRendererTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
