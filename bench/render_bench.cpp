@@ -133,6 +133,7 @@ void Report(benchmark::State& state, const Board& board) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draws"] = s.drawCalls;
   state.counters["instances"] = s.meshInstances;
+  state.counters["triangles"] = static_cast<double>(s.meshTriangles);
   state.counters["samples"] = board.renderer.samples();
 }
 
@@ -141,6 +142,8 @@ void BM_BoardFrame(benchmark::State& state) {
   Board board(static_cast<CellShape>(state.range(0)), RenderMode::Cutout, static_cast<int>(state.range(1)));
   board.Frame();  // first uploads and rasters out of the measurement
   for (auto _ : state) board.Frame();
+  // GRIDLIGHT_BENCH_SHOT=FILE.png: the last frame measured, to look at.
+  if (const char* shot = std::getenv("GRIDLIGHT_BENCH_SHOT")) board.renderer.Screenshot(shot);
   Report(state, board);
 }
 BENCHMARK(BM_BoardFrame)
@@ -182,4 +185,10 @@ void BM_EmptyFrame(benchmark::State& state) {
     glFinish();
   }
 }
-BENCHMARK(BM_EmptyFrame)->Arg(kChooseSamples)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_EmptyFrame)
+    ->Arg(kChooseSamples)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

@@ -19,6 +19,7 @@
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/png_file.hpp"
 #include "engine/render/scene_gather.hpp"
+#include "engine/render/stream_buffers.hpp"
 #include "engine/render/text_cache.hpp"
 #include "engine/render/text_rasterizer.hpp"
 #include "engine/render/ui_collector.hpp"
@@ -53,8 +54,8 @@ struct GlRenderer::Impl {
         target(ChooseSamples(options.samples, DriverName())),
         fonts(LoadFonts(resources)),
         text(fonts.get()),
-        meshPass(s.isGles()),
-        uiPass(s.isGles()),
+        meshPass(s.isGles(), streams),
+        uiPass(s.isGles(), streams),
         draws(cache, text),
         ui(cache, text) {}
 
@@ -66,6 +67,7 @@ struct GlRenderer::Impl {
   FrameTarget target;
   std::unique_ptr<TextRasterizer> fonts;
   TextCache text;
+  StreamBuffers streams;
   MeshPass meshPass;
   UiPass uiPass;
   DrawCollector draws;
@@ -83,6 +85,7 @@ void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const Render
   const Vec2 size = surface.drawableSize();
   if (size.x < 1 || size.y < 1) return;  // minimised
   cache.Purge();
+  streams.BeginFrame();
   target.Resize(glm::ivec2(size));
   target.BindForDrawing();
   glViewport(0, 0, target.size().x, target.size().y);
@@ -130,6 +133,7 @@ void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList
   frame.ambientSky = Rgb(settings.ambientSky);
   frame.ambientGround = Rgb(settings.ambientGround);
   frame.multisampled = target.samples() > 0;
+  frame.plainTexture = cache.White();
   if (gather.light) {
     frame.toLight = -glm::normalize(gather.light->transform().forward());
     frame.lightColor = Rgb(gather.light->color) * gather.light->intensity;

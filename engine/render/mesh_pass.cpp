@@ -3,6 +3,7 @@
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 namespace engine::render {
 
@@ -25,7 +26,7 @@ uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;  // one colour per instance: nothing to interpolate
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -36,17 +37,17 @@ void main() {
 }
 )";
 
-// Textures are premultiplied. Modes: 0 opaque, 1 cutout, 2 transparent, 3 additive (premultiplied
-// with zero alpha adds under the one blend function).
+// Textures are premultiplied. One program per (TEXTURED, LIT, MODE, COVERAGE), the choices made by
+// the preprocessor: a software rasteriser runs every branch of a shader for every pixel, so a
+// shader that decided at run time would pay for all modes everywhere. Untextured draws sample
+// nothing (the plain texture is white: the same colour). Modes: 0 opaque, 1 cutout,
+// 2 transparent, 3 additive (premultiplied with zero alpha adds under the one blend function).
 constexpr const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uLit;
-uniform int uMode;
-uniform int uCoverage;
 uniform float uSpecular;
 uniform vec3 uCamera;
 uniform vec3 uToLight;
@@ -55,38 +56,41 @@ uniform vec3 uSky;
 uniform vec3 uGround;
 out vec4 oColor;
 void main() {
+#if TEXTURED
   vec4 t = texture(uTexture, vUv);
   vec3 albedo = (t.a > 0.0 ? t.rgb / t.a : vec3(0.0)) * vColor.rgb;
   float alpha = t.a * vColor.a;
+#else
+  vec3 albedo = vColor.rgb;
+  float alpha = vColor.a;
+#endif
   vec3 c = albedo;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = dot(n, uToLight);
-    // Half-wrapped diffuse: the side away from the light still shows its shape.
-    float diffuse = mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
-    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vec3 h = normalize(uToLight + normalize(uCamera - vWorld));
-    float highlight = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
-    c = albedo * (ambient + uLight * diffuse) + uLight * highlight;
-  }
-  if (uMode == 0) {
-    oColor = vec4(c, 1.0);
-  } else if (uMode == 1) {
-    if (uCoverage == 1) {
-      // Alpha to coverage, sharpened so the edge spans about one pixel.
-      float edge = clamp((alpha - 0.5) / max(fwidth(alpha), 1e-4) + 0.5, 0.0, 1.0);
-      if (edge <= 0.0) discard;
-      oColor = vec4(c, edge);
-    } else {
-      if (alpha < 0.5) discard;
-      oColor = vec4(c, 1.0);
-    }
-  } else if (uMode == 2) {
-    oColor = vec4(c * alpha, alpha);
-  } else {
-    oColor = vec4(c * alpha, 0.0);
-  }
+#if LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float ndl = dot(n, uToLight);
+  // Half-wrapped diffuse: the side away from the light still shows its shape.
+  float diffuse = mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 h = normalize(uToLight + normalize(uCamera - vWorld));
+  float highlight = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
+  c = albedo * (ambient + uLight * diffuse) + uLight * highlight;
+#endif
+#if MODE == 0
+  oColor = vec4(c, 1.0);
+#elif MODE == 1 && COVERAGE
+  // Alpha to coverage, sharpened so the edge spans about one pixel.
+  float edge = clamp((alpha - 0.5) / max(fwidth(alpha), 1e-4) + 0.5, 0.0, 1.0);
+  if (edge <= 0.0) discard;
+  oColor = vec4(c, edge);
+#elif MODE == 1
+  if (alpha < 0.5) discard;
+  oColor = vec4(c, 1.0);
+#elif MODE == 2
+  oColor = vec4(c * alpha, alpha);
+#else
+  oColor = vec4(c * alpha, 0.0);
+#endif
 }
 )";
 
@@ -94,28 +98,58 @@ constexpr int kFloatsPerInstance = 16 + 9 + 4 + 4;
 
 }  // namespace
 
-MeshPass::MeshPass(bool gles) : program_(gles, kVertex, kFragment) {
-  glGenBuffers(1, &instances_);
-  const GLuint p = program_.id();
-  uViewProj_ = glGetUniformLocation(p, "uViewProj");
-  uCamera_ = glGetUniformLocation(p, "uCamera");
-  uToLight_ = glGetUniformLocation(p, "uToLight");
-  uLight_ = glGetUniformLocation(p, "uLight");
-  uSky_ = glGetUniformLocation(p, "uSky");
-  uGround_ = glGetUniformLocation(p, "uGround");
-  uLit_ = glGetUniformLocation(p, "uLit");
-  uMode_ = glGetUniformLocation(p, "uMode");
-  uCoverage_ = glGetUniformLocation(p, "uCoverage");
-  uSpecular_ = glGetUniformLocation(p, "uSpecular");
-  uTexture_ = glGetUniformLocation(p, "uTexture");
+MeshPass::Program::Program(bool gles, const std::string& fragment) : gl(gles, kVertex, fragment) {
+  const GLuint p = gl.id();
+  uViewProj = glGetUniformLocation(p, "uViewProj");
+  uCamera = glGetUniformLocation(p, "uCamera");
+  uToLight = glGetUniformLocation(p, "uToLight");
+  uLight = glGetUniformLocation(p, "uLight");
+  uSky = glGetUniformLocation(p, "uSky");
+  uGround = glGetUniformLocation(p, "uGround");
+  uSpecular = glGetUniformLocation(p, "uSpecular");
+  uTexture = glGetUniformLocation(p, "uTexture");
 }
 
-MeshPass::~MeshPass() { glDeleteBuffers(1, &instances_); }
+MeshPass::MeshPass(bool gles, StreamBuffers& streams) : gles_(gles), streams_(streams) {
+  // The one every scene draws, so that a shader that does not build shows at start.
+  ProgramFor({}, MeshFrame{});
+}
+
+MeshPass::~MeshPass() = default;
+
+MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& frame) {
+  const int textured = key.texture != frame.plainTexture ? 1 : 0;
+  const int lit = key.shading == Shading::Lit ? 1 : 0;
+  const int coverage = key.mode == RenderMode::Cutout && frame.multisampled ? 1 : 0;
+  const int mode = static_cast<int>(key.mode);
+  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode)];
+  if (!slot) {
+    const auto define = [](const char* name, int v) {
+      return std::string("#define ") + name + " " + std::to_string(v) + "\n";
+    };
+    slot = std::make_unique<Program>(gles_, define("TEXTURED", textured) + define("LIT", lit) +
+                                                define("COVERAGE", coverage) + define("MODE", mode) + kFragment);
+  }
+  return *slot;
+}
+
+void MeshPass::Use(Program& p, const MeshFrame& frame) {
+  if (current_ == &p) return;
+  current_ = &p;
+  glUseProgram(p.gl.id());
+  glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
+  glUniform3fv(p.uCamera, 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(p.uToLight, 1, glm::value_ptr(frame.toLight));
+  glUniform3fv(p.uLight, 1, glm::value_ptr(frame.lightColor));
+  glUniform3fv(p.uSky, 1, glm::value_ptr(frame.ambientSky));
+  glUniform3fv(p.uGround, 1, glm::value_ptr(frame.ambientGround));
+  glUniform1i(p.uTexture, 0);
+}
 
 void MeshPass::Apply(const MeshKey& key, const MeshFrame& frame) {
-  glUniform1i(uLit_, key.shading == Shading::Lit ? 1 : 0);
-  glUniform1i(uMode_, static_cast<int>(key.mode));
-  glUniform1f(uSpecular_, key.specular);
+  Program& p = ProgramFor(key, frame);
+  Use(p, frame);
+  glUniform1f(p.uSpecular, key.specular);
   glBindTexture(GL_TEXTURE_2D, key.texture);
   if (key.twoSided) {
     glDisable(GL_CULL_FACE);
@@ -133,9 +167,7 @@ void MeshPass::Apply(const MeshKey& key, const MeshFrame& frame) {
     glDisable(GL_BLEND);
   }
   glDepthMask(blended ? GL_FALSE : GL_TRUE);
-  const bool coverage = key.mode == RenderMode::Cutout && frame.multisampled;
-  glUniform1i(uCoverage_, coverage ? 1 : 0);
-  if (coverage)
+  if (key.mode == RenderMode::Cutout && frame.multisampled)
     glEnable(GL_SAMPLE_ALPHA_TO_COVERAGE);
   else
     glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
@@ -157,18 +189,9 @@ void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, 
     staging_.insert(staging_.end(), {d.color.r, d.color.g, d.color.b, d.color.a});
     staging_.insert(staging_.end(), {d.uvTransform.x, d.uvTransform.y, d.uvTransform.z, d.uvTransform.w});
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instances_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
-               GL_STREAM_DRAW);
+  const GLuint instances = streams_.Upload(staging_.data(), staging_.size() * sizeof(float));
 
-  glUseProgram(program_.id());
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
-  glUniform3fv(uCamera_, 1, glm::value_ptr(frame.cameraPosition));
-  glUniform3fv(uToLight_, 1, glm::value_ptr(frame.toLight));
-  glUniform3fv(uLight_, 1, glm::value_ptr(frame.lightColor));
-  glUniform3fv(uSky_, 1, glm::value_ptr(frame.ambientSky));
-  glUniform3fv(uGround_, 1, glm::value_ptr(frame.ambientGround));
-  glUniform1i(uTexture_, 0);
+  current_ = nullptr;  // frame uniforms go to each program as it is first used in this pass
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -181,7 +204,7 @@ void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, 
     const MeshKey& key = draws[first].key;
     Apply(key, frame);
     glBindVertexArray(key.mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     const std::size_t base = first * stride;
     // (location, components, float offset within the instance)
     const int layout[][3] = {{3, 4, 0},  {4, 4, 4},  {5, 4, 8},   {6, 4, 12}, {7, 3, 16},
@@ -193,6 +216,7 @@ void MeshPass::Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, 
     ++stats.drawCalls;
     ++stats.meshBatches;
     stats.meshInstances += static_cast<int>(end - first);
+    stats.meshTriangles += static_cast<long>(key.mesh->indexCount / 3) * static_cast<long>(end - first);
     first = end;
   }
   glBindVertexArray(0);

@@ -1,14 +1,18 @@
-// MeshPass: draws MeshDraws as instanced batches with the lit / unlit mesh shader.
+// MeshPass: draws MeshDraws as instanced batches with the mesh shader made for each kind of batch.
 #pragma once
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/gl_program.hpp"
 #include "engine/render/mesh_draw.hpp"
 #include "engine/render/render_stats.hpp"
+#include "engine/render/stream_buffers.hpp"
 
 namespace engine::render {
 
@@ -20,11 +24,13 @@ struct MeshFrame {
   Vec3 ambientSky{0, 0, 0};
   Vec3 ambientGround{0, 0, 0};
   bool multisampled = false;  // cutouts then use alpha to coverage
+  GLuint plainTexture = 0;    // the white texture of untextured draws: they sample nothing
 };
 
 class MeshPass {
  public:
-  explicit MeshPass(bool gles);
+  /// Instance attributes go through `streams`, which must outlive the pass.
+  MeshPass(bool gles, StreamBuffers& streams);
   ~MeshPass();
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
@@ -33,11 +39,22 @@ class MeshPass {
   void Draw(const std::vector<MeshDraw>& draws, const MeshFrame& frame, RenderStats& stats);
 
  private:
+  struct Program {
+    Program(bool gles, const std::string& fragment);
+    GlProgram gl;
+    GLint uViewProj, uCamera, uToLight, uLight, uSky, uGround, uSpecular, uTexture;
+  };
+
+  /// Built the first time a batch of its kind is drawn; throws std::runtime_error as GlProgram.
+  Program& ProgramFor(const MeshKey& key, const MeshFrame& frame);
+  void Use(Program& p, const MeshFrame& frame);
   void Apply(const MeshKey& key, const MeshFrame& frame);
 
-  GlProgram program_;
-  GLuint instances_ = 0;
-  GLint uViewProj_, uCamera_, uToLight_, uLight_, uSky_, uGround_, uLit_, uMode_, uCoverage_, uSpecular_, uTexture_;
+  bool gles_;
+  StreamBuffers& streams_;
+  // (textured, lit, alpha to coverage, render mode): 2 x 2 x 2 x 4.
+  std::array<std::unique_ptr<Program>, 32> programs_;
+  Program* current_ = nullptr;
   std::vector<float> staging_;
 };
 

@@ -13,8 +13,18 @@ namespace engine::render {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kCornerStep = kPi / 6;  // at most 30 degrees per segment round a corner
-constexpr int kArcSegments = 2;         // segments of each edge bevel's quarter circle
+constexpr int kBevelSegments = 2;  // segments of each edge bevel's quarter circle
+// How far a corner's chord may stray from the rounding it stands for. Each ring round a slab is
+// cut to this, so its small corners (the top face's are 0.02 round) spend no segments that would
+// not show; with the shorter diagonals between rings no edge strays further than the bevel's did.
+constexpr float kMaxChordError = 0.006f;
+
+/// Segments for an arc of `turn` radians and `radius`, each chord within kMaxChordError of the arc.
+int ArcSegments(float turn, float radius) {
+  if (radius <= kMaxChordError) return 1;
+  const float step = 2 * std::acos(1 - kMaxChordError / radius);
+  return std::max(1, static_cast<int>(std::ceil(std::abs(turn) / step - 1e-3f)));
+}
 
 /// Collects vertices and triangles; orients every triangle so that cross(b - a, c - a) agrees
 /// with its vertex normals, and drops degenerate ones, so the generators need not care.
@@ -26,6 +36,8 @@ class MeshBuilder {
     uvs_.push_back(uv);
     return static_cast<std::uint32_t>(positions_.size() - 1);
   }
+
+  Vec3 Position(std::uint32_t i) const { return positions_[i]; }
 
   void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     const Vec3 g = glm::cross(positions_[b] - positions_[a], positions_[c] - positions_[a]);
@@ -52,13 +64,15 @@ class MeshBuilder {
 };
 
 struct RimPoint {
-  Vec2 core;  // corner of the inset core polygon
-  Vec2 dir;   // outward direction of the rounding here
+  Vec2 core;    // corner of the inset core polygon
+  Vec2 dir;     // outward direction of the rounding here
+  float order;  // place along the walk: corner i spans [2i, 2i + 1], its wall to the next (2i + 1, 2i + 2)
 };
 
-/// The rim walked once round: at each core corner the direction turns from the normal of the
-/// edge before to the normal of the edge after; straight walls lie between consecutive corners.
-std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>& normals) {
+/// The rim walked once round at `radius` out from the core: at each core corner the direction
+/// turns from the normal of the edge before to the normal of the edge after; straight walls lie
+/// between consecutive corners.
+std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>& normals, float radius) {
   std::vector<RimPoint> rim;
   const std::size_t n = core.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -67,10 +81,11 @@ std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>
     float turn = std::atan2(n2.y, n2.x) - a1;
     while (turn > kPi) turn -= 2 * kPi;
     while (turn <= -kPi) turn += 2 * kPi;
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(turn) / kCornerStep - 1e-4f)));
+    const int steps = ArcSegments(turn, radius);
     for (int s = 0; s <= steps; ++s) {
-      const float a = a1 + turn * static_cast<float>(s) / static_cast<float>(steps);
-      rim.push_back({core[i], Vec2(std::cos(a), std::sin(a))});
+      const float f = static_cast<float>(s) / static_cast<float>(steps);
+      const float a = a1 + turn * f;
+      rim.push_back({core[i], Vec2(std::cos(a), std::sin(a)), 2 * static_cast<float>(i) + f});
     }
   }
   return rim;
@@ -119,7 +134,6 @@ std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float 
   const float rho = std::clamp(bevel, 0.0f, std::min(radius, height / 2));
   const std::vector<Vec2> normals = EdgeNormals(footprint);
   const std::vector<Vec2> core = Inset(footprint, normals, radius);
-  const std::vector<RimPoint> rim = Rim(core, normals);
 
   Vec2 lo = footprint.front(), hi = footprint.front();
   for (const Vec2& p : footprint) {
@@ -134,39 +148,64 @@ std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float 
   };
   std::vector<Ring> rings;
   const float yc = height / 2 - rho;
-  for (int j = 0; j <= kArcSegments; ++j) {
-    const float t = kPi / 2 * (1 - static_cast<float>(j) / kArcSegments);
+  const int arc = kBevelSegments;
+  for (int j = 0; j <= arc; ++j) {
+    const float t = kPi / 2 * (1 - static_cast<float>(j) / static_cast<float>(arc));
     rings.push_back({std::cos(t), std::sin(t), yc});
   }
-  for (int j = 0; j <= kArcSegments; ++j) {
-    const float t = -kPi / 2 * static_cast<float>(j) / kArcSegments;
+  for (int j = 0; j <= arc; ++j) {
+    const float t = -kPi / 2 * static_cast<float>(j) / static_cast<float>(arc);
     rings.push_back({std::cos(t), std::sin(t), -yc});
   }
 
+  // Each ring's vertices in walk order, the first repeated at the end to close the loop.
   MeshBuilder b;
-  const std::size_t n = rim.size();
-  std::vector<std::uint32_t> grid;
-  for (const Ring& r : rings)
-    for (const RimPoint& p : rim) {
-      const Vec2 xz = p.core + p.dir * (radius - rho + rho * r.cosT);
-      grid.push_back(b.Add({xz.x, r.yCentre + rho * r.sinT, xz.y}, {p.dir.x * r.cosT, r.sinT, p.dir.y * r.cosT},
-                           uvOf(xz.x, xz.y)));
+  struct Loop {
+    std::vector<std::uint32_t> vertex;
+    std::vector<float> order;
+  };
+  std::vector<Loop> loops;
+  for (const Ring& r : rings) {
+    const float out = radius - rho + rho * r.cosT;
+    Loop loop;
+    for (const RimPoint& p : Rim(core, normals, out)) {
+      const Vec2 xz = p.core + p.dir * out;
+      loop.vertex.push_back(b.Add({xz.x, r.yCentre + rho * r.sinT, xz.y}, {p.dir.x * r.cosT, r.sinT, p.dir.y * r.cosT},
+                                  uvOf(xz.x, xz.y)));
+      loop.order.push_back(p.order);
     }
-  for (std::size_t r = 0; r + 1 < rings.size(); ++r)
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t k = (i + 1) % n;
-      b.Quad(grid[r * n + i], grid[(r + 1) * n + i], grid[(r + 1) * n + k], grid[r * n + k]);
-    }
-
-  const Vec2 c = Centroid(core);
-  const std::uint32_t top = b.Add({c.x, height / 2, c.y}, {0, 1, 0}, uvOf(c.x, c.y));
-  const std::uint32_t bottom = b.Add({c.x, -height / 2, c.y}, {0, -1, 0}, uvOf(c.x, c.y));
-  const std::size_t last = (rings.size() - 1) * n;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t k = (i + 1) % n;
-    b.Triangle(top, grid[i], grid[k]);
-    b.Triangle(bottom, grid[last + i], grid[last + k]);
+    loop.vertex.push_back(loop.vertex.front());
+    loop.order.push_back(2 * static_cast<float>(core.size()));
+    loops.push_back(std::move(loop));
   }
+  // Neighbouring rings may be cut into different numbers of segments: zip them by walk order.
+  for (std::size_t r = 0; r + 1 < loops.size(); ++r) {
+    const Loop &a = loops[r], &c = loops[r + 1];
+    // The shorter diagonal of the two that could come next: the surface stays closest that way.
+    const auto Closer = [&](std::uint32_t p, std::uint32_t q, std::uint32_t u, std::uint32_t v) {
+      return glm::distance(b.Position(p), b.Position(q)) <= glm::distance(b.Position(u), b.Position(v));
+    };
+    std::size_t i = 0, k = 0;
+    while (i + 1 < a.vertex.size() || k + 1 < c.vertex.size()) {
+      const bool stepA = k + 1 == c.vertex.size() || (i + 1 < a.vertex.size() && Closer(a.vertex[i + 1], c.vertex[k],
+                                                                                        a.vertex[i], c.vertex[k + 1]));
+      if (stepA) {
+        b.Triangle(a.vertex[i], a.vertex[i + 1], c.vertex[k]);
+        ++i;
+      } else {
+        b.Triangle(a.vertex[i], c.vertex[k + 1], c.vertex[k]);
+        ++k;
+      }
+    }
+  }
+
+  const Vec2 centre = Centroid(core);
+  const std::uint32_t top = b.Add({centre.x, height / 2, centre.y}, {0, 1, 0}, uvOf(centre.x, centre.y));
+  const std::uint32_t bottom = b.Add({centre.x, -height / 2, centre.y}, {0, -1, 0}, uvOf(centre.x, centre.y));
+  for (std::size_t i = 0; i + 1 < loops.front().vertex.size(); ++i)
+    b.Triangle(top, loops.front().vertex[i], loops.front().vertex[i + 1]);
+  for (std::size_t i = 0; i + 1 < loops.back().vertex.size(); ++i)
+    b.Triangle(bottom, loops.back().vertex[i], loops.back().vertex[i + 1]);
   return b.Build("rounded slab");
 }
 

@@ -46,32 +46,23 @@ void UiBatchList::Begin(GLuint texture, const std::optional<Vec4>& clip) {
 
 void UiBatchList::End() { batches.back().count = vertices.size() - batches.back().first; }
 
-UiPass::UiPass(bool gles) : program_(gles, kVertex, kFragment) {
+UiPass::UiPass(bool gles, StreamBuffers& streams) : program_(gles, kVertex, kFragment), streams_(streams) {
   glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
+  uMvp_ = program_.Uniform("uMvp");
+  uTexture_ = program_.Uniform("uTexture");
+}
+
+UiPass::~UiPass() { glDeleteVertexArrays(1, &vao_); }
+
+void UiPass::Draw(const UiBatchList& list, const Mat4& mvp, bool depthTest, RenderStats& stats) {
+  if (list.vertices.empty()) return;
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  streams_.Upload(list.vertices.data(), list.vertices.size() * sizeof(UiVertex));
   constexpr GLsizei stride = sizeof(UiVertex);
   static_assert(sizeof(UiVertex) == 9 * sizeof(float));
   FloatAttribute(0, 3, stride, 0);                  // position
   FloatAttribute(1, 2, stride, 3 * sizeof(float));  // texture coordinate
   FloatAttribute(2, 4, stride, 5 * sizeof(float));  // colour
-  glBindVertexArray(0);
-  uMvp_ = program_.Uniform("uMvp");
-  uTexture_ = program_.Uniform("uTexture");
-}
-
-UiPass::~UiPass() {
-  glDeleteBuffers(1, &vbo_);
-  glDeleteVertexArrays(1, &vao_);
-}
-
-void UiPass::Draw(const UiBatchList& list, const Mat4& mvp, bool depthTest, RenderStats& stats) {
-  if (list.vertices.empty()) return;
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)), list.vertices.data(),
-               GL_STREAM_DRAW);
   glUseProgram(program_.id());
   glUniformMatrix4fv(uMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
   glUniform1i(uTexture_, 0);

@@ -9,6 +9,7 @@
 #include "engine/core/math.hpp"
 #include "engine/render/gl_program.hpp"
 #include "engine/render/render_stats.hpp"
+#include "engine/render/stream_buffers.hpp"
 #include "engine/render/ui_geometry.hpp"
 
 namespace engine::render {
@@ -38,7 +39,8 @@ class UiBatchList {
 
 class UiPass {
  public:
-  explicit UiPass(bool gles);
+  /// Vertices go through `streams`, which must outlive the pass.
+  UiPass(bool gles, StreamBuffers& streams);
   ~UiPass();
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
@@ -48,7 +50,8 @@ class UiPass {
 
  private:
   GlProgram program_;
-  GLuint vao_ = 0, vbo_ = 0;
+  StreamBuffers& streams_;
+  GLuint vao_ = 0;
   GLint uMvp_, uTexture_;
 };
 

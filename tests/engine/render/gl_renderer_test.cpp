@@ -174,15 +174,30 @@ TEST_F(GlRendererTest, ManyCellsWithTheirOwnColoursShareOneInstancedDraw) {
       if (!first) first = &cell;
       last = &cell;
     }
-  const auto frame = Frame();
-  const RenderStats s = renderer->stats();
-  EXPECT_EQ(s.meshBatches, 1);
-  EXPECT_EQ(s.meshInstances, 600);
   Camera& cam = *Camera::Main(*scene);
   const Vec3 a = cam.WorldToScreenPoint(first->transform().position() + Vec3(0, 0.25f, 0));
   const Vec3 b = cam.WorldToScreenPoint(last->transform().position() + Vec3(0, 0.25f, 0));
+  const Vec3 middle = cam.WorldToScreenPoint({9, 0.25f, 15});
+  auto frame = Frame();
+  const RenderStats s = renderer->stats();
+  EXPECT_EQ(s.meshBatches, 1);
+  EXPECT_EQ(s.meshInstances, 600);
+  EXPECT_EQ(s.meshTriangles, 600 * static_cast<long>(SharedCellPrism(CellShape::Square)->triangleCount()));
   EXPECT_TRUE(ColorNear(At(*frame, {a.x, a.y}), Color::Rgb(0, 0, 0.5f), kByte));
   EXPECT_TRUE(ColorNear(At(*frame, {b.x, b.y}), Color::Rgb(1, 1, 0.5f), kByte));
+
+  // Frames with fewer cells, then all again, reuse the instance data's room: each draws what it holds.
+  for (int visible : {2, 600}) {
+    int i = 0;
+    for (Transform* t : scene->roots()) {
+      GameObject* root = &t->gameObject();
+      if (root->GetComponent<MeshRenderer>()) root->SetActive(root == first || root == last || i++ < visible - 2);
+    }
+    frame = Frame();
+    EXPECT_EQ(renderer->stats().meshInstances, visible);
+    EXPECT_TRUE(ColorNear(At(*frame, {b.x, b.y}), Color::Rgb(1, 1, 0.5f), kByte));
+    EXPECT_EQ(ColorNear(At(*frame, {middle.x, middle.y}), Color::Black(), kByte), visible == 2);
+  }
 }
 
 TEST_F(GlRendererTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
@@ -263,6 +278,27 @@ TEST_F(GlRendererTest, AMinifiedTextureShowsTheMeanOfItsPixels) {
   m->mainTexture = std::make_shared<Texture>(256, 4, std::move(px));
   AddMesh(SharedQuad(), m, {0, 0, 0}).transform().SetLocalScale({0.2f, 0.2f, 1});
   EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0.5f, 0, 0.5f), 2 * kByte));
+}
+
+TEST_F(GlRendererTest, PlainAndWhiteTexturedSurfacesDrawTheSameInEveryMode) {
+  const Color background = Color::Rgb(0.1f, 0.2f, 0.3f);
+  AddCamera({0, 0, -10}, background);
+  scene->CreateObject("light").AddComponent<Light>().transform().SetEulerAngles({0, 30, 0});
+  auto white = std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255});
+  auto m = Material::Make({0.8f, 0.4f, 0.2f, 0.75f});
+  AddMesh(SharedQuad(), m, {0, 0, 0});
+  for (Shading shading : {Shading::Lit, Shading::Unlit})
+    for (RenderMode mode : {RenderMode::Opaque, RenderMode::Cutout, RenderMode::Transparent, RenderMode::Additive}) {
+      SCOPED_TRACE(static_cast<int>(shading) * 10 + static_cast<int>(mode));
+      m->shading = shading;
+      m->mode = mode;
+      m->mainTexture = nullptr;
+      const Color plain = At(*Frame(), kCentre);
+      m->mainTexture = white;
+      const Color textured = At(*Frame(), kCentre);
+      EXPECT_TRUE(ColorNear(plain, textured, 0));
+      EXPECT_FALSE(ColorNear(plain, background, 4 * kByte));  // it drew
+    }
 }
 
 TEST_F(GlRendererTest, ATextureTooLargeForTheDriverDrawsPlainWithOneError) {

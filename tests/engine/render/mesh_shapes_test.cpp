@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/render/cell_sprite.hpp"
+#include "engine/render/convex_polygon.hpp"
 
 using namespace engine;
 using namespace engine::render;
@@ -73,6 +74,37 @@ TEST(MeshShapes, TrianglesFaceOutwardClockwiseAndClosedShapesHaveNoHoles) {
       const auto back = edges.find({e.second, e.first});
       EXPECT_TRUE(back != edges.end() && back->second == 1);
     }
+  }
+}
+
+TEST(MeshShapes, PrismEdgesStayOnTheRoundedShapeWithinAFewThousandths) {
+  // The shape the prism stands for: the core (the footprint set in by the gap and the corner
+  // radius) grown by radius - bevel across and height / 2 - bevel up, then rounded by the bevel.
+  const CellMeshOptions o;
+  for (CellShape shape : {CellShape::Triangle, CellShape::Square, CellShape::Hexagon}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const std::vector<Vec2> full = CellFootprint(shape);
+    const std::vector<Vec2> normals = EdgeNormals(full);
+    const std::vector<Vec2> core = Inset(full, normals, o.gap / 2 + o.cornerRadius);
+    const auto distance = [&](Vec3 p) {
+      const Vec2 q(SignedDistance({p.x, p.z}, core, normals) - (o.cornerRadius - o.bevel),
+                   std::abs(p.y) - (o.height / 2 - o.bevel));
+      return glm::length(glm::max(q, Vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - o.bevel;
+    };
+    const auto m = CellPrismMesh(shape, o);
+    const auto& p = m->positions();
+    const auto& idx = m->indices();
+    float deepest = 0;
+    for (std::size_t t = 0; t < idx.size(); t += 3)
+      for (int e = 0; e < 3; ++e) {
+        const Vec3 a = p[idx[t + e]], b = p[idx[t + (e + 1) % 3]];
+        EXPECT_NEAR(distance(a), 0, 1e-4f);
+        const float d = distance((a + b) * 0.5f);
+        EXPECT_LT(d, 1e-4f);  // never outside
+        deepest = std::min(deepest, d);
+      }
+    // No chord cuts deeper than the edge bevel's own two segments always did.
+    EXPECT_GT(deepest, -0.0089f);
   }
 }
 
