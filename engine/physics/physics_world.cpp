@@ -240,16 +240,18 @@ struct PhysicsWorld::Impl {
   }
 
   // A standalone collider waiting to join goes into the Bullet world where its object stands now.
-  void JoinPending(ColliderSlot& s) {
-    if (!s.joinPending) return;
+  // True when it joined.
+  bool JoinPending(ColliderSlot& s) {
+    if (!s.joinPending) return false;
     s.joinPending = false;
     const Collider* c = Live(s.collider);
-    if (!c) return;
+    if (!c) return false;
     s.object->setWorldTransform(ObjectPose(*c) * s.local);
     s.poseStamp = Transform::ChangeCounter();
     world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
+    return true;
   }
 
   void RemoveStandalone(ColliderSlot& s) {
@@ -480,15 +482,39 @@ struct PhysicsWorld::Impl {
   void SyncAll() {
     for (std::size_t i = 0; i < colliders.size(); ++i) RefreshShape(*colliders[i]);
     for (std::size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+    BulkJoin bulk(broadphase);
     for (auto& s : colliders) {
-      JoinPending(*s);
+      if (s->joinPending) bulk.Joined(JoinPending(*s));
       PoseStandalone(*s);
     }
     anyFresh = false;
   }
 
+  // Bullet's tree takes each insert where it fits best from the top down, which for thousands of
+  // cells arriving in grid order makes it deep and every further insert slower: the whole join
+  // quadratic. Rebalancing it each time the count joined in one go doubles keeps it logarithmic,
+  // at a cost linear overall.
+  class BulkJoin {
+   public:
+    explicit BulkJoin(btDbvtBroadphase& b) : broadphase_(b) {}
+    void Joined(bool joined) {
+      if (!joined || ++count_ < next_) return;
+      // Top down to small groups: Bullet's bottom-up pass over large groups costs more than it saves.
+      broadphase_.m_sets[0].optimizeTopDown(kBottomUpGroup);
+      next_ *= 2;
+    }
+
+   private:
+    static constexpr std::size_t kFirst = 256;
+    static constexpr int kBottomUpGroup = 4;
+    btDbvtBroadphase& broadphase_;
+    std::size_t count_ = 0;
+    std::size_t next_ = kFirst;
+  };
+
   // Only what joined since the last step, for a query that comes before that step.
   void SyncFresh() {
+    BulkJoin bulk(broadphase);
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       ColliderSlot& s = *colliders[i];
       if (s.addedAtStep != stepCount) continue;
@@ -497,7 +523,7 @@ struct PhysicsWorld::Impl {
         SyncBody(*s.body);
         if (s.body->inWorld) world.updateSingleAabb(s.body->rigid.get());
       } else if (s.objectInWorld || s.joinPending) {
-        JoinPending(s);
+        bulk.Joined(JoinPending(s));
         PoseStandalone(s);
         world.updateSingleAabb(s.object.get());
       }
