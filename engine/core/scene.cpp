@@ -175,7 +175,10 @@ void Scene::AttachTo(Transform& t, Transform* parent) {
   t.parent_ = parent;
   t.Touch();
   HierarchyChanged();
-  (parent ? parent->children_ : roots_).push_back(&t);
+  auto& list = parent ? parent->children_ : roots_;
+  // Room for a few at the first child: each regrowth of a small list is an allocation.
+  if (list.empty()) list.reserve(4);
+  list.push_back(&t);
 }
 
 void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {

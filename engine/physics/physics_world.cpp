@@ -311,6 +311,14 @@ struct PhysicsWorld::Impl {
     b.children.clear();
     Rigidbody* rb = Live(b.rigidbody);
     if (!rb) return;
+    // A kinematic body without colliders touches nothing, so it gets no Bullet body until it has
+    // one or turns dynamic (each cell of a board carries such a body for its end-of-level throw).
+    const bool anyShape =
+        std::any_of(b.members.begin(), b.members.end(), [](const ColliderSlot* m) { return m->shape != nullptr; });
+    if (!anyShape && rb->isKinematic()) {
+      RememberSettings(b, *rb);
+      return;
+    }
 
     auto compound = std::make_unique<btCompoundShape>();
     float totalVolume = 0;
@@ -375,16 +383,9 @@ struct PhysicsWorld::Impl {
     r.setInterpolationAngularVelocity(r.getAngularVelocity());
     r.clearForces();
 
-    b.mass = mass;
-    b.drag = rb->drag();
-    b.angularDrag = rb->angularDrag();
-    b.kinematic = kinematic;
-    b.gravity = rb->useGravity();
-    b.lastPosition = rb->transform().position();
-    b.lastRotation = rb->transform().rotation();
+    RememberSettings(b, *rb);
 
-    // A kinematic body without colliders touches nothing; a dynamic one still falls.
-    if (b.children.empty() && kinematic) return;
+    // A dynamic body without colliders still falls.
     if (b.children.empty()) {
       world.addRigidBody(&r, btBroadphaseProxy::DefaultFilter, 0);
     } else if (kinematic) {
@@ -395,6 +396,17 @@ struct PhysicsWorld::Impl {
     }
     b.inWorld = true;
     if (!kinematic) ++dynamicInWorld;
+  }
+
+  // What the Bullet body was configured with, to tell a later change.
+  static void RememberSettings(BodySlot& b, const Rigidbody& rb) {
+    b.mass = rb.mass();
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
+    b.kinematic = rb.isKinematic();
+    b.gravity = rb.useGravity();
+    b.lastPosition = rb.transform().position();
+    b.lastRotation = rb.transform().rotation();
   }
 
   void SyncBody(BodySlot& b) {
