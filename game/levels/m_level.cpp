@@ -221,7 +221,7 @@ void M_Level::LoadLevelObject() {
   FirstBombLevel = levelLoopInfo.BombLevelStart == LevelNumber + 1;
   if (c.rule == LevelRule::Test) {
     // A file tried by name looks as it does in the sequence, and the header names it.
-    const TestLevelLook look = LookOfTestLevel(c.name, JLM->Json_Load(c.name), lists);
+    const TestLevelLook look = LookOfTestLevel(c.name, JLM->BuiltLevel(), lists);
     floor = look.floor;
     FirstBombLevel = look.firstBombLevel;
     SetText(LevelText, "TEST " + c.name);
