@@ -75,8 +75,11 @@ struct BigBoardGame {
 void BM_BuildLargestBoard(benchmark::State& state) {
   BigBoardGame game(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    // A reload builds the level afresh from its file, as every level start does.
+    // A reload builds the level afresh from its file, as every level start does. Naming the level
+    // to play is the harness's durable write, not the build's.
+    state.PauseTiming();
     game.session->runtime().prefs().SetString("TMPLevelText", "Big");
+    state.ResumeTiming();
     game.session->runtime().scene().LoadScene(1);
     game.session->runtime().Frame(engine::Time::kFixedDeltaTime);
     benchmark::DoNotOptimize(game::M_Input::I->blockLists.size());
@@ -91,7 +94,9 @@ void BM_BuildContainerOfFullBoards(benchmark::State& state) {
   const int parts = static_cast<int>(state.range(0));
   BigBoardGame game(4, parts);
   for (auto _ : state) {
+    state.PauseTiming();
     game.session->runtime().prefs().SetString("TMPLevelText", game.level);
+    state.ResumeTiming();
     game.session->runtime().scene().LoadScene(1);
     game.session->runtime().Frame(engine::Time::kFixedDeltaTime);
     benchmark::DoNotOptimize(game::M_Input::I->blockLists.size());

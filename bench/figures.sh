@@ -53,6 +53,7 @@ sec() { awk -v v="$1" 'BEGIN {printf "%.0f ms", v * 1000}'; }
 
 echo "measuring (each figure the median of $RUNS runs) ..." >&2
 gbench bench_board 'BM_CheckGame600|BM_FixedStepOfPlay600|BM_BuildLargestBoard/4' >"$TMP/board"
+gbench bench_board 'BM_BuildContainerOfFullBoards/[0-9]+$' >"$TMP/parts"
 GRIDLIGHT_BENCH_SIZE=540x960 gbench bench_render "BM_(BoardFrame/4|EmptyFrame)/$SAMPLES/" >"$TMP/render540"
 GRIDLIGHT_BENCH_SIZE=1080x1920 gbench bench_render "BM_(BoardFrame/4|EmptyFrame)/$SAMPLES/" >"$TMP/render1080"
 
@@ -81,6 +82,11 @@ read -r SOLVE SOLVER <"$TMP/solve"
 CHECK=$(pick "$TMP/board" CheckGame600)
 STEP=$(pick "$TMP/board" FixedStepOfPlay600)
 BUILDB=$(pick "$TMP/board" BuildLargestBoard/4)
+# Start-up against the number of cells: the time for 16 full boards and the ratio of each doubling
+# of boards (1 to 2, ..., 8 to 16); linear is 2.
+PARTS16=$(pick "$TMP/parts" 'BuildContainerOfFullBoards/16$')
+DOUBLINGS=$(awk '{t = $2; if ($3 == "ns") t /= 1e6; if ($3 == "us") t /= 1e3; sub(/.*\//, "", $1); v[$1] = t}
+  END {for (p = 2; p <= 16; p *= 2) printf "%s%.2f", (p > 2 ? ", " : ""), v[p] / v[p / 2]}' "$TMP/parts")
 B540=$(pick "$TMP/render540" BoardFrame)
 E540=$(pick "$TMP/render540" EmptyFrame)
 B1080=$(pick "$TMP/render1080" BoardFrame)
@@ -92,6 +98,7 @@ cat <<TABLE
 | \`CheckGame\`, 600 cells | $(us "$CHECK") | ≤ 5 µs | | |
 | one logic frame (fixed step + update, pointer held), 600 cells | $(ms "$STEP") | ≤ 0.3 ms | | |
 | building a 600-cell level from its file | $(ms "$BUILDB") | ≤ 5 ms | | |
+| building a container of 16 full boards (9600 cells); each doubling of boards from 1 | $(ms "$PARTS16"); × $DOUBLINGS | linear: × 2 per doubling | | |
 | rendered frame, 600 cells, 540 × 960 | $(ms "$B540") | ≤ 2 × floor | empty frame $(ms "$E540") | $(ratio "$B540" "$E540") |
 | rendered frame, 600 cells, 1080 × 1920 | $(ms "$B1080") | ≤ 2 × floor | empty frame $(ms "$E1080") | $(ratio "$B1080" "$E1080") |
 | Level114 in a 540 × 960 window under Xvfb | $FPS fps | 120 fps (the cap) | | |

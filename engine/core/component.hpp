@@ -1,6 +1,7 @@
 // Component: the base of every behaviour attached to a game object, with the engine's life hooks.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Scene;
+class EnabledList;
 struct Services;
 
 /// Hooks run in this order of life: Awake (at creation), OnEnable (each time it becomes active),
@@ -64,6 +66,7 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class GameObject;
   friend class Scene;
   friend class Lifecycle;
+  friend class EnabledList;
 
   enum : unsigned { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4 };
 
@@ -77,6 +80,9 @@ class Component : public std::enable_shared_from_this<Component> {
   unsigned unusedPhases_ = 0;
   // Where the scene's per-phase lists hold this behaviour (fixed, update, late); -1 when absent.
   int phaseSlots_[3] = {-1, -1, -1};
+  // Where an EnabledList holds this component, if one does.
+  const EnabledList* enabledList_ = nullptr;
+  std::size_t enabledSlot_ = 0;
 };
 
 }  // namespace engine

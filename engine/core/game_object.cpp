@@ -28,8 +28,11 @@ void GameObject::SetActive(bool active) { scene_.SetActive(*this, active); }
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
-  components_.push_back(c);
-  scene_.OnComponentAttached(*this, *c);
+  // Room for a few at the first: most objects carry one to four, and each regrowth is an allocation.
+  if (components_.empty()) components_.reserve(kFirstComponents);
+  Component& added = *c;
+  components_.push_back(std::move(c));
+  scene_.OnComponentAttached(*this, added);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // GameObject: a named node of the scene with a tag, a layer, an active flag, a transform and components.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -89,6 +90,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Lifecycle;
 
   void Attach(std::shared_ptr<Component> c);
+
+  static constexpr std::size_t kFirstComponents = 4;
 
   Scene& scene_;
   std::string name_;

@@ -133,27 +133,30 @@ void Scene::SetActive(GameObject& obj, bool active) {
 }
 
 void Scene::DeactivateSubtree(GameObject& obj) {
-  // Copy: a disable hook may add components or children.
-  const auto comps = obj.components_;
-  for (auto& c : comps) {
-    ++c->deactivations_;
-    DisableIfEnabled(*c);
+  // By index: a disable hook may add components; the list only grows while hooks run.
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+    Component& c = *obj.components_[i];
+    ++c.deactivations_;
+    DisableIfEnabled(c);
   }
+  // Copied: a hook may move children away.
   const auto children = obj.transform_.children_;
   for (Transform* ch : children)
     if (ch->gameObject().activeSelf_) DeactivateSubtree(ch->gameObject());
 }
 
 void Scene::ActivateSubtree(GameObject& obj) {
-  const auto comps = obj.components_;
-  for (auto& c : comps) {
+  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+    const std::shared_ptr<Component>& c = obj.components_[i];
     if (!builds_.empty()) {
       builds_.back().awake.push_back(c);
       continue;
     }
-    Wake(*c);
-    EnableIfActive(*c);
-    if (!c->started_) pendingStart_.push_back(c);
+    // Copied: the hooks may add components, which moves the list.
+    const std::shared_ptr<Component> keep = c;
+    Wake(*keep);
+    EnableIfActive(*keep);
+    if (!keep->started_) pendingStart_.push_back(keep);
   }
   const auto children = obj.transform_.children_;
   for (Transform* ch : children)
@@ -172,7 +175,10 @@ void Scene::AttachTo(Transform& t, Transform* parent) {
   t.parent_ = parent;
   t.Touch();
   HierarchyChanged();
-  (parent ? parent->children_ : roots_).push_back(&t);
+  auto& list = parent ? parent->children_ : roots_;
+  // Room for a few at the first child: each regrowth of a small list is an allocation.
+  if (list.empty()) list.reserve(4);
+  list.push_back(&t);
 }
 
 void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
@@ -270,13 +276,15 @@ void Scene::DestroyNow(GameObject& obj) {
   CollectSubtree(obj, subtree);
   for (GameObject* g : subtree) g->destroyed_ = true;  // lookups skip them from here on
   for (GameObject* g : subtree) {
-    const auto comps = g->components_;
-    for (auto& c : comps) {
+    // By index, never a copy: a hook may add a component (it goes too), and none leaves the list
+    // before the object is freed, so each one stays alive while its hooks run.
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
       DisableIfEnabled(*c);
       if (!c->destroyApplied_) {
         c->destroyApplied_ = true;
         LeavePhases(*c);
-        if (c->awoken_) Guard("OnDestroy", *c, [&c] { c->OnDestroy(); });
+        if (c->awoken_) Guard("OnDestroy", *c, [c] { c->OnDestroy(); });
       }
     }
   }

@@ -240,16 +240,18 @@ struct PhysicsWorld::Impl {
   }
 
   // A standalone collider waiting to join goes into the Bullet world where its object stands now.
-  void JoinPending(ColliderSlot& s) {
-    if (!s.joinPending) return;
+  // True when it joined.
+  bool JoinPending(ColliderSlot& s) {
+    if (!s.joinPending) return false;
     s.joinPending = false;
     const Collider* c = Live(s.collider);
-    if (!c) return;
+    if (!c) return false;
     s.object->setWorldTransform(ObjectPose(*c) * s.local);
     s.poseStamp = Transform::ChangeCounter();
     world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
+    return true;
   }
 
   void RemoveStandalone(ColliderSlot& s) {
@@ -309,6 +311,14 @@ struct PhysicsWorld::Impl {
     b.children.clear();
     Rigidbody* rb = Live(b.rigidbody);
     if (!rb) return;
+    // A kinematic body without colliders touches nothing, so it gets no Bullet body until it has
+    // one or turns dynamic (each cell of a board carries such a body for its end-of-level throw).
+    const bool anyShape =
+        std::any_of(b.members.begin(), b.members.end(), [](const ColliderSlot* m) { return m->shape != nullptr; });
+    if (!anyShape && rb->isKinematic()) {
+      RememberSettings(b, *rb);
+      return;
+    }
 
     auto compound = std::make_unique<btCompoundShape>();
     float totalVolume = 0;
@@ -373,16 +383,9 @@ struct PhysicsWorld::Impl {
     r.setInterpolationAngularVelocity(r.getAngularVelocity());
     r.clearForces();
 
-    b.mass = mass;
-    b.drag = rb->drag();
-    b.angularDrag = rb->angularDrag();
-    b.kinematic = kinematic;
-    b.gravity = rb->useGravity();
-    b.lastPosition = rb->transform().position();
-    b.lastRotation = rb->transform().rotation();
+    RememberSettings(b, *rb);
 
-    // A kinematic body without colliders touches nothing; a dynamic one still falls.
-    if (b.children.empty() && kinematic) return;
+    // A dynamic body without colliders still falls.
     if (b.children.empty()) {
       world.addRigidBody(&r, btBroadphaseProxy::DefaultFilter, 0);
     } else if (kinematic) {
@@ -393,6 +396,17 @@ struct PhysicsWorld::Impl {
     }
     b.inWorld = true;
     if (!kinematic) ++dynamicInWorld;
+  }
+
+  // What the Bullet body was configured with, to tell a later change.
+  static void RememberSettings(BodySlot& b, const Rigidbody& rb) {
+    b.mass = rb.mass();
+    b.drag = rb.drag();
+    b.angularDrag = rb.angularDrag();
+    b.kinematic = rb.isKinematic();
+    b.gravity = rb.useGravity();
+    b.lastPosition = rb.transform().position();
+    b.lastRotation = rb.transform().rotation();
   }
 
   void SyncBody(BodySlot& b) {
@@ -480,15 +494,39 @@ struct PhysicsWorld::Impl {
   void SyncAll() {
     for (std::size_t i = 0; i < colliders.size(); ++i) RefreshShape(*colliders[i]);
     for (std::size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
+    BulkJoin bulk(broadphase);
     for (auto& s : colliders) {
-      JoinPending(*s);
+      if (s->joinPending) bulk.Joined(JoinPending(*s));
       PoseStandalone(*s);
     }
     anyFresh = false;
   }
 
+  // Bullet's tree takes each insert where it fits best from the top down, which for thousands of
+  // cells arriving in grid order makes it deep and every further insert slower: the whole join
+  // quadratic. Rebalancing it each time the count joined in one go doubles keeps it logarithmic,
+  // at a cost linear overall.
+  class BulkJoin {
+   public:
+    explicit BulkJoin(btDbvtBroadphase& b) : broadphase_(b) {}
+    void Joined(bool joined) {
+      if (!joined || ++count_ < next_) return;
+      // Top down to small groups: Bullet's bottom-up pass over large groups costs more than it saves.
+      broadphase_.m_sets[0].optimizeTopDown(kBottomUpGroup);
+      next_ *= 2;
+    }
+
+   private:
+    static constexpr std::size_t kFirst = 256;
+    static constexpr int kBottomUpGroup = 4;
+    btDbvtBroadphase& broadphase_;
+    std::size_t count_ = 0;
+    std::size_t next_ = kFirst;
+  };
+
   // Only what joined since the last step, for a query that comes before that step.
   void SyncFresh() {
+    BulkJoin bulk(broadphase);
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       ColliderSlot& s = *colliders[i];
       if (s.addedAtStep != stepCount) continue;
@@ -497,7 +535,7 @@ struct PhysicsWorld::Impl {
         SyncBody(*s.body);
         if (s.body->inWorld) world.updateSingleAabb(s.body->rigid.get());
       } else if (s.objectInWorld || s.joinPending) {
-        JoinPending(s);
+        bulk.Joined(JoinPending(s));
         PoseStandalone(s);
         world.updateSingleAabb(s.object.get());
       }

@@ -89,6 +89,7 @@ std::vector<Canvas*> RootCanvases(const Scene& scene) {
   };
   std::vector<Keyed> keyed;
   for (Component* c : scene.EnabledOf<Canvas>().items()) {
+    if (!c) continue;
     auto* canvas = static_cast<Canvas*>(c);
     if (RootCanvasOf(canvas->gameObject()) == canvas)
       keyed.push_back({canvas->sortingOrder(), scene.HierarchyPath(canvas->gameObject()), canvas});

@@ -56,7 +56,8 @@ void SetBackPanelColor(engine::GameObject& panel, const engine::Color& c) {
 
 engine::GameObject& JsonLevelManager::Makelevel(const std::string& levelName) {
   if (RealLevelNameText) RealLevelNameText->SetText(levelName);
-  const LevelType level = Json_Load(levelName);
+  builtLevel_ = Json_Load(levelName);
+  const LevelType& level = builtLevel_;
   if (level.MultiLevel != 1) {
     MakeLevelPart(level, levelName, 0, level);
   } else {

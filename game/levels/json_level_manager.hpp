@@ -36,6 +36,9 @@ class JsonLevelManager : public engine::Component {
   LevelType Json_Load(const std::string& levelName) const;
   /// Builds the whole level and returns the builder's own object.
   engine::GameObject& Makelevel(const std::string& levelName);
+  /// The file the last Makelevel read (a container's own record for a container), so that no one
+  /// reads and checks it a second time.
+  const LevelType& BuiltLevel() const { return builtLevel_; }
 
  protected:
   void Awake() override;
@@ -47,6 +50,8 @@ class JsonLevelManager : public engine::Component {
   void MakeStackPieces(const LevelType& container);
   /// A stack level's cells each carry a stack-fill record.
   void AddStackFillRecord(engine::GameObject& cell);
+
+  LevelType builtLevel_;
 };
 
 }  // namespace game

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -40,8 +41,6 @@ struct Placed {
   engine::Vec3 ideal;  // where PlaceCell puts the name
 };
 
-std::int64_t PosKey(GridPos p) { return (std::int64_t{p.x} << 32) ^ static_cast<std::uint32_t>(p.y); }
-
 void DuplicateNames(const LevelType& level, std::vector<LevelFileWarning>& out) {
   const std::size_t n = std::min(static_cast<std::size_t>(std::max(level.BlockNumber, 0)), level.BlockName.size());
   std::map<std::pair<int, int>, std::size_t> firstByName;
@@ -70,31 +69,42 @@ void Positions(const LevelType& level, std::vector<LevelFileWarning>& out) {
   }
   const float unit = NeighbourDistance(style);
   const float near = kNearbyShare * unit;
-  // Cells by name, and by square of the board plane `near` wide: a cell's partners are its
-  // neighbours by name and the cells of the nine squares around it, so the check stays linear.
-  std::unordered_map<std::int64_t, std::vector<std::size_t>> byName;
-  std::unordered_map<std::int64_t, std::vector<std::size_t>> bySquare;
+  // A cell's partners are its neighbours by name and the cells of the nine squares of the board
+  // plane, `near` wide, around it, so the check stays linear. Both lookups live in flat arrays (a
+  // chain per grid entry, a sorted list of squares): no allocation per cell.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> lastByName(static_cast<std::size_t>(kGridWidth * kGridHeight), kNone);
+  std::vector<std::size_t> earlierSameName(placed.size(), kNone);
+  auto gridIndex = [](GridPos p) { return static_cast<std::size_t>(p.y * kGridWidth + p.x); };
   auto square = [&](float v) { return static_cast<std::int64_t>(std::floor(std::clamp(v / near, -1e9f, 1e9f))); };
   auto squareKey = [](std::int64_t sx, std::int64_t sz) { return (sx << 32) ^ (sz & 0xFFFFFFFF); };
+  std::vector<std::pair<std::int64_t, std::size_t>> bySquare;
+  bySquare.reserve(placed.size());
   for (std::size_t j = 0; j < placed.size(); ++j) {
-    byName[PosKey(placed[j].pos)].push_back(j);
-    bySquare[squareKey(square(placed[j].world.x), square(placed[j].world.z))].push_back(j);
+    std::size_t& last = lastByName[gridIndex(placed[j].pos)];
+    earlierSameName[j] = last;
+    last = j;
+    bySquare.emplace_back(squareKey(square(placed[j].world.x), square(placed[j].world.z)), j);
   }
+  std::sort(bySquare.begin(), bySquare.end());
   int reported = 0, more = 0;
   std::vector<std::size_t> partners;
   for (std::size_t j = 0; j < placed.size(); ++j) {
     const auto neighbours = Neighbours(style, placed[j].pos);
     partners.clear();
-    for (const GridPos& p : neighbours)
-      if (const auto it = byName.find(PosKey(p)); it != byName.end())
-        for (std::size_t i : it->second)
-          if (i < j) partners.push_back(i);
+    for (const GridPos& p : neighbours) {
+      if (!InGrid(p)) continue;
+      for (std::size_t i = lastByName[gridIndex(p)]; i != kNone; i = earlierSameName[i])
+        if (i < j) partners.push_back(i);
+    }
     const std::int64_t sx = square(placed[j].world.x), sz = square(placed[j].world.z);
     for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dz = -1; dz <= 1; ++dz)
-        if (const auto it = bySquare.find(squareKey(sx + dx, sz + dz)); it != bySquare.end())
-          for (std::size_t i : it->second)
-            if (i < j) partners.push_back(i);
+      for (std::int64_t dz = -1; dz <= 1; ++dz) {
+        const std::int64_t key = squareKey(sx + dx, sz + dz);
+        for (auto it = std::lower_bound(bySquare.begin(), bySquare.end(), std::make_pair(key, std::size_t{0}));
+             it != bySquare.end() && it->first == key; ++it)
+          if (it->second < j) partners.push_back(it->second);
+      }
     std::sort(partners.begin(), partners.end());
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
     for (std::size_t i : partners) {

@@ -226,7 +226,7 @@ void M_Level::LoadLevelObject() {
   state_.FirstBombLevel = setup_.levelLoopInfo.BombLevelStart == state_.LevelNumber + 1;
   if (c.rule == LevelRule::Test) {
     // A file tried by name looks as it does in the sequence, and the header names it.
-    const TestLevelLook look = LookOfTestLevel(c.name, setup_.JLM->Json_Load(c.name), setup_.lists);
+    const TestLevelLook look = LookOfTestLevel(c.name, setup_.JLM->BuiltLevel(), setup_.lists);
     floor = look.floor;
     state_.FirstBombLevel = look.firstBombLevel;
     SetText(widgets_.LevelText, "TEST " + c.name);

@@ -61,8 +61,10 @@ GameObject& ConnectorArt(Scene& s, GameObject& holder, float from, float to, std
 }  // namespace
 
 engine::Template StackSegmentTemplate(std::shared_ptr<const GameContent> content) {
-  auto slab = Shifted(render::RoundedSlabMesh(Hexagon(0.82f), kSlabTop - kSlabBottom, 0.1f, 0.04f),
-                      (kSlabTop + kSlabBottom) / 2);
+  // Made once per process and shared, as the cells' slabs are: every level load makes the
+  // templates again.
+  static const std::shared_ptr<const render::Mesh> slab = Shifted(
+      render::RoundedSlabMesh(Hexagon(0.82f), kSlabTop - kSlabBottom, 0.1f, 0.04f), (kSlabTop + kSlabBottom) / 2);
   std::shared_ptr<const render::Mesh> bar = render::CubeMesh();
   auto material = content->cellMaterial;
   return [=](Scene& s) -> GameObject& {

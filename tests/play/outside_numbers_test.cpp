@@ -2,6 +2,7 @@
 // level reaches, and the faults of a board file that the game plays with a warning.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -131,6 +132,11 @@ TEST(OutsideNumbers, TheGamePlaysABoardWithFaultsAndWarnsOfEach) {
     PlayHarness h(OneFile("Faulty", c.json));
     EXPECT_TRUE(h.log().HasWarning("level \"Faulty\": " + c.expected))
         << c.what << ": " << (h.log().warnings().empty() ? "no warning" : h.log().warnings()[0]);
+    // Once: the file is read and checked once per start, a level tried by name too.
+    EXPECT_EQ(std::count_if(h.log().warnings().begin(), h.log().warnings().end(),
+                            [&](const std::string& w) { return w.find(c.expected) != std::string::npos; }),
+              1)
+        << c.what;
     EXPECT_FALSE(h.input().blockLists.empty()) << c.what;
   }
 }
