@@ -81,6 +81,7 @@ void RectTransform::ApplyLayout(const std::optional<Rect>& parentRect) {
 }
 
 void RectTransform::SyncChildren() {
+  if (transform().children().empty()) return;
   const std::optional<Rect> own = rect();
   for (Transform* c : transform().children()) SyncNode(*c, own);
 }
@@ -104,6 +105,20 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   ApplyLayout(parent);
   anchorMin_ = min;
   anchorMax_ = max;
+  ApplyLayout(parent);
+  SyncChildren();
+}
+
+void RectTransform::SetLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
+                              Vec2 sizeDelta) {
+  const auto parent = ParentRect();
+  ApplyLayout(parent);  // an outside write is taken over against the old layout first
+  anchorMin_ = anchorMin;
+  anchorMax_ = anchorMax;
+  pivot_ = pivot;
+  sizeDelta_ = sizeDelta;
+  anchoredPosition_ = anchoredPosition;
+  lastLocal_ = Vec2(transform().localPosition());  // this write wins over any outside one
   ApplyLayout(parent);
   SyncChildren();
 }

@@ -46,6 +46,9 @@ class RectTransform : public Component {
   void SetOffsetMax(Vec2 v);
   /// Makes the size along one axis `size` under the parent's current size.
   void SetSizeWithCurrentAnchors(Axis axis, float size);
+  /// Anchors, pivot, anchored position and size delta at once, as the four setters in that order
+  /// would leave them, with one layout of the node instead of one per setter.
+  void SetLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta);
 
   Rect rect() const;
   /// Bottom-left, top-left, top-right, bottom-right in world space: screen pixels under a

@@ -84,6 +84,13 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
   auto bomb = render::CubeMesh();
   auto quad = render::SharedQuad();
   auto points = PrismPoints(shape);
+  std::shared_ptr<const engine::ui::Sprite> fillRing;
+  if (content->fillRing) {
+    auto sprite = std::make_shared<engine::ui::Sprite>();
+    sprite->texture = content->fillRing;
+    sprite->size = {256, 256};
+    fillRing = std::move(sprite);
+  }
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Cell");
     Block& block = root.AddComponent<Block>();
@@ -145,12 +152,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     auto& rect = fill.AddComponent<engine::ui::RectTransform>();
     rect.SetSizeDelta({0.86f, 0.86f});
     auto& image = fill.AddComponent<engine::ui::Image>();
-    if (content->fillRing) {
-      auto sprite = std::make_shared<engine::ui::Sprite>();
-      sprite->texture = content->fillRing;
-      sprite->size = {256, 256};
-      image.SetSprite(sprite);
-    }
+    if (fillRing) image.SetSprite(fillRing);
     image.SetType(engine::ui::Image::Type::Filled);
     image.SetFillMethod(render::FillMethod::Radial360);
     image.SetFillOrigin(2);

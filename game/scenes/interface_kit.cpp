@@ -13,11 +13,7 @@ namespace game {
 
 engine::GameObject& UiNode(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p) {
   engine::GameObject& o = s.CreateObject(name, &parent);
-  auto& rt = o.AddComponent<engine::ui::RectTransform>();
-  rt.SetAnchors(p.anchorMin, p.anchorMax);
-  rt.SetPivot(p.pivot);
-  rt.SetAnchoredPosition(p.position);
-  rt.SetSizeDelta(p.size);
+  o.AddComponent<engine::ui::RectTransform>().SetLayout(p.anchorMin, p.anchorMax, p.pivot, p.position, p.size);
   return o;
 }
 

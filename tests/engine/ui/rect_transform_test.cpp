@@ -114,6 +114,40 @@ TEST_F(RectTransformTest, ReparentedWithLocalValuesKeepsItsAnchoredPosition) {
   EXPECT_TRUE(Near(Vec2(row.transform().localPosition()), {0, 200 - 90}));
 }
 
+TEST_F(RectTransformTest, SetLayoutLeavesWhatTheFourSettersLeave) {
+  // Each node is laid out, moved from outside (as a tween does), then given a new layout, both
+  // ways; a child shows the new rectangle reached the subtree.
+  const RectLayout layouts[] = {
+      {{20, -30}, {100, 50}, {0, 1}, {0, 1}, {0, 1}},
+      {{0, 0}, {-100, 50}, {0, 1}, {1, 1}, {0.5f, 1}},
+      {{15, 5}, {0, 0}, {0.2f, 0.1f}, {0.8f, 0.9f}, {0.25f, 0.75f}},
+  };
+  for (const RectLayout& l : layouts) {
+    RectTransform* nodes[2];
+    RectTransform* children[2];
+    for (int way = 0; way < 2; ++way) {
+      nodes[way] = &MakeRect("node", root(), {{5, 5}, {200, 100}});
+      children[way] = &MakeRect("child", nodes[way]->transform(), {{0, 0}, {-10, -10}, {0, 0}, {1, 1}});
+      Frame();
+      nodes[way]->transform().SetLocalPosition({33, 44, 0});
+      if (way == 0) {
+        nodes[way]->SetAnchors(l.anchorMin, l.anchorMax);
+        nodes[way]->SetPivot(l.pivot);
+        nodes[way]->SetAnchoredPosition(l.anchoredPosition);
+        nodes[way]->SetSizeDelta(l.sizeDelta);
+      } else {
+        nodes[way]->SetLayout(l.anchorMin, l.anchorMax, l.pivot, l.anchoredPosition, l.sizeDelta);
+      }
+    }
+    EXPECT_EQ(nodes[1]->anchoredPosition(), nodes[0]->anchoredPosition());
+    EXPECT_EQ(nodes[1]->anchoredPosition(), l.anchoredPosition);
+    EXPECT_EQ(nodes[1]->rect(), nodes[0]->rect());
+    EXPECT_EQ(nodes[1]->transform().localPosition(), nodes[0]->transform().localPosition());
+    EXPECT_EQ(children[1]->transform().localPosition(), children[0]->transform().localPosition());
+    EXPECT_EQ(children[1]->rect(), children[0]->rect());
+  }
+}
+
 TEST_F(RectTransformTest, SizeAndOffsetSetters) {
   RectTransform& bar = MakeRect("bar", root(), {{0, 0}, {0, 100}, {0, 0}, {1, 0}, {0.5f, 0}});
   bar.SetSizeWithCurrentAnchors(Axis::Horizontal, 500);
