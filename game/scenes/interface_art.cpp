@@ -2,11 +2,14 @@
 #include "game/scenes/interface_art.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <span>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/texture.hpp"
 #include "engine/ui/sprite.hpp"
@@ -18,10 +21,11 @@ namespace {
 /// windows stay sharp; smaller ones use the texture's mipmaps.
 constexpr float kPixelsPerUnit = 0.75f;
 
+/// Two decimals, as printf's "%.2f" writes them (both round the exact binary value).
 std::string Num(float v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-  return text;
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(v), std::chars_format::fixed, 2).ptr;
+  return std::string(text, end);
 }
 
 std::string Svg(float w, float h, int pixelsW, int pixelsH, const std::string& body) {
@@ -44,6 +48,16 @@ SpritePtr Rasterise(const std::string& name, const std::string& svg, int pixelsW
   sprite->texture = std::move(texture);
   sprite->size = {static_cast<float>(pixelsW), static_cast<float>(pixelsH)};
   return cache.emplace(svg, std::move(sprite)).first->second;
+}
+
+/// The sprite made for `key` before, or `make()`'s, kept for the process: a screen built again
+/// at every level asks for the same pictures, and writing their text costs more than the lookup.
+template <class Key, class Make>
+SpritePtr Remembered(const Key& key, Make make) {
+  static std::map<Key, SpritePtr> made;
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, make()).first;
+  return it->second;
 }
 
 int Pixels(float units) { return std::max(4, static_cast<int>(std::lround(units * kPixelsPerUnit))); }
@@ -117,31 +131,37 @@ std::string IconBody(Icon icon) {
 }  // namespace
 
 SpritePtr Panel(engine::Vec2 size, float radius) {
-  const std::string body = std::string(kTopLight) + "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" +
-                           Num(size.y) + "\" rx=\"" + Num(radius) + "\" ry=\"" + Num(radius) + "\" fill=\"url(#l)\"/>";
-  const int w = Pixels(size.x), h = Pixels(size.y);
-  return Rasterise("panel", Svg(size.x, size.y, w, h, body), w, h);
+  return Remembered(std::tuple{size.x, size.y, radius}, [&] {
+    const std::string body = std::string(kTopLight) + "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" +
+                             Num(size.y) + "\" rx=\"" + Num(radius) + "\" ry=\"" + Num(radius) + "\" fill=\"url(#l)\"/>";
+    const int w = Pixels(size.x), h = Pixels(size.y);
+    return Rasterise("panel", Svg(size.x, size.y, w, h, body), w, h);
+  });
 }
 
 SpritePtr ButtonFace(engine::Vec2 size) {
-  const float r = std::min(size.y * 0.32f, size.x * 0.5f);
-  const float lip = size.y * 0.09f;
-  const std::string body = std::string(kTopLight) + "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" +
-                           Num(size.y) + "\" rx=\"" + Num(r) + "\" ry=\"" + Num(r) + "\" fill=\"#a9a9a9\"/>" +
-                           "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" + Num(size.y - lip) +
-                           "\" rx=\"" + Num(r) + "\" ry=\"" + Num(r) + "\" fill=\"url(#l)\"/>";
-  const int w = Pixels(size.x), h = Pixels(size.y);
-  return Rasterise("button", Svg(size.x, size.y, w, h, body), w, h);
+  return Remembered(std::pair{size.x, size.y}, [&] {
+    const float r = std::min(size.y * 0.32f, size.x * 0.5f);
+    const float lip = size.y * 0.09f;
+    const std::string body = std::string(kTopLight) + "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" +
+                             Num(size.y) + "\" rx=\"" + Num(r) + "\" ry=\"" + Num(r) + "\" fill=\"#a9a9a9\"/>" +
+                             "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" + Num(size.y - lip) +
+                             "\" rx=\"" + Num(r) + "\" ry=\"" + Num(r) + "\" fill=\"url(#l)\"/>";
+    const int w = Pixels(size.x), h = Pixels(size.y);
+    return Rasterise("button", Svg(size.x, size.y, w, h, body), w, h);
+  });
 }
 
 SpritePtr Frame(engine::Vec2 size, float radius, float stroke) {
-  const float h = stroke / 2;
-  const std::string body = "<rect x=\"" + Num(h) + "\" y=\"" + Num(h) + "\" width=\"" + Num(size.x - stroke) +
-                           "\" height=\"" + Num(size.y - stroke) + "\" rx=\"" + Num(radius - h) + "\" ry=\"" +
-                           Num(radius - h) + "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + Num(stroke) +
-                           "\"/>";
-  const int w = Pixels(size.x), hp = Pixels(size.y);
-  return Rasterise("frame", Svg(size.x, size.y, w, hp, body), w, hp);
+  return Remembered(std::tuple{size.x, size.y, radius, stroke}, [&] {
+    const float h = stroke / 2;
+    const std::string body = "<rect x=\"" + Num(h) + "\" y=\"" + Num(h) + "\" width=\"" + Num(size.x - stroke) +
+                             "\" height=\"" + Num(size.y - stroke) + "\" rx=\"" + Num(radius - h) + "\" ry=\"" +
+                             Num(radius - h) + "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + Num(stroke) +
+                             "\"/>";
+    const int w = Pixels(size.x), hp = Pixels(size.y);
+    return Rasterise("frame", Svg(size.x, size.y, w, hp, body), w, hp);
+  });
 }
 
 SpritePtr FadeDown() {
@@ -150,18 +170,23 @@ SpritePtr FadeDown() {
       "<stop offset=\"0\" stop-color=\"#ffffff\" stop-opacity=\"1\"/>"
       "<stop offset=\"1\" stop-color=\"#ffffff\" stop-opacity=\"0\"/></linearGradient></defs>"
       "<rect width=\"16\" height=\"64\" fill=\"url(#f)\"/>";
-  return Rasterise("fade", Svg(16, 64, 16, 64, body), 16, 64);
+  static const SpritePtr made = Rasterise("fade", Svg(16, 64, 16, 64, body), 16, 64);
+  return made;
 }
 
 SpritePtr Disc() {
-  return Rasterise("disc", Svg(128, 128, 192, 192, "<circle cx=\"64\" cy=\"64\" r=\"63\" fill=\"#ffffff\"/>"), 192, 192);
+  static const SpritePtr made =
+      Rasterise("disc", Svg(128, 128, 192, 192, "<circle cx=\"64\" cy=\"64\" r=\"63\" fill=\"#ffffff\"/>"), 192, 192);
+  return made;
 }
 
 SpritePtr Ring(float thickness) {
-  const float t = std::clamp(thickness, 0.01f, 0.5f) * 128;
-  const std::string body = "<circle cx=\"64\" cy=\"64\" r=\"" + Num(63 - t / 2) +
-                           "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + Num(t) + "\"/>";
-  return Rasterise("ring", Svg(128, 128, 192, 192, body), 192, 192);
+  return Remembered(thickness, [&] {
+    const float t = std::clamp(thickness, 0.01f, 0.5f) * 128;
+    const std::string body = "<circle cx=\"64\" cy=\"64\" r=\"" + Num(63 - t / 2) +
+                             "\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"" + Num(t) + "\"/>";
+    return Rasterise("ring", Svg(128, 128, 192, 192, body), 192, 192);
+  });
 }
 
 SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2 shownSize, const std::string& body) {
@@ -170,21 +195,23 @@ SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2
 }
 
 SpritePtr IconSprite(Icon icon) {
-  if (icon == Icon::Needle) {
-    const std::string body =
-        "<path d=\"M0 9 L244 14 Q256 16 244 18 L0 23 Q-2 16 0 9 Z\" fill=\"#ffffff\"/>";
-    return Rasterise("needle", Svg(256, 32, 256, 32, body), 256, 32);
-  }
-  if (icon == Icon::Gauge) {
-    const std::string body =
-        "<defs><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"22\" y1=\"0\" x2=\"234\" y2=\"0\">"
-        "<stop offset=\"0\" stop-color=\"#ef476f\"/><stop offset=\"0.5\" stop-color=\"#ffd166\"/>"
-        "<stop offset=\"1\" stop-color=\"#5ccb8f\"/></linearGradient></defs>"
-        "<path d=\"M22 128 A106 106 0 0 1 234 128\" fill=\"none\" stroke=\"url(#g)\" stroke-width=\"30\" "
-        "stroke-linecap=\"round\"/>";
-    return Rasterise("gauge", Svg(256, 146, 384, 219, body), 384, 219);
-  }
-  return Rasterise("icon", Svg(128, 128, 192, 192, IconBody(icon)), 192, 192);
+  return Remembered(icon, [&] {
+    if (icon == Icon::Needle) {
+      const std::string body =
+          "<path d=\"M0 9 L244 14 Q256 16 244 18 L0 23 Q-2 16 0 9 Z\" fill=\"#ffffff\"/>";
+      return Rasterise("needle", Svg(256, 32, 256, 32, body), 256, 32);
+    }
+    if (icon == Icon::Gauge) {
+      const std::string body =
+          "<defs><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"22\" y1=\"0\" x2=\"234\" y2=\"0\">"
+          "<stop offset=\"0\" stop-color=\"#ef476f\"/><stop offset=\"0.5\" stop-color=\"#ffd166\"/>"
+          "<stop offset=\"1\" stop-color=\"#5ccb8f\"/></linearGradient></defs>"
+          "<path d=\"M22 128 A106 106 0 0 1 234 128\" fill=\"none\" stroke=\"url(#g)\" stroke-width=\"30\" "
+          "stroke-linecap=\"round\"/>";
+      return Rasterise("gauge", Svg(256, 146, 384, 219, body), 384, 219);
+    }
+    return Rasterise("icon", Svg(128, 128, 192, 192, IconBody(icon)), 192, 192);
+  });
 }
 
 }  // namespace game::art
