@@ -37,6 +37,7 @@ std::optional<GridPos> ParseBlockName(std::string_view name) {
 
 std::vector<GridPos> Neighbours(int style, GridPos p) {
   std::vector<GridPos> out;
+  out.reserve(6);  // the most any cell has: one allocation, not one per doubling
   const int x = p.x, y = p.y;
   switch (style) {
     case 3:
