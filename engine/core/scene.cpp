@@ -38,7 +38,11 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   return ref;
 }
 
-void Scene::BeginBuild() { builds_.emplace_back(); }
+void Scene::BeginBuild() {
+  // The list of the last finished build is reused: a board makes hundreds of small templates,
+  // and each would otherwise grow a list of its own from nothing.
+  builds_.emplace_back().awake.swap(spareAwake_);
+}
 
 void Scene::EndBuild() {
   BuildBatch batch = std::move(builds_.back());
@@ -56,6 +60,8 @@ void Scene::EndBuild() {
     EnableIfActive(*c);
     if (!c->started_) pendingStart_.push_back(c);
   }
+  batch.awake.clear();
+  if (batch.awake.capacity() > spareAwake_.capacity()) spareAwake_.swap(batch.awake);
 }
 
 GameObject& Scene::Instantiate(const Template& t, Transform* parent) {

@@ -180,6 +180,7 @@ class Scene {
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
   std::vector<BuildBatch> builds_;
+  std::vector<std::weak_ptr<Component>> spareAwake_;  // always empty; kept for its capacity
   std::map<int, SceneBuilder> builders_;
   int pendingLoad_ = -1;
   int activeIndex_ = -1;
