@@ -2,7 +2,6 @@
 #include "game/scenes/interface_art.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -21,11 +20,10 @@ namespace {
 /// windows stay sharp; smaller ones use the texture's mipmaps.
 constexpr float kPixelsPerUnit = 0.75f;
 
-/// Two decimals, as printf's "%.2f" writes them (both round the exact binary value).
 std::string Num(float v) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(v), std::chars_format::fixed, 2).ptr;
-  return std::string(text, end);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+  return text;
 }
 
 std::string Svg(float w, float h, int pixelsW, int pixelsH, const std::string& body) {
