@@ -77,13 +77,16 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SetActiveScene(scene_.get());
 }
 
-Runtime::~Runtime() {
+Runtime::~Runtime() { CloseSavedData(); }
+
+void Runtime::CloseSavedData() {
   // Routines and tweens may hold handles into the scene: stop them while it still exists.
   routines_.reset();
   scene_.reset();
   SetActiveScene(nullptr);
   taskScope_.reset();
   tasks_.reset();
+  prefs_.reset();
 }
 
 void Runtime::Frame(double realDeltaSeconds) {
