@@ -97,7 +97,8 @@ void ProgramBinaryCache::Store(std::uint64_t key, ProgramBinary binary) {
   try {
     folder_.WriteAtomic(kFileName, SerializeProgramBinaries(driver_, binaries_));
   } catch (const std::exception& e) {
-    LogWarning(std::string("shader programs not kept for the next run: ") + e.what());
+    if (!writeFailed_) LogWarning(std::string("shader programs not kept for the next run: ") + e.what());
+    writeFailed_ = true;  // said once: a folder that cannot be written fails for every program
   }
 }
 

@@ -43,13 +43,14 @@ class ProgramBinaryCache {
   ProgramBinaryCache(const DataFolder& folder, std::string driver);
 
   const ProgramBinary* Find(std::uint64_t key) const;
-  /// Keeps the binary and rewrites the file (atomically); a failed write is logged, never thrown.
+  /// Keeps the binary and rewrites the file (atomically); a failed write is logged once, never thrown.
   void Store(std::uint64_t key, ProgramBinary binary);
 
  private:
   const DataFolder& folder_;
   std::string driver_;
   ProgramBinaries binaries_;
+  bool writeFailed_ = false;
 };
 
 }  // namespace engine::render

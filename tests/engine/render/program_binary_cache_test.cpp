@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/render/gl_program.hpp"
@@ -81,6 +83,22 @@ TEST(ProgramBinaryCacheGl, AKeptProgramLoadsNextRunAndABrokenFileOnlyCostsACompi
   ProgramBinaryCache cache(folder, driver);
   EXPECT_TRUE(Usable(GlProgram(surface->isGles(), kVertex, kFragment, &cache)));
   EXPECT_EQ(ParseProgramBinaries(folder.Read(ProgramBinaryCache::kFileName).value(), driver).size(), 1u);
+}
+
+TEST(ProgramBinaryCacheFolder, AFolderThatCannotBeWrittenIsSaidOnceAndTheProgramsStayForTheRun) {
+  testsupport::TempDir dir;
+  const std::filesystem::path path = std::filesystem::path(dir.path()) / "data";
+  const DataFolder folder(path);
+  testsupport::LogCapture log;
+  ProgramBinaryCache cache(folder, "test driver");
+  std::filesystem::remove(path);
+  std::ofstream(path) << "a file where the folder was";  // no file can go in it, even for root
+  cache.Store(1, {7, "one"});
+  cache.Store(2, {7, "two"});
+  EXPECT_EQ(log.warnings().size(), 1u);
+  ASSERT_NE(cache.Find(2), nullptr);
+  EXPECT_EQ(cache.Find(2)->bytes, "two");
+  EXPECT_TRUE(log.errors().empty());
 }
 
 }  // namespace
