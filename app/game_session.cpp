@@ -72,9 +72,14 @@ GameSession::GameSession(const CommandLine& options)
 }
 
 GameSession::~GameSession() {
+  CloseSavedData();
+  runtime_.reset();
+}
+
+void GameSession::CloseSavedData() {
   game::MySoundSystem::SetListener(nullptr);
   game::Analytics::SetSink(nullptr);
-  runtime_.reset();
+  runtime_->CloseSavedData();
 }
 
 int RunScriptFile(GameSession& session, const std::string& path) {
@@ -109,8 +114,7 @@ std::string GameSession::Report() {
   return BuildHeadlessReport(*runtime_, r);
 }
 
-int RunGame(const CommandLine& options) {
-  GameSession session(options);
+int RunGame(GameSession& session, const CommandLine& options) {
   engine::Runtime& rt = session.runtime();
   if (options.headless) {
     int status = 0;

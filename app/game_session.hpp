@@ -30,6 +30,10 @@ class GameSession {
   /// The headless report of the game as it stands.
   std::string Report();
 
+  /// Ends the run as the destructor begins: the scene destroyed and the saved data closed (see
+  /// Runtime::CloseSavedData). Afterwards the session may only be destroyed.
+  void CloseSavedData();
+
  private:
   RunRecord record_;
   engine::LogSinkGuard logSink_;
@@ -40,7 +44,7 @@ class GameSession {
 
 /// Runs the session to its end: a window until it closes, a screenshot, or headless play.
 /// Returns the process exit status.
-int RunGame(const CommandLine& options);
+int RunGame(GameSession& session, const CommandLine& options);
 
 /// Runs a play script from a file ("-": standard input); 0, or 1 when the script stopped on an error.
 int RunScriptFile(GameSession& session, const std::string& path);

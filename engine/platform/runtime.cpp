@@ -46,7 +46,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SystemLocalClock>();
 
   if (window_) {
-    renderer_ = std::make_unique<render::GlRenderer>(*window_, *resources_);
+    renderer_ = std::make_unique<render::GlRenderer>(*window_, *resources_, render::GlRendererOptions{}, data_.get());
   } else {
     renderer_ = std::make_unique<render::NullRenderer>(Vec2(static_cast<float>(options_.width),
                                                             static_cast<float>(options_.height)));
@@ -77,13 +77,16 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   SetActiveScene(scene_.get());
 }
 
-Runtime::~Runtime() {
+Runtime::~Runtime() { CloseSavedData(); }
+
+void Runtime::CloseSavedData() {
   // Routines and tweens may hold handles into the scene: stop them while it still exists.
   routines_.reset();
   scene_.reset();
   SetActiveScene(nullptr);
   taskScope_.reset();
   tasks_.reset();
+  prefs_.reset();
 }
 
 void Runtime::Frame(double realDeltaSeconds) {

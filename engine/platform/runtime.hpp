@@ -96,6 +96,12 @@ class Runtime {
   /// Writes the current frame; draws it first when the last frame was not drawn.
   bool Screenshot(const std::filesystem::path& png);
 
+  /// The part of teardown that keeps saved data safe, as the destructor begins: routines stop,
+  /// the scene is destroyed (its OnDestroy may still save) and the pref store's database is
+  /// closed. What is left holds only memory, threads and GL objects, which a process about to
+  /// exit may leave to the system. Afterwards the runtime may only be destroyed.
+  void CloseSavedData();
+
  private:
   RuntimeOptions options_;
   Time time_;

@@ -1,8 +1,11 @@
 // GlProgram: compile and link with readable errors.
 #include "engine/render/gl_program.hpp"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/program_binary_cache.hpp"
 
 namespace engine::render {
 
@@ -34,20 +37,67 @@ GLuint Compile(GLenum stage, const std::string& source) {
   return s;
 }
 
+// WebGL has no program binaries.
+#ifdef __EMSCRIPTEN__
+GLuint Load(const ProgramBinary&) { return 0; }
+std::optional<ProgramBinary> Retrieve(GLuint) { return std::nullopt; }
+void AskRetrievable(GLuint) {}
+#else
+/// A linked program from the binary, or 0 when the driver refuses it.
+GLuint Load(const ProgramBinary& binary) {
+  const GLuint id = glCreateProgram();
+  glProgramBinary(id, binary.format, binary.bytes.data(), static_cast<GLsizei>(binary.bytes.size()));
+  GLint ok = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
+  if (ok) return id;
+  glDeleteProgram(id);
+  return 0;
+}
+
+std::optional<ProgramBinary> Retrieve(GLuint id) {
+  GLint length = 0;
+  glGetProgramiv(id, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return std::nullopt;  // a driver without binary formats
+  ProgramBinary binary;
+  binary.bytes.resize(static_cast<std::size_t>(length));
+  GLsizei written = 0;
+  GLenum format = 0;
+  glGetProgramBinary(id, length, &written, &format, binary.bytes.data());
+  if (written <= 0) return std::nullopt;
+  binary.bytes.resize(static_cast<std::size_t>(written));
+  binary.format = format;
+  return binary;
+}
+
+void AskRetrievable(GLuint id) { glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE); }
+#endif
+
 }  // namespace
 
-GlProgram::GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody) {
+GlProgram::GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody,
+                     ProgramBinaryCache* cache) {
   const std::string header =
       gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
-  const GLuint vs = Compile(GL_VERTEX_SHADER, header + std::string(vertexBody));
+  const std::string vertexSource = header + std::string(vertexBody);
+  const std::string fragmentSource = header + std::string(fragmentBody);
+  const std::uint64_t key = cache ? ProgramSourceKey(vertexSource, fragmentSource) : 0;
+  if (cache) {
+    if (const ProgramBinary* kept = cache->Find(key)) {
+      id_ = Load(*kept);
+      if (id_) return;
+      glGetError();  // the refusal's error is not the next call's
+    }
+  }
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
   GLuint fs = 0;
   try {
-    fs = Compile(GL_FRAGMENT_SHADER, header + std::string(fragmentBody));
+    fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
   } catch (...) {
     glDeleteShader(vs);
     throw;
   }
   id_ = glCreateProgram();
+  if (cache) AskRetrievable(id_);
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
   glLinkProgram(id_);
@@ -59,6 +109,9 @@ GlProgram::GlProgram(bool gles, std::string_view vertexBody, std::string_view fr
     const std::string log = InfoLog(id_, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(id_);
     throw std::runtime_error("shader program does not link: " + log);
+  }
+  if (cache) {
+    if (auto binary = Retrieve(id_)) cache->Store(key, std::move(*binary));
   }
 }
 

@@ -8,12 +8,17 @@
 
 namespace engine::render {
 
+class ProgramBinaryCache;
+
 /// The sources are shader bodies without a #version line; the right header (with default
 /// precision for ES) is put in front of both.
 class GlProgram {
  public:
   /// Throws std::runtime_error with the compiler's log when a stage fails to compile or link.
-  GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody);
+  /// With a cache the program is first loaded from the binary kept for these sources; one the
+  /// driver refuses is compiled as without, and the linked program's binary is kept.
+  GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody,
+            ProgramBinaryCache* cache = nullptr);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

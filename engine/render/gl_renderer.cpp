@@ -18,6 +18,7 @@
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/png_file.hpp"
+#include "engine/render/program_binary_cache.hpp"
 #include "engine/render/scene_gather.hpp"
 #include "engine/render/stream_buffers.hpp"
 #include "engine/render/text_cache.hpp"
@@ -41,21 +42,31 @@ std::unique_ptr<TextRasterizer> LoadFonts(const ResourceFolder& resources) {
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
-std::string DriverName() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name ? name : "";
+std::string GlString(GLenum name) {
+  const auto* s = reinterpret_cast<const char*>(glGetString(name));
+  return s ? s : "";
+}
+
+std::string DriverName() { return GlString(GL_RENDERER); }
+
+std::unique_ptr<ProgramBinaryCache> OpenProgramCache(const DataFolder* folder) {
+  if (!folder) return nullptr;
+  return std::make_unique<ProgramBinaryCache>(
+      *folder, GlString(GL_VENDOR) + " | " + GlString(GL_RENDERER) + " | " + GlString(GL_VERSION));
 }
 
 }  // namespace
 
 struct GlRenderer::Impl {
-  Impl(GlSurface& s, const ResourceFolder& resources, const GlRendererOptions& options)
+  Impl(GlSurface& s, const ResourceFolder& resources, const GlRendererOptions& options,
+       const DataFolder* programCacheFolder)
       : surface(s),
         target(ChooseSamples(options.samples, DriverName())),
         fonts(LoadFonts(resources)),
         text(fonts.get()),
-        meshPass(s.isGles(), streams),
-        uiPass(s.isGles(), streams),
+        programCache(OpenProgramCache(programCacheFolder)),
+        meshPass(s.isGles(), streams, programCache.get()),
+        uiPass(s.isGles(), streams, programCache.get()),
         draws(cache, text),
         ui(cache, text) {}
 
@@ -68,6 +79,7 @@ struct GlRenderer::Impl {
   std::unique_ptr<TextRasterizer> fonts;
   TextCache text;
   StreamBuffers streams;
+  std::unique_ptr<ProgramBinaryCache> programCache;
   MeshPass meshPass;
   UiPass uiPass;
   DrawCollector draws;
@@ -153,9 +165,10 @@ void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList
   }
 }
 
-GlRenderer::GlRenderer(GlSurface& surface, const ResourceFolder& resources, const GlRendererOptions& options) {
+GlRenderer::GlRenderer(GlSurface& surface, const ResourceFolder& resources, const GlRendererOptions& options,
+                       const DataFolder* programCacheFolder) {
   surface.MakeCurrent();
-  impl_ = std::make_unique<Impl>(surface, resources, options);
+  impl_ = std::make_unique<Impl>(surface, resources, options, programCacheFolder);
 }
 
 GlRenderer::~GlRenderer() {

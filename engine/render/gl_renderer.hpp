@@ -10,6 +10,7 @@
 #include "engine/render/texture.hpp"
 
 namespace engine {
+class DataFolder;
 class ResourceFolder;
 }
 
@@ -30,8 +31,10 @@ class GlRenderer : public Renderer {
  public:
   /// Uses the surface's context (made current here and at every frame). Fonts come from the
   /// resource folder; without them text draws nothing (an error is logged once).
-  /// Throws std::runtime_error when the GL objects cannot be made.
-  GlRenderer(GlSurface& surface, const ResourceFolder& resources, const GlRendererOptions& options = {});
+  /// Throws std::runtime_error when the GL objects cannot be made. With a data folder (which must
+  /// outlive the renderer) linked shader programs are kept there for the next run.
+  GlRenderer(GlSurface& surface, const ResourceFolder& resources, const GlRendererOptions& options = {},
+             const DataFolder* programCacheFolder = nullptr);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;

@@ -98,7 +98,8 @@ constexpr int kFloatsPerInstance = 16 + 9 + 4 + 4;
 
 }  // namespace
 
-MeshPass::Program::Program(bool gles, const std::string& fragment) : gl(gles, kVertex, fragment) {
+MeshPass::Program::Program(bool gles, const std::string& fragment, ProgramBinaryCache* cache)
+    : gl(gles, kVertex, fragment, cache) {
   const GLuint p = gl.id();
   uViewProj = glGetUniformLocation(p, "uViewProj");
   uCamera = glGetUniformLocation(p, "uCamera");
@@ -110,7 +111,8 @@ MeshPass::Program::Program(bool gles, const std::string& fragment) : gl(gles, kV
   uTexture = glGetUniformLocation(p, "uTexture");
 }
 
-MeshPass::MeshPass(bool gles, StreamBuffers& streams) : gles_(gles), streams_(streams) {
+MeshPass::MeshPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache)
+    : gles_(gles), streams_(streams), programCache_(programCache) {
   // The one every scene draws, so that a shader that does not build shows at start.
   ProgramFor({}, MeshFrame{});
 }
@@ -128,7 +130,8 @@ MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& fra
       return std::string("#define ") + name + " " + std::to_string(v) + "\n";
     };
     slot = std::make_unique<Program>(gles_, define("TEXTURED", textured) + define("LIT", lit) +
-                                                define("COVERAGE", coverage) + define("MODE", mode) + kFragment);
+                                                define("COVERAGE", coverage) + define("MODE", mode) + kFragment,
+                                     programCache_);
   }
   return *slot;
 }

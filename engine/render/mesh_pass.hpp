@@ -29,8 +29,8 @@ struct MeshFrame {
 
 class MeshPass {
  public:
-  /// Instance attributes go through `streams`, which must outlive the pass.
-  MeshPass(bool gles, StreamBuffers& streams);
+  /// Instance attributes go through `streams`, which must outlive the pass; so must `programCache`.
+  MeshPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache = nullptr);
   ~MeshPass();
   MeshPass(const MeshPass&) = delete;
   MeshPass& operator=(const MeshPass&) = delete;
@@ -40,7 +40,7 @@ class MeshPass {
 
  private:
   struct Program {
-    Program(bool gles, const std::string& fragment);
+    Program(bool gles, const std::string& fragment, ProgramBinaryCache* cache);
     GlProgram gl;
     GLint uViewProj, uCamera, uToLight, uLight, uSky, uGround, uSpecular, uTexture;
   };
@@ -52,6 +52,7 @@ class MeshPass {
 
   bool gles_;
   StreamBuffers& streams_;
+  ProgramBinaryCache* programCache_;
   // (textured, lit, alpha to coverage, render mode): 2 x 2 x 2 x 4.
   std::array<std::unique_ptr<Program>, 32> programs_;
   Program* current_ = nullptr;

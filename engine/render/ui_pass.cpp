@@ -46,7 +46,8 @@ void UiBatchList::Begin(GLuint texture, const std::optional<Vec4>& clip) {
 
 void UiBatchList::End() { batches.back().count = vertices.size() - batches.back().first; }
 
-UiPass::UiPass(bool gles, StreamBuffers& streams) : program_(gles, kVertex, kFragment), streams_(streams) {
+UiPass::UiPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache)
+    : program_(gles, kVertex, kFragment, programCache), streams_(streams) {
   glGenVertexArrays(1, &vao_);
   uMvp_ = program_.Uniform("uMvp");
   uTexture_ = program_.Uniform("uTexture");

@@ -39,8 +39,8 @@ class UiBatchList {
 
 class UiPass {
  public:
-  /// Vertices go through `streams`, which must outlive the pass.
-  UiPass(bool gles, StreamBuffers& streams);
+  /// Vertices go through `streams`, which must outlive the pass; so must `programCache`.
+  UiPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache = nullptr);
   ~UiPass();
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;

@@ -13,6 +13,7 @@
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/store/pref_store.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -27,6 +28,11 @@ struct Phases : Component {
   void Update() override { gTrace->push_back("update"); }
   void LateUpdate() override { gTrace->push_back("late"); }
   void OnDestroy() override { gTrace->push_back("destroy"); }
+};
+
+// Saves as the game does when its scene goes.
+struct SavesOnDestroy : Component {
+  void OnDestroy() override { services().prefs.SetInt("saved", 7); }
 };
 
 class RuntimeTest : public ::testing::Test {
@@ -150,6 +156,17 @@ TEST_F(RuntimeTest, HeadlessTheRendererAndThePlayerStandInSilently) {
   EXPECT_FALSE(rt.Screenshot(std::filesystem::path(data.path()) / "shot.png"));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.path()) / "shot.png"));
   EXPECT_TRUE(log.errors().empty());
+}
+
+TEST_F(RuntimeTest, ClosingTheSavedDataSavesWhatTheSceneSavesAsItGoesAndClosesTheDatabase) {
+  // What a process that exits without freeing the rest relies on.
+  Runtime rt(Options());
+  rt.scene().CreateObject("saver").AddComponent<SavesOnDestroy>();
+  rt.Frame(0.02);
+  rt.CloseSavedData();
+  const std::filesystem::path folder = data.path();
+  EXPECT_FALSE(std::filesystem::exists(folder / (std::string(PrefStore::kFileName) + "-wal")));  // closed
+  EXPECT_EQ(PrefStore::Open(folder)->GetInt("saved"), 7);
 }
 
 }  // namespace
