@@ -26,7 +26,7 @@ FrameTarget::FrameTarget(int wantedSamples) {
   GLint depthBits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
   // A context without a window framebuffer reports an error instead; it has no depth either.
-  while (glGetError() != GL_NO_ERROR) {
+  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
   }
   windowDepth_ = depthBits >= 16;
 }
