@@ -140,6 +140,7 @@ void Runtime::Run() {
     last = now;
     Frame(dt);
     if (window_) window_->Swap();
+    drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again
     if (const int fps = time_.targetFrameRate(); fps > 0) {
       const auto frameEnd =
           now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

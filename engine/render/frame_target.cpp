@@ -22,6 +22,13 @@ FrameTarget::FrameTarget(int wantedSamples) {
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = std::min(wantedSamples, static_cast<int>(maxSamples));
   if (samples_ < 2) samples_ = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint depthBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  // A context without a window framebuffer reports an error instead; it has no depth either.
+  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
+  }
+  windowDepth_ = depthBits >= 16;
 }
 
 FrameTarget::~FrameTarget() { Free(); }
@@ -34,12 +41,16 @@ void FrameTarget::Free() {
   msFbo_ = msColor_ = msDepth_ = fbo_ = color_ = depth_ = 0;
 }
 
-void FrameTarget::Resize(glm::ivec2 size) {
+void FrameTarget::Resize(glm::ivec2 size, bool toWindow) {
   size = glm::max(size, glm::ivec2(1));
-  if (size == size_ && fbo_) return;
+  toWindow_ = toWindow;
+  const bool direct = toWindow && samples_ == 0 && windowDepth_;
+  if (size == size_ && direct == direct_ && (direct || fbo_)) return;
   Free();
   size_ = size;
+  direct_ = direct;
   presented_ = false;
+  if (direct_) return;
   auto renderbuffer = [&](GLuint& rb, int samples, GLenum format, GLenum attachment) {
     glGenRenderbuffers(1, &rb);
     glBindRenderbuffer(GL_RENDERBUFFER, rb);
@@ -60,10 +71,16 @@ void FrameTarget::Resize(glm::ivec2 size) {
   }
 }
 
-void FrameTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, samples_ > 0 ? msFbo_ : fbo_); }
+void FrameTarget::BindForDrawing() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : samples_ > 0 ? msFbo_ : fbo_);
+}
 
-void FrameTarget::Present(bool toWindow) {
+void FrameTarget::Present() {
   glDisable(GL_SCISSOR_TEST);
+  if (direct_) {
+    presented_ = true;
+    return;
+  }
   if (samples_ > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
@@ -71,7 +88,7 @@ void FrameTarget::Present(bool toWindow) {
   }
   // On a software rasteriser this copy is a shader of its own, compiled at the first frame, and
   // it fills the window's buffer.
-  if (toWindow) {
+  if (toWindow_) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -86,7 +103,7 @@ bool FrameTarget::ReadRows(int first, int count, std::span<std::uint8_t> rgba) c
   if (first < 0 || count < 0 || first + count > size_.y || rgba.size() < static_cast<std::size_t>(row * count))
     throw std::out_of_range("rows " + std::to_string(first) + " + " + std::to_string(count) + " of a frame of " +
                             std::to_string(size_.y));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, direct_ ? 0 : fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   // GL's first row is the bottom one.
   glReadPixels(0, size_.y - first - count, size_.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

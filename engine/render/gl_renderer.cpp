@@ -98,7 +98,7 @@ void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const Render
   if (size.x < 1 || size.y < 1) return;  // minimised
   cache.Purge();
   streams.BeginFrame();
-  target.Resize(glm::ivec2(size));
+  target.Resize(glm::ivec2(size), surface.presents());
   target.BindForDrawing();
   glViewport(0, 0, target.size().x, target.size().y);
   glDisable(GL_SCISSOR_TEST);
@@ -114,7 +114,7 @@ void GlRenderer::Impl::Render(Scene& scene, const UiDrawList& list, const Render
   ui.CollectScreen(list, uiBatches);
   uiPass.Draw(uiBatches, glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f), false, stats);
 
-  target.Present(surface.presents());
+  target.Present();
   text.EndFrame();
 }
 

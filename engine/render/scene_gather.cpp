@@ -2,6 +2,7 @@
 #include "engine/render/scene_gather.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
@@ -21,6 +22,18 @@ namespace {
 Mat4 LocalMatrix(const Transform& t) {
   Mat4 m = glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation());
   return glm::scale(m, t.localScale());
+}
+
+SceneGather::Kind KindOf(Component* c) {
+  using Kind = SceneGather::Kind;
+  if (dynamic_cast<const MeshRenderer*>(c)) return Kind::MeshRenderer;
+  if (dynamic_cast<const MeshFilter*>(c)) return Kind::MeshFilter;
+  if (dynamic_cast<const SpriteRenderer*>(c)) return Kind::Sprite;
+  if (dynamic_cast<const TextMesh*>(c)) return Kind::Text;
+  if (dynamic_cast<const ParticleSystem*>(c)) return Kind::Particles;
+  if (dynamic_cast<Camera*>(c)) return Kind::Camera;
+  if (dynamic_cast<const Light*>(c)) return Kind::Light;
+  return Kind::None;
 }
 
 }  // namespace
@@ -51,20 +64,32 @@ void SceneGather::Collect(const Scene& scene) {
     for (const auto& c : go.components()) {
       if (c->destroyed() || !c->enabled()) continue;
       Component* raw = c.get();
-      if (auto* r = dynamic_cast<const MeshRenderer*>(raw)) {
-        if (!meshRenderer) meshRenderer = r;
-      } else if (auto* f = dynamic_cast<const MeshFilter*>(raw)) {
-        if (!filter) filter = f;
-      } else if (auto* s = dynamic_cast<const SpriteRenderer*>(raw)) {
-        sprites.push_back({s, world, layer});
-      } else if (auto* tm = dynamic_cast<const TextMesh*>(raw)) {
-        texts.push_back({tm, world, layer});
-      } else if (auto* ps = dynamic_cast<const ParticleSystem*>(raw)) {
-        particles.push_back({ps, world, layer});
-      } else if (auto* cam = dynamic_cast<Camera*>(raw)) {
-        cameras.push_back(cam);
-      } else if (auto* l = dynamic_cast<const Light*>(raw)) {
-        if (!light) light = l;
+      auto [kind, fresh] = kinds_.try_emplace(std::type_index(typeid(*raw)), Kind::None);
+      if (fresh) kind->second = KindOf(raw);
+      switch (kind->second) {
+        case Kind::None:
+          break;
+        case Kind::MeshRenderer:
+          if (!meshRenderer) meshRenderer = static_cast<const MeshRenderer*>(raw);
+          break;
+        case Kind::MeshFilter:
+          if (!filter) filter = static_cast<const MeshFilter*>(raw);
+          break;
+        case Kind::Sprite:
+          sprites.push_back({static_cast<const SpriteRenderer*>(raw), world, layer});
+          break;
+        case Kind::Text:
+          texts.push_back({static_cast<const TextMesh*>(raw), world, layer});
+          break;
+        case Kind::Particles:
+          particles.push_back({static_cast<const ParticleSystem*>(raw), world, layer});
+          break;
+        case Kind::Camera:
+          cameras.push_back(static_cast<Camera*>(raw));
+          break;
+        case Kind::Light:
+          if (!light) light = static_cast<const Light*>(raw);
+          break;
       }
     }
     if (meshRenderer && filter && filter->mesh) meshes.push_back({meshRenderer, &filter->mesh, world, layer});

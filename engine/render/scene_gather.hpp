@@ -1,7 +1,10 @@
 // SceneGather: one walk over the active part of a scene collecting what draws, with world matrices.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -45,6 +48,14 @@ struct SceneGather {
   const Light* light = nullptr;  // the first one met
 
   void Collect(const Scene& scene);
+
+  /// What a component is to the walk, found once per dynamic type: most components on a board
+  /// draw nothing, and asking each of them every frame whether it is any of the drawing kinds
+  /// would be a string of failed casts.
+  enum class Kind : std::uint8_t { None, MeshRenderer, MeshFilter, Sprite, Text, Particles, Camera, Light };
+
+ private:
+  std::unordered_map<std::type_index, Kind> kinds_;
 };
 
 }  // namespace engine::render

@@ -71,8 +71,9 @@ bool SdlGlSurface::TryContext(const SurfaceOptions& o, bool gles) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // The renderer draws into its own multisampled framebuffer; the window's needs no depth.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Without multisampling the renderer draws straight onto a window that is seen, which then needs
+  // depth; a window nobody sees is never drawn on (frames stay in the renderer's framebuffer).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, present_ ? 24 : 0);
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
