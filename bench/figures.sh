@@ -33,13 +33,18 @@ process() {
   : >"$TMP/wall"
   : >"$TMP/rss"
   for _ in $(seq "$RUNS"); do
-    /usr/bin/time -f "%e %M" -o "$TMP/time" "$@" >/dev/null 2>"$TMP/stderr" || {
+    # Wall time from the clock in nanoseconds: /usr/bin/time's own is in hundredths of a second,
+    # too coarse for a ratio of two runs near 0.1 s.
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$TMP/time" "$@" >/dev/null 2>"$TMP/stderr" || {
       echo "figures: '$*' failed:" >&2
       tail -5 "$TMP/stderr" >&2
       return 1
     }
-    read -r wall rss <"$TMP/time"
-    echo "$wall" >>"$TMP/wall"
+    end=$(date +%s%N)
+    read -r rss <"$TMP/time"
+    awk -v a="$start" -v b="$end" 'BEGIN {printf "%.4f\n", (b - a) / 1e9}' >>"$TMP/wall"
     echo "$rss" >>"$TMP/rss"
   done
   echo "$(median <"$TMP/wall") $(median <"$TMP/rss")" >"$out"
