@@ -92,6 +92,9 @@ BUILDB=$(pick "$TMP/board" BuildLargestBoard/4)
 PARTS16=$(pick "$TMP/parts" 'BuildContainerOfFullBoards/16$')
 DOUBLINGS=$(awk '{t = $2; if ($3 == "ns") t /= 1e6; if ($3 == "us") t /= 1e3; sub(/.*\//, "", $1); v[$1] = t}
   END {for (p = 2; p <= 16; p *= 2) printf "%s%.2f", (p > 2 ? ", " : ""), v[p] / v[p / 2]}' "$TMP/parts")
+# The time per 600 cells with 1 board and with 16: flat when linear (the doublings are noisy).
+PER600=$(awk '{t = $2; if ($3 == "ns") t /= 1e6; if ($3 == "us") t /= 1e3; sub(/.*\//, "", $1); v[$1] = t}
+  END {printf "%.1f ms with 1 board, %.1f ms with 16", v[1], v[16] / 16}' "$TMP/parts")
 B540=$(pick "$TMP/render540" BoardFrame)
 E540=$(pick "$TMP/render540" EmptyFrame)
 B1080=$(pick "$TMP/render1080" BoardFrame)
@@ -103,7 +106,7 @@ cat <<TABLE
 | \`CheckGame\`, 600 cells | $(us "$CHECK") | ≤ 5 µs | | |
 | one logic frame (fixed step + update, pointer held), 600 cells | $(ms "$STEP") | ≤ 0.3 ms | | |
 | building a 600-cell level from its file | $(ms "$BUILDB") | ≤ 5 ms | | |
-| building a container of 16 full boards (9600 cells); each doubling of boards from 1 | $(ms "$PARTS16"); × $DOUBLINGS | linear: × 2 per doubling | | |
+| building a container of 16 full boards (9600 cells); per 600 cells; each doubling of boards from 1 | $(ms "$PARTS16"); $PER600; × $DOUBLINGS | linear: × 2 per doubling | | |
 | rendered frame, 600 cells, 540 × 960 | $(ms "$B540") | ≤ 2 × floor | empty frame $(ms "$E540") | $(ratio "$B540" "$E540") |
 | rendered frame, 600 cells, 1080 × 1920 | $(ms "$B1080") | ≤ 2 × floor | empty frame $(ms "$E1080") | $(ratio "$B1080" "$E1080") |
 | Level114 in a 540 × 960 window under Xvfb | $FPS fps | 120 fps (the cap) | | |
