@@ -496,7 +496,7 @@ struct PhysicsWorld::Impl {
     for (std::size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
     BulkJoin bulk(broadphase);
     for (auto& s : colliders) {
-      if (s->joinPending) bulk.Joined(JoinPending(*s));
+      bulk.Joined(JoinPending(*s));
       PoseStandalone(*s);
     }
     anyFresh = false;

@@ -25,9 +25,10 @@ FrameTarget::FrameTarget(int wantedSamples) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLint depthBits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-  // A context without a window framebuffer reports an error instead; it has no depth either.
-  for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; ++i) {
-  }
+  // A context without a window framebuffer reports an error instead (drained here, so no later
+  // call sees it); it has no depth either.
+  for (int i = 0; i < 8; ++i)
+    if (glGetError() == GL_NO_ERROR) break;
   windowDepth_ = depthBits >= 16;
 }
 
