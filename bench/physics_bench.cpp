@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/scene.hpp"
@@ -78,5 +79,27 @@ void BM_StepBoard(benchmark::State& state) {
   for (auto _ : state) board.world.Step();
 }
 BENCHMARK(BM_StepBoard)->Arg(0)->Arg(1);
+
+// The first step after a board was built: its 600 colliders join the world. The scene is made
+// and torn down outside the timing.
+void BM_JoinBoard(benchmark::State& state) {
+  StandaloneServices services;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<Scene>(services.services());
+    for (int y = 0; y < kRows; ++y)
+      for (int x = 0; x < kColumns; ++x) {
+        GameObject& cell = scene->CreateObject("cell");
+        cell.transform().SetPosition({static_cast<float>(x), 0, static_cast<float>(y)});
+        cell.AddComponent<BoxCollider>(Vec3(0), Vec3(0.9f, 0.2f, 0.9f));
+      }
+    state.ResumeTiming();
+    services.physics.Step();
+    state.PauseTiming();
+    scene.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_JoinBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/physics/detail/bullet_shape.hpp"
 #include "engine/physics/detail/finite.hpp"
 #include "engine/physics/detail/ray_callbacks.hpp"
+#include "engine/physics/detail/spread_order.hpp"
 #include "engine/physics/detail/subtree_pair_filter.hpp"
 #include "engine/physics/detail/world_slots.hpp"
 #include "engine/physics/physics_settings.hpp"
@@ -240,18 +241,39 @@ struct PhysicsWorld::Impl {
   }
 
   // A standalone collider waiting to join goes into the Bullet world where its object stands now.
-  // True when it joined.
-  bool JoinPending(ColliderSlot& s) {
-    if (!s.joinPending) return false;
+  void JoinPending(ColliderSlot& s) {
+    if (!s.joinPending) return;
     s.joinPending = false;
-    const Collider* c = Live(s.collider);
-    if (!c) return false;
-    s.object->setWorldTransform(ObjectPose(*c) * s.local);
-    s.poseStamp = Transform::ChangeCounter();
+    if (const Collider* c = Live(s.collider)) Insert(s, ObjectPose(*c) * s.local, Transform::ChangeCounter());
+  }
+
+  // Every collider waiting to join, each pose read once, inserted in spread order (see
+  // SpreadOrder): a board of cells makes a balanced tree with no rebuild and no deep walks.
+  void JoinAllPending() {
+    joining.clear();
+    joiningPoses.clear();
+    joiningCentres.clear();
+    for (auto& owned : colliders) {
+      ColliderSlot& s = *owned;
+      if (!s.joinPending) continue;
+      s.joinPending = false;
+      const Collider* c = Live(s.collider);
+      if (!c) continue;
+      joining.push_back(&s);
+      joiningPoses.push_back(ObjectPose(*c) * s.local);
+      joiningCentres.push_back(ToVec3(joiningPoses.back().getOrigin()));
+    }
+    if (joining.empty()) return;
+    const std::uint64_t stamp = Transform::ChangeCounter();
+    for (const std::size_t i : detail::SpreadOrder(joiningCentres)) Insert(*joining[i], joiningPoses[i], stamp);
+  }
+
+  void Insert(ColliderSlot& s, const btTransform& pose, std::uint64_t stamp) {
+    s.object->setWorldTransform(pose);
+    s.poseStamp = stamp;
     world.addCollisionObject(s.object.get(), btBroadphaseProxy::StaticFilter,
                              btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     s.objectInWorld = true;
-    return true;
   }
 
   void RemoveStandalone(ColliderSlot& s) {
@@ -494,39 +516,13 @@ struct PhysicsWorld::Impl {
   void SyncAll() {
     for (std::size_t i = 0; i < colliders.size(); ++i) RefreshShape(*colliders[i]);
     for (std::size_t i = 0; i < bodies.size(); ++i) SyncBody(*bodies[i]);
-    BulkJoin bulk(broadphase);
-    for (auto& s : colliders) {
-      bulk.Joined(JoinPending(*s));
-      PoseStandalone(*s);
-    }
+    JoinAllPending();
+    for (auto& s : colliders) PoseStandalone(*s);
     anyFresh = false;
   }
 
-  // Bullet's tree takes each insert where it fits best from the top down, which for thousands of
-  // cells arriving in grid order makes it deep and every further insert slower: the whole join
-  // quadratic. Rebalancing it each time the count joined in one go doubles keeps it logarithmic,
-  // at a cost linear overall.
-  class BulkJoin {
-   public:
-    explicit BulkJoin(btDbvtBroadphase& b) : broadphase_(b) {}
-    void Joined(bool joined) {
-      if (!joined || ++count_ < next_) return;
-      // Top down to small groups: Bullet's bottom-up pass over large groups costs more than it saves.
-      broadphase_.m_sets[0].optimizeTopDown(kBottomUpGroup);
-      next_ *= 2;
-    }
-
-   private:
-    static constexpr std::size_t kFirst = 256;
-    static constexpr int kBottomUpGroup = 4;
-    btDbvtBroadphase& broadphase_;
-    std::size_t count_ = 0;
-    std::size_t next_ = kFirst;
-  };
-
   // Only what joined since the last step, for a query that comes before that step.
   void SyncFresh() {
-    BulkJoin bulk(broadphase);
     for (std::size_t i = 0; i < colliders.size(); ++i) {
       ColliderSlot& s = *colliders[i];
       if (s.addedAtStep != stepCount) continue;
@@ -534,11 +530,14 @@ struct PhysicsWorld::Impl {
       if (s.body) {
         SyncBody(*s.body);
         if (s.body->inWorld) world.updateSingleAabb(s.body->rigid.get());
-      } else if (s.objectInWorld || s.joinPending) {
-        bulk.Joined(JoinPending(s));
-        PoseStandalone(s);
-        world.updateSingleAabb(s.object.get());
       }
+    }
+    JoinAllPending();  // only colliders added since the last step wait to join
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+      ColliderSlot& s = *colliders[i];
+      if (s.addedAtStep != stepCount || s.body || !s.objectInWorld) continue;
+      PoseStandalone(s);
+      world.updateSingleAabb(s.object.get());
     }
     for (auto& b : bodies) {
       if (b->addedAtStep != stepCount) continue;
@@ -614,6 +613,10 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<BodySlot>> bodies;
   std::uint64_t stepCount = 0;
   bool anyFresh = false;
+  // JoinAllPending's lists, kept for their storage.
+  std::vector<ColliderSlot*> joining;
+  std::vector<btTransform> joiningPoses;
+  std::vector<Vec3> joiningCentres;
   std::size_t dynamicInWorld = 0;  // bodies in the Bullet world that are not kinematic
 };
 
