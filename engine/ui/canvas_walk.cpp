@@ -2,6 +2,9 @@
 #include "engine/ui/canvas_walk.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -59,6 +62,43 @@ void Visit(GameObject& go, const Placement& place, Inherited in, bool worldSpace
   }
 }
 
+// Hierarchy paths (as Scene::HierarchyPath gives them) for many objects at once: a board puts a
+// canvas in each of hundreds of cells under one parent, and finding each cell among its siblings
+// one by one would cost the square of their number. A large family is indexed once.
+class SiblingIndex {
+ public:
+  explicit SiblingIndex(const Scene& scene) : scene_(scene) {}
+
+  std::vector<std::ptrdiff_t> PathOf(const Transform& node) {
+    std::vector<std::ptrdiff_t> path;
+    for (const Transform* t = &node; t; t = t->parent()) path.push_back(IndexOf(*t));
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
+ private:
+  static constexpr std::size_t kSmallFamily = 16;
+  using Entry = std::pair<const Transform*, std::ptrdiff_t>;
+
+  std::ptrdiff_t IndexOf(const Transform& t) {
+    const std::vector<Transform*>& family = t.parent() ? t.parent()->children() : scene_.roots();
+    if (family.size() <= kSmallFamily) return std::find(family.begin(), family.end(), &t) - family.begin();
+    auto [it, added] = families_.try_emplace(&family);
+    std::vector<Entry>& index = it->second;
+    if (added) {
+      index.reserve(family.size());
+      for (std::size_t i = 0; i < family.size(); ++i) index.emplace_back(family[i], static_cast<std::ptrdiff_t>(i));
+      std::sort(index.begin(), index.end(), [](const Entry& a, const Entry& b) { return std::less<>{}(a.first, b.first); });
+    }
+    const auto found = std::lower_bound(index.begin(), index.end(), &t,
+                                        [](const Entry& e, const Transform* key) { return std::less<>{}(e.first, key); });
+    return found != index.end() && found->first == &t ? found->second : static_cast<std::ptrdiff_t>(family.size());
+  }
+
+  const Scene& scene_;
+  std::unordered_map<const std::vector<Transform*>*, std::vector<Entry>> families_;
+};
+
 }  // namespace
 
 Placement PlaceChild(const Transform& child, const Mat4& parentWorld, const std::optional<Rect>& parentRect) {
@@ -88,11 +128,12 @@ std::vector<Canvas*> RootCanvases(const Scene& scene) {
     Canvas* canvas;
   };
   std::vector<Keyed> keyed;
+  SiblingIndex siblings(scene);
   for (Component* c : scene.EnabledOf<Canvas>().items()) {
     if (!c) continue;
     auto* canvas = static_cast<Canvas*>(c);
     if (RootCanvasOf(canvas->gameObject()) == canvas)
-      keyed.push_back({canvas->sortingOrder(), scene.HierarchyPath(canvas->gameObject()), canvas});
+      keyed.push_back({canvas->sortingOrder(), siblings.PathOf(canvas->transform()), canvas});
   }
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
     return a.order != b.order ? a.order < b.order : a.path < b.path;

@@ -42,7 +42,14 @@ Rect RectTransform::RectIn(const std::optional<Rect>& parentRect) const {
   return Rect{-pivot_ * size, size};
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
+Rect RectTransform::rect() const {
+  const RectTransform* parent = parentRectTransform();
+  if (!parent) return RectIn(std::nullopt);
+  // Anchors together: the size is the size delta whatever the parent's (even a parent of no
+  // finite size), so asking for a rectangle walks up only to the nearest stretched one.
+  if (anchorMin_ == anchorMax_) return Rect{-pivot_ * sizeDelta_, sizeDelta_};
+  return RectIn(parent->rect());
+}
 
 Vec2 RectTransform::AnchorReference(const std::optional<Rect>& parentRect) const {
   if (!parentRect) return {0, 0};

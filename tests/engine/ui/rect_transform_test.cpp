@@ -165,5 +165,39 @@ TEST_F(RectTransformTest, SizeAndOffsetSetters) {
   EXPECT_TRUE(Near(Vec2(c[2]), {540 - 15, 960 - 20}));
 }
 
+// A rectangle with its anchors together keeps its size whatever happens above it; one stretched
+// below it follows it, and only it.
+TEST_F(RectTransformTest, ARectangleOfFixedSizeShieldsItsChildrenFromTheWindowAndItsParents) {
+  RectTransform& outer = MakeRect("outer", root(), {{0, 0}, {-80, -80}, {0, 0}, {1, 1}});
+  RectTransform& card = MakeRect("card", outer.transform(), {{0, 0}, {300, 200}});
+  RectTransform& inset = MakeRect("inset", card.transform(), {{0, 0}, {-20, -10}, {0, 0}, {1, 1}});
+  const float nan = std::nanf("");
+  const struct {
+    const char* what;
+    Vec2 screen;
+    Vec2 outerSize;
+  } cases[] = {
+      {"window", kScreen, {-80, -80}},
+      {"wider window", {1080, 960}, {-80, -80}},
+      {"outer resized", kScreen, {-400, 10}},
+      {"outer of no finite size", kScreen, {nan, nan}},
+  };
+  for (const auto& c : cases) {
+    input.SetScreenSize(c.screen);
+    outer.SetSizeDelta(c.outerSize);
+    Frame();
+    EXPECT_EQ(card.rect(), (Rect{{-150, -100}, {300, 200}})) << c.what;
+    EXPECT_EQ(inset.rect(), (Rect{{-140, -95}, {280, 190}})) << c.what;
+  }
+  const float stretchedWidth = (1080 - 80) / 2.0f;
+  outer.SetSizeDelta({-80, -80});
+  card.SetAnchors({0, 0.5f}, {1, 0.5f});  // now stretched across outer
+  input.SetScreenSize(kScreen);
+  Frame();
+  EXPECT_EQ(card.rect().size, Vec2(1080 - 80 + 300, 200));
+  EXPECT_EQ(inset.rect().size, Vec2(1080 - 80 + 300 - 20, 190));
+  EXPECT_EQ(card.rect().min.x, -stretchedWidth - 150);
+}
+
 }  // namespace
 }  // namespace uitest
