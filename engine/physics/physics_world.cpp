@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -132,6 +134,8 @@ struct PhysicsWorld::Impl {
 
   void AddCollider(Collider& c) {
     ColliderSlot& s = Append(colliders, &ColliderSlot::collider, c);
+    s.owner = &c.gameObject();
+    ++collidersOn[s.owner];
     RebuildShape(s, c.transform().lossyScale());
     // It joins the Bullet world at the next sync, where its object stands by then: a template is
     // built at its own place and moved after, and thousands of cells inserted at one point would
@@ -146,14 +150,18 @@ struct PhysicsWorld::Impl {
     } else {
       RemoveStandalone(s);
     }
+    if (const auto it = collidersOn.find(s.owner); it != collidersOn.end() && --it->second == 0) collidersOn.erase(it);
     Erase(colliders, s);
   }
 
   void AddBody(Rigidbody& rb) {
     BodySlot& b = Append(bodies, &BodySlot::rigidbody, rb);
     RebuildBody(b);
-    for (Collider* c : rb.gameObject().GetComponents<Collider>())
-      if (c->world_ == &owner && c->slot_) Bind(*c->slot_);
+    // Colliders of the object already registered become part of the body: most bodies (a
+    // board's cells) have none, and finding that out needs no look at each component.
+    if (collidersOn.contains(&rb.gameObject()))
+      for (Collider* c : rb.gameObject().GetComponents<Collider>())
+        if (c->world_ == &owner && c->slot_) Bind(*c->slot_);
     anyFresh = true;
   }
 
@@ -187,8 +195,13 @@ struct PhysicsWorld::Impl {
   BodySlot* DesiredBody(const ColliderSlot& s) const {
     const Collider* c = Live(s.collider);
     if (!c || c->isTrigger()) return nullptr;
-    for (Rigidbody* rb : c->gameObject().GetComponents<Rigidbody>())
-      if (rb->world_ == &owner && rb->slot_) return rb->slot_;
+    // Rigidbody is final, so its type alone tells it (no cast, no list made).
+    for (const auto& owned : c->gameObject().components()) {
+      const Component& component = *owned;
+      if (typeid(component) != typeid(Rigidbody)) continue;
+      const auto& rb = static_cast<const Rigidbody&>(component);
+      if (rb.world_ == &owner && rb.slot_) return rb.slot_;
+    }
     return nullptr;
   }
 
@@ -618,6 +631,7 @@ struct PhysicsWorld::Impl {
   std::vector<btTransform> joiningPoses;
   std::vector<Vec3> joiningCentres;
   std::size_t dynamicInWorld = 0;  // bodies in the Bullet world that are not kinematic
+  std::unordered_map<const GameObject*, std::size_t> collidersOn;  // registered colliders per object
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}

@@ -16,7 +16,7 @@ namespace detail { struct BodySlot; }
 /// dynamic ones; a dynamic body is moved by gravity, forces and contacts and writes its pose back
 /// to the transform after each step. Settings take effect at the next step; velocities read back
 /// as of the last step (or as last set).
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   ~Rigidbody() override;
 

@@ -61,6 +61,32 @@ TEST_F(PhysicsTest, RemovingTheBodyLeavesItsColliderStandingAlone) {
   EXPECT_EQ(CastForward({0, 0, 0})->rigidbody.Get(), &again);
 }
 
+// A body takes in exactly the colliders of its object that are in the world when it comes,
+// whatever they went through before, and the ones that come after.
+TEST_F(PhysicsTest, ABodyTakesInTheCollidersOfItsObjectThatAreInTheWorld) {
+  GameObject& go = Box("cube", {0, 0, 5});
+  auto& cycled = *go.GetComponent<BoxCollider>();
+  auto& off = go.AddComponent<BoxCollider>(Vec3(0), Vec3(2));
+  cycled.SetEnabled(false);
+  off.SetEnabled(false);
+  cycled.SetEnabled(true);  // left the world and joined again
+  Rigidbody& body = go.AddComponent<Rigidbody>();
+  EXPECT_EQ(cycled.attachedRigidbody().Get(), &body);
+  EXPECT_FALSE(off.attachedRigidbody());
+  off.SetEnabled(true);
+  EXPECT_EQ(off.attachedRigidbody().Get(), &body);
+
+  // Once its colliders are all gone, a new body finds none.
+  scene.Destroy(static_cast<Component&>(body));
+  cycled.SetEnabled(false);
+  off.SetEnabled(false);
+  scene.FlushDestroys();
+  Rigidbody& bare = go.AddComponent<Rigidbody>();
+  EXPECT_FALSE(CastForward({0, 0, 0}));
+  off.SetEnabled(true);
+  EXPECT_EQ(CastForward({0, 0, 0})->rigidbody.Get(), &bare);
+}
+
 TEST_F(PhysicsTest, DestroyingAColliderOfADynamicBodyRebuildsIt) {
   Rigidbody& body = Cube("cube", {0, 0, 5});
   body.SetUseGravity(false);
