@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/game_object.hpp"
@@ -62,43 +61,6 @@ void Visit(GameObject& go, const Placement& place, Inherited in, bool worldSpace
   }
 }
 
-// Hierarchy paths (as Scene::HierarchyPath gives them) for many objects at once: a board puts a
-// canvas in each of hundreds of cells under one parent, and finding each cell among its siblings
-// one by one would cost the square of their number. A large family is indexed once.
-class SiblingIndex {
- public:
-  explicit SiblingIndex(const Scene& scene) : scene_(scene) {}
-
-  std::vector<std::ptrdiff_t> PathOf(const Transform& node) {
-    std::vector<std::ptrdiff_t> path;
-    for (const Transform* t = &node; t; t = t->parent()) path.push_back(IndexOf(*t));
-    std::reverse(path.begin(), path.end());
-    return path;
-  }
-
- private:
-  static constexpr std::size_t kSmallFamily = 16;
-  using Entry = std::pair<const Transform*, std::ptrdiff_t>;
-
-  std::ptrdiff_t IndexOf(const Transform& t) {
-    const std::vector<Transform*>& family = t.parent() ? t.parent()->children() : scene_.roots();
-    if (family.size() <= kSmallFamily) return std::find(family.begin(), family.end(), &t) - family.begin();
-    auto [it, added] = families_.try_emplace(&family);
-    std::vector<Entry>& index = it->second;
-    if (added) {
-      index.reserve(family.size());
-      for (std::size_t i = 0; i < family.size(); ++i) index.emplace_back(family[i], static_cast<std::ptrdiff_t>(i));
-      std::sort(index.begin(), index.end(), [](const Entry& a, const Entry& b) { return std::less<>{}(a.first, b.first); });
-    }
-    const auto found = std::lower_bound(index.begin(), index.end(), &t,
-                                        [](const Entry& e, const Transform* key) { return std::less<>{}(e.first, key); });
-    return found != index.end() && found->first == &t ? found->second : static_cast<std::ptrdiff_t>(family.size());
-  }
-
-  const Scene& scene_;
-  std::unordered_map<const std::vector<Transform*>*, std::vector<Entry>> families_;
-};
-
 }  // namespace
 
 Placement PlaceChild(const Transform& child, const Mat4& parentWorld, const std::optional<Rect>& parentRect) {
@@ -122,25 +84,42 @@ Canvas* RootCanvasOf(const GameObject& obj) {
 }
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
-  struct Keyed {
-    int order;
-    std::vector<std::ptrdiff_t> path;
-    Canvas* canvas;
-  };
-  std::vector<Keyed> keyed;
-  SiblingIndex siblings(scene);
+  // Root canvases never nest, so hierarchy order is the order a depth-first walk meets them. The
+  // walk goes only down the branches that lead to one: a board puts a canvas in each of hundreds
+  // of cells, and ordering them by paths of sibling indices would search each cell among all.
+  using Found = std::pair<const Transform*, Canvas*>;
+  std::vector<Found> found;
+  std::vector<const Transform*> onTheWay;  // the canvases' objects and their ancestors
   for (Component* c : scene.EnabledOf<Canvas>().items()) {
     if (!c) continue;
     auto* canvas = static_cast<Canvas*>(c);
-    if (RootCanvasOf(canvas->gameObject()) == canvas)
-      keyed.push_back({canvas->sortingOrder(), siblings.PathOf(canvas->transform()), canvas});
+    if (RootCanvasOf(canvas->gameObject()) != canvas) continue;
+    found.emplace_back(&canvas->transform(), canvas);
+    for (const Transform* t = &canvas->transform(); t; t = t->parent()) onTheWay.push_back(t);
   }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.order != b.order ? a.order < b.order : a.path < b.path;
-  });
+  const auto byNode = [](const Found& a, const Found& b) { return std::less<>{}(a.first, b.first); };
+  std::sort(found.begin(), found.end(), byNode);
+  std::sort(onTheWay.begin(), onTheWay.end(), std::less<>{});
+  onTheWay.erase(std::unique(onTheWay.begin(), onTheWay.end()), onTheWay.end());
+
   std::vector<Canvas*> out;
-  out.reserve(keyed.size());
-  for (const Keyed& k : keyed) out.push_back(k.canvas);
+  out.reserve(found.size());
+  std::vector<const Transform*> stack;
+  for (auto r = scene.roots().rbegin(); r != scene.roots().rend(); ++r) stack.push_back(*r);
+  while (!stack.empty() && out.size() < found.size()) {
+    const Transform* t = stack.back();
+    stack.pop_back();
+    if (!std::binary_search(onTheWay.begin(), onTheWay.end(), t, std::less<>{})) continue;
+    const auto hit = std::lower_bound(found.begin(), found.end(), Found{t, nullptr}, byNode);
+    if (hit != found.end() && hit->first == t) {
+      out.push_back(hit->second);
+      continue;  // nothing below a root canvas is one
+    }
+    const auto& children = t->children();
+    for (auto c = children.rbegin(); c != children.rend(); ++c) stack.push_back(*c);
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
   return out;
 }
 
