@@ -84,39 +84,38 @@ Canvas* RootCanvasOf(const GameObject& obj) {
 }
 
 std::vector<Canvas*> RootCanvases(const Scene& scene) {
-  // Root canvases never nest, so hierarchy order is the order a depth-first walk meets them. The
-  // walk goes only down the branches that lead to one: a board puts a canvas in each of hundreds
-  // of cells, and ordering them by paths of sibling indices would search each cell among all.
-  using Found = std::pair<const Transform*, Canvas*>;
-  std::vector<Found> found;
-  std::vector<const Transform*> onTheWay;  // the canvases' objects and their ancestors
+  // Hierarchy order is the order a depth-first walk meets the canvases, and the first canvas the
+  // walk meets on a branch is the root of everything below it. The walk goes only down the
+  // branches that lead to an enabled canvas: a board puts one in each of hundreds of cells, and
+  // ordering them by paths of sibling indices would search each cell among all the others.
+  using Enabled = std::pair<const Transform*, const Canvas*>;
+  std::vector<Enabled> enabled;
+  std::vector<const Transform*> onTheWay;  // their objects and the ancestors of these
   for (Component* c : scene.EnabledOf<Canvas>().items()) {
     if (!c) continue;
-    auto* canvas = static_cast<Canvas*>(c);
-    if (RootCanvasOf(canvas->gameObject()) != canvas) continue;
-    found.emplace_back(&canvas->transform(), canvas);
-    for (const Transform* t = &canvas->transform(); t; t = t->parent()) onTheWay.push_back(t);
+    enabled.emplace_back(&c->transform(), static_cast<const Canvas*>(c));
+    for (const Transform* t = &c->transform(); t; t = t->parent()) onTheWay.push_back(t);
   }
-  const auto byNode = [](const Found& a, const Found& b) { return std::less<>{}(a.first, b.first); };
-  std::sort(found.begin(), found.end(), byNode);
+  std::sort(enabled.begin(), enabled.end(), std::less<>{});
   std::sort(onTheWay.begin(), onTheWay.end(), std::less<>{});
   onTheWay.erase(std::unique(onTheWay.begin(), onTheWay.end()), onTheWay.end());
 
   std::vector<Canvas*> out;
-  out.reserve(found.size());
   std::vector<const Transform*> stack;
-  for (auto r = scene.roots().rbegin(); r != scene.roots().rend(); ++r) stack.push_back(*r);
-  while (!stack.empty() && out.size() < found.size()) {
+  const auto push = [&](const std::vector<Transform*>& family) {
+    for (auto t = family.rbegin(); t != family.rend(); ++t)
+      if (std::binary_search(onTheWay.begin(), onTheWay.end(), *t, std::less<>{})) stack.push_back(*t);
+  };
+  push(scene.roots());
+  while (!stack.empty()) {
     const Transform* t = stack.back();
     stack.pop_back();
-    if (!std::binary_search(onTheWay.begin(), onTheWay.end(), t, std::less<>{})) continue;
-    const auto hit = std::lower_bound(found.begin(), found.end(), Found{t, nullptr}, byNode);
-    if (hit != found.end() && hit->first == t) {
-      out.push_back(hit->second);
-      continue;  // nothing below a root canvas is one
+    if (Canvas* first = t->gameObject().GetComponent<Canvas>()) {
+      // The root of this tree, shown only when it is enabled itself.
+      if (std::binary_search(enabled.begin(), enabled.end(), Enabled{t, first}, std::less<>{})) out.push_back(first);
+      continue;
     }
-    const auto& children = t->children();
-    for (auto c = children.rbegin(); c != children.rend(); ++c) stack.push_back(*c);
+    push(t->children());
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });

@@ -93,7 +93,12 @@ void RectTransform::SyncChildren() {
   for (Transform* c : transform().children()) SyncNode(*c, own);
 }
 
-void RectTransform::SyncSubtree() { SyncNode(transform(), ParentRect()); }
+void RectTransform::SyncSubtree() {
+  const std::optional<Rect> parent = ParentRect();
+  ApplyLayout(parent);
+  const std::optional<Rect> own = RectIn(parent);
+  for (Transform* c : transform().children()) SyncNode(*c, own);
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
   anchoredPosition_ = p;
