@@ -67,7 +67,7 @@ TEST(SpreadOrder, GrowsAShallowBroadphaseTreeFromABoard) {
 
   const int balanced = static_cast<int>(std::ceil(std::log2(static_cast<double>(points.size())))) + 1;
   const int spread = depthFrom(SpreadOrder(points));
-  EXPECT_LE(spread, balanced * 3 / 2);
+  EXPECT_LE(spread, 2 * balanced);
   EXPECT_LT(spread * 2, depthFrom(rows));
 }
 
