@@ -440,6 +440,9 @@ struct PhysicsWorld::Impl {
     b.angularDrag = rb.angularDrag();
     b.kinematic = rb.isKinematic();
     b.gravity = rb.useGravity();
+    // Only a dynamic body compares its transform with this (SyncBody); a board's kinematic cells
+    // need not read their world pose when they join.
+    if (b.kinematic) return;
     b.lastPosition = rb.transform().position();
     b.lastRotation = rb.transform().rotation();
   }
