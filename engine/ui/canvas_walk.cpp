@@ -89,24 +89,34 @@ std::vector<Canvas*> RootCanvases(const Scene& scene) {
   // branches that lead to an enabled canvas: a board puts one in each of hundreds of cells, and
   // ordering them by paths of sibling indices would search each cell among all the others.
   using Enabled = std::pair<const Transform*, const Canvas*>;
+  using Link = std::pair<const Transform*, const Transform*>;  // parent (none for a root), child
   std::vector<Enabled> enabled;
-  std::vector<const Transform*> onTheWay;  // their objects and the ancestors of these
+  std::vector<Link> links;
   for (Component* c : scene.EnabledOf<Canvas>().items()) {
     if (!c) continue;
     enabled.emplace_back(&c->transform(), static_cast<const Canvas*>(c));
-    for (const Transform* t = &c->transform(); t; t = t->parent()) onTheWay.push_back(t);
+    for (const Transform* t = &c->transform(); t; t = t->parent()) links.emplace_back(t->parent(), t);
   }
   std::sort(enabled.begin(), enabled.end(), std::less<>{});
-  std::sort(onTheWay.begin(), onTheWay.end(), std::less<>{});
-  onTheWay.erase(std::unique(onTheWay.begin(), onTheWay.end()), onTheWay.end());
+  std::sort(links.begin(), links.end(), std::less<>{});
+  links.erase(std::unique(links.begin(), links.end()), links.end());
 
   std::vector<Canvas*> out;
   std::vector<const Transform*> stack;
-  const auto push = [&](const std::vector<Transform*>& family) {
+  // The children of `parent` that lead somewhere, pushed so that the first in order comes off first.
+  const auto push = [&](const Transform* parent, const std::vector<Transform*>& family) {
+    const auto lo = std::lower_bound(links.begin(), links.end(), Link{parent, nullptr}, std::less<>{});
+    auto hi = lo;
+    while (hi != links.end() && hi->first == parent) ++hi;
+    if (lo == hi) return;
+    if (hi - lo == 1) {  // a cell's clue layer leads to one canvas: no need to know where it sits
+      stack.push_back(lo->second);
+      return;
+    }
     for (auto t = family.rbegin(); t != family.rend(); ++t)
-      if (std::binary_search(onTheWay.begin(), onTheWay.end(), *t, std::less<>{})) stack.push_back(*t);
+      if (std::binary_search(lo, hi, Link{parent, *t}, std::less<>{})) stack.push_back(*t);
   };
-  push(scene.roots());
+  push(nullptr, scene.roots());
   while (!stack.empty()) {
     const Transform* t = stack.back();
     stack.pop_back();
@@ -115,7 +125,7 @@ std::vector<Canvas*> RootCanvases(const Scene& scene) {
       if (std::binary_search(enabled.begin(), enabled.end(), Enabled{t, first}, std::less<>{})) out.push_back(first);
       continue;
     }
-    push(t->children());
+    push(t, t->children());
   }
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
