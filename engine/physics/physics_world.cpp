@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
-#include <unordered_map>
 
 #include <glm/geometric.hpp>
 
@@ -134,8 +133,6 @@ struct PhysicsWorld::Impl {
 
   void AddCollider(Collider& c) {
     ColliderSlot& s = Append(colliders, &ColliderSlot::collider, c);
-    s.owner = &c.gameObject();
-    ++collidersOn[s.owner];
     RebuildShape(s, c.transform().lossyScale());
     // It joins the Bullet world at the next sync, where its object stands by then: a template is
     // built at its own place and moved after, and thousands of cells inserted at one point would
@@ -150,18 +147,19 @@ struct PhysicsWorld::Impl {
     } else {
       RemoveStandalone(s);
     }
-    if (const auto it = collidersOn.find(s.owner); it != collidersOn.end() && --it->second == 0) collidersOn.erase(it);
     Erase(colliders, s);
   }
 
   void AddBody(Rigidbody& rb) {
     BodySlot& b = Append(bodies, &BodySlot::rigidbody, rb);
     RebuildBody(b);
-    // Colliders of the object already registered become part of the body: most bodies (a
-    // board's cells) have none, and finding that out needs no look at each component.
-    if (collidersOn.contains(&rb.gameObject()))
-      for (Collider* c : rb.gameObject().GetComponents<Collider>())
-        if (c->world_ == &owner && c->slot_) Bind(*c->slot_);
+    // Colliders of the object already registered become part of the body. A board's cells have
+    // none: looked for without making a list, and a body (final) is no collider.
+    for (const auto& owned : rb.gameObject().components()) {
+      Component& component = *owned;
+      if (typeid(component) == typeid(Rigidbody)) continue;
+      if (auto* c = dynamic_cast<Collider*>(&component); c && c->world_ == &owner && c->slot_) Bind(*c->slot_);
+    }
     anyFresh = true;
   }
 
@@ -634,7 +632,6 @@ struct PhysicsWorld::Impl {
   std::vector<btTransform> joiningPoses;
   std::vector<Vec3> joiningCentres;
   std::size_t dynamicInWorld = 0;  // bodies in the Bullet world that are not kinematic
-  std::unordered_map<const GameObject*, std::size_t> collidersOn;  // registered colliders per object
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}

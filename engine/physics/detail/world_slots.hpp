@@ -28,7 +28,6 @@ struct BodySlot;
 /// in the Bullet world only while the slot exists, so a user pointer never outlives its slot.
 struct ColliderSlot {
   Ref<Collider> collider;
-  const GameObject* owner = nullptr;  // the collider's object, identity only (it may be gone at removal)
   std::size_t index = 0;  // in the world's list
   std::uint64_t addedAtStep = 0;
 
