@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <system_error>
 
 namespace engine::json_detail {
@@ -82,9 +83,15 @@ bool TextCursor::SkipString() {
 bool TextCursor::ReadNumber(JsonNumber& out) {
   SkipSpace();
   const std::size_t start = pos_;
+  // The digits as one whole number, while it has few enough of them to be exact.
+  std::uint64_t mantissa = 0;
+  int mantissaDigits = 0;
   auto digits = [&] {
     const std::size_t first = pos_;
-    while (pos_ < text_.size() && IsDigit(text_[pos_])) ++pos_;
+    for (; pos_ < text_.size() && IsDigit(text_[pos_]); ++pos_) {
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(text_[pos_] - '0');
+      ++mantissaDigits;
+    }
     return pos_ > first;
   };
   const bool negative = pos_ < text_.size() && text_[pos_] == '-';
@@ -95,21 +102,43 @@ bool TextCursor::ReadNumber(JsonNumber& out) {
     return false;
   }
   bool whole = true;
+  int exponent = 0;  // of ten, applied to the mantissa
   if (pos_ < text_.size() && text_[pos_] == '.') {
     ++pos_;
+    const int before = mantissaDigits;
     if (!digits()) return false;
+    exponent -= mantissaDigits - before;
     whole = false;
   }
   if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
     ++pos_;
+    const bool down = pos_ < text_.size() && text_[pos_] == '-';
     if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-    if (!digits()) return false;
+    const std::size_t first = pos_;
+    int written = 0;
+    for (; pos_ < text_.size() && IsDigit(text_[pos_]); ++pos_)
+      if (pos_ - first < 6) written = written * 10 + (text_[pos_] - '0');
+    if (pos_ == first) return false;
+    // A long exponent leaves `exponent` out of the exact range below, so from_chars decides.
+    exponent += pos_ - first < 6 ? (down ? -written : written) : 1000;
     whole = false;
+  }
+  // Up to 18 digits the mantissa holds the digits exactly; past that it may have wrapped.
+  const bool exact = mantissaDigits <= 18;
+  if (whole && exact) {
+    // As the document reader does: whole numbers as integers while they fit in 64 bits.
+    if (negative) {
+      out.kind = JsonNumber::Kind::Integer;
+      out.i = -static_cast<std::int64_t>(mantissa);
+    } else {
+      out.kind = JsonNumber::Kind::Unsigned;
+      out.u = mantissa;
+    }
+    return true;
   }
   const char* first = text_.data() + start;
   const char* last = text_.data() + pos_;
   if (whole) {
-    // As the document reader does: whole numbers as integers while they fit in 64 bits.
     if (negative) {
       if (std::from_chars(first, last, out.i).ec == std::errc()) {
         out.kind = JsonNumber::Kind::Integer;
@@ -120,10 +149,23 @@ bool TextCursor::ReadNumber(JsonNumber& out) {
       return true;
     }
   }
-  // Correctly rounded, as strtod is. Out of range either way (overflow, or underflow the
-  // document may still take) is left to the document.
-  const auto result = std::from_chars(first, last, out.d);
   out.kind = JsonNumber::Kind::Float;
+  // A mantissa and a power of ten that doubles hold exactly: one rounding, so the result is the
+  // correctly rounded value, as strtod gives.
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+  static constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (exact && mantissa <= kExactMantissa && exponent >= -22 && exponent <= 22) {
+    const auto m = static_cast<double>(mantissa);
+    const double v = exponent < 0 ? m / kPowersOfTen[static_cast<std::size_t>(-exponent)]
+                                  : m * kPowersOfTen[static_cast<std::size_t>(exponent)];
+    out.d = negative ? -v : v;
+    return true;
+  }
+  // Correctly rounded too. Out of range (overflow, or underflow the document may still take) is
+  // left to the document.
+  const auto result = std::from_chars(first, last, out.d);
   return result.ec == std::errc() && result.ptr == last;
 }
 

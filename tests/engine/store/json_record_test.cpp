@@ -207,6 +207,10 @@ TEST(JsonRecordTest, TheDirectReaderGivesTheDocumentsValuesToTheBit) {
       {R"({"floats":[-0,-0.0,0,16777217,3.4028235e38,3.40282356e38,1e-45,1e-46,4.9e-324,123456789012345678901234567890]})", true},
       {R"({"precise":1.7976931348623157e308,"floats":[18446744073709551615,18446744073709551616,-9223372036854775809]})", true},
       {R"({"precise":2.2250738585072011e-308,"floats":[0.30000000000000000000000000000000000000000000001]})", true},
+      // Digits and powers of ten doubles hold exactly, and just past them.
+      {R"({"precise":9007199254740992e-22,"floats":[0.8660254,-0.8660254037844386,1e22,1e23,4.35,0.000001]})", true},
+      {R"({"precise":9007199254740993e-22,"floats":[123456789012345678,-123456789012345678],"ints":[1e-0000001]})", true},
+      {R"({"precise":-0.0e5,"floats":[1234567890123456789e-3,12345678901234567890e5,0.1e-22,1e000004]})", true},
       {R"({"name":"q\"\\\/\b\f\n\r\t.","names":["3,12",null,""],"tint":{"a":0.5,"r":1,"extra":[]}})", true},
       {R"({"inner":null,"inners":[{"n":2147483647,"label":"x"},null,{}],"grid":[[],[1],[2,-2147483648]]})", true},
       {R"({"points":[{"x":1,"y":2,"z":3},{"z":9}],"colors":[{"r":1,"g":0.2}],"inner":{"n":3.9,"N":7}})", true},
@@ -222,11 +226,13 @@ TEST(JsonRecordTest, TheDirectReaderGivesTheDocumentsValuesToTheBit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Sample direct{};
+    Sample direct;
     EXPECT_EQ(json_detail::ReadRecordDirect(c.text, direct), c.direct);
     const std::string expected = ThroughDocument(c.text);
     ASSERT_EQ(expected.rfind("error", 0), std::string::npos) << expected;
-    if (c.direct) EXPECT_EQ(WriteRecord(direct), expected);
+    if (c.direct) {
+      EXPECT_EQ(WriteRecord(direct), expected);
+    }
     EXPECT_EQ(WriteRecord(ReadRecordFromText<Sample>(c.text, "doc")), expected);
   }
 }
@@ -252,7 +258,7 @@ TEST(JsonRecordTest, TheDirectReaderLeavesEveryFaultToTheDocument) {
   };
   for (const std::string& text : faults) {
     SCOPED_TRACE(text);
-    Sample direct{};
+    Sample direct;
     EXPECT_FALSE(json_detail::ReadRecordDirect(text, direct));
     const std::string expected = ThroughDocument(text);
     ASSERT_EQ(expected.rfind("error: ", 0), 0u) << expected;
