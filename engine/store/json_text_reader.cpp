@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <system_error>
+#include <version>
 
 namespace engine::json_detail {
 namespace {
@@ -163,10 +164,16 @@ bool TextCursor::ReadNumber(JsonNumber& out) {
     out.d = negative ? -v : v;
     return true;
   }
+#if defined(__cpp_lib_to_chars)
   // Correctly rounded too. Out of range (overflow, or underflow the document may still take) is
   // left to the document.
   const auto result = std::from_chars(first, last, out.d);
   return result.ec == std::errc() && result.ptr == last;
+#else
+  // A standard library without from_chars for doubles (the browser build's): the document reads
+  // these; short decimals near 1, as level files hold, take the exact path above.
+  return false;
+#endif
 }
 
 bool TextCursor::SkipValue() {
