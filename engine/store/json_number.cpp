@@ -14,9 +14,12 @@ constexpr double kFloatOverflow = 0x1.ffffffp127;
 
 double AsDouble(const JsonNumber& n) {
   switch (n.kind) {
-    case JsonNumber::Kind::Unsigned: return static_cast<double>(n.u);
-    case JsonNumber::Kind::Integer: return static_cast<double>(n.i);
-    case JsonNumber::Kind::Float: break;
+    case JsonNumber::Kind::Unsigned:
+      return static_cast<double>(n.u);
+    case JsonNumber::Kind::Integer:
+      return static_cast<double>(n.i);
+    case JsonNumber::Kind::Float:
+      break;
   }
   return n.d;
 }
@@ -28,7 +31,9 @@ std::optional<std::int64_t> IntegerWithin(const JsonNumber& n, std::int64_t min,
       if (n.u > static_cast<std::uint64_t>(max)) return std::nullopt;
       v = static_cast<std::int64_t>(n.u);
       break;
-    case JsonNumber::Kind::Integer: v = n.i; break;
+    case JsonNumber::Kind::Integer:
+      v = n.i;
+      break;
     case JsonNumber::Kind::Float: {
       const double t = std::trunc(n.d);
       // Checked in double before converting: an out-of-range conversion is undefined.

@@ -221,7 +221,8 @@ T ReadRecordFromText(std::string_view text, std::string_view sourceName) {
   // Straight from the text when it can; the document is built only for text the direct reader
   // leaves to it, errors among them, so values and messages are the document's either way.
   T out{};
-  if (!json_detail::ReadRecordDirect(text, out)) out = ReadRecord<T>(json_detail::ParseText(text, sourceName), sourceName);
+  if (!json_detail::ReadRecordDirect(text, out))
+    out = ReadRecord<T>(json_detail::ParseText(text, sourceName), sourceName);
   return out;
 }
 

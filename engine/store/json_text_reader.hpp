@@ -139,9 +139,9 @@ bool ReadDirectComponents(TextCursor& c, const std::pair<std::string_view, float
 template <class T>
 bool ReadDirect(TextCursor& c, T& out) {
   if constexpr (std::same_as<T, bool>) {
-    if (c.TakeLiteral("true")) out = true;
-    else if (c.TakeLiteral("false")) out = false;
-    else return false;
+    const bool isTrue = c.TakeLiteral("true");
+    if (!isTrue && !c.TakeLiteral("false")) return false;
+    out = isTrue;
     return true;
   } else if constexpr (JsonInteger<T> || std::same_as<T, float> || std::same_as<T, double>) {
     JsonNumber n;

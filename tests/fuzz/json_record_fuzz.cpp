@@ -36,15 +36,15 @@ struct Every {
   std::vector<Inner> inners;
   std::vector<std::vector<int>> grid;
   std::vector<bool> bits;
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("flag", &Every::flag), engine::JsonField("count", &Every::count),
-      engine::JsonField("small", &Every::small), engine::JsonField("wide", &Every::wide),
-      engine::JsonField("ratio", &Every::ratio), engine::JsonField("precise", &Every::precise),
-      engine::JsonField("name", &Every::name), engine::JsonField("pos", &Every::pos),
-      engine::JsonField("tint", &Every::tint), engine::JsonField("inner", &Every::inner),
-      engine::JsonField("floats", &Every::floats), engine::JsonField("names", &Every::names),
-      engine::JsonField("points", &Every::points), engine::JsonField("inners", &Every::inners),
-      engine::JsonField("grid", &Every::grid), engine::JsonField("bits", &Every::bits));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("flag", &Every::flag), engine::JsonField("count", &Every::count),
+                      engine::JsonField("small", &Every::small), engine::JsonField("wide", &Every::wide),
+                      engine::JsonField("ratio", &Every::ratio), engine::JsonField("precise", &Every::precise),
+                      engine::JsonField("name", &Every::name), engine::JsonField("pos", &Every::pos),
+                      engine::JsonField("tint", &Every::tint), engine::JsonField("inner", &Every::inner),
+                      engine::JsonField("floats", &Every::floats), engine::JsonField("names", &Every::names),
+                      engine::JsonField("points", &Every::points), engine::JsonField("inners", &Every::inners),
+                      engine::JsonField("grid", &Every::grid), engine::JsonField("bits", &Every::bits));
 };
 
 }  // namespace

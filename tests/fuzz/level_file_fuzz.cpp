@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::LevelType direct{};
   if (engine::json_detail::ReadRecordDirect(text, direct)) {
     try {
-      const auto viaDocument = engine::ReadRecord<game::LevelType>(engine::json_detail::ParseText(text, "fuzz"), "fuzz");
+      const auto viaDocument =
+          engine::ReadRecord<game::LevelType>(engine::json_detail::ParseText(text, "fuzz"), "fuzz");
       if (engine::WriteRecord(direct) != engine::WriteRecord(viaDocument)) std::abort();
     } catch (const engine::JsonRecordError&) {
       std::abort();  // taken directly, refused by the document

@@ -36,7 +36,8 @@ std::vector<GridPos> Rows(int width, int rows) {
 
 TEST(LevelFileWarnings, WholeBoardsPassWhereverTheySit) {
   for (const int style : {3, 4, 6})
-    for (const engine::Vec3 shift : {engine::Vec3{0, 0, 0}, engine::Vec3{100.5f, 2, -37.25f}, engine::Vec3{-1e6f, 0, 0}})
+    for (const engine::Vec3 shift :
+         {engine::Vec3{0, 0, 0}, engine::Vec3{100.5f, 2, -37.25f}, engine::Vec3{-1e6f, 0, 0}})
       EXPECT_TRUE(LevelFileWarnings(Board(style, Rows(kGridWidth, kGridHeight), shift)).empty())
           << style << " " << shift.x;
 }
