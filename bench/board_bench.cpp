@@ -9,6 +9,7 @@
 #include "engine/store/pref_store.hpp"
 #include "game/board/cell_geometry.hpp"
 #include "game/board/m_input.hpp"
+#include "game/levels/level_file_warnings.hpp"
 #include "game/levels/level_type.hpp"
 #include "game/levels/m_level.hpp"
 
@@ -105,6 +106,20 @@ void BM_BuildContainerOfFullBoards(benchmark::State& state) {
   state.SetLabel(std::to_string(parts) + " x 600 cells");
 }
 BENCHMARK(BM_BuildContainerOfFullBoards)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Complexity()->Unit(benchmark::kMillisecond);
+
+// The file-reading half of a build: the record read from the text, then the checks of its cells.
+void BM_ReadLargestLevelFile(benchmark::State& state) {
+  const std::string text = BigBoard(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ReadRecordFromText<game::LevelType>(text, "Big"));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadLargestLevelFile)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFileWarnings600(benchmark::State& state) {
+  const auto level = engine::ReadRecordFromText<game::LevelType>(BigBoard(static_cast<int>(state.range(0))), "Big");
+  for (auto _ : state) benchmark::DoNotOptimize(game::LevelFileWarnings(level));
+}
+BENCHMARK(BM_LevelFileWarnings600)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckGame600(benchmark::State& state) {
   BigBoardGame game(4);

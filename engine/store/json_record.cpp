@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/store/json_number.hpp"
 
 namespace engine {
 
@@ -23,16 +24,24 @@ JsonRecordError::JsonRecordError(std::string source, std::string member, std::st
 namespace json_detail {
 namespace {
 
-// Half an ulp above FLT_MAX: anything below still rounds to a finite float.
-constexpr double kFloatOverflow = 0x1.ffffffp127;
-
 [[noreturn]] void FailType(const nlohmann::json& j, std::string_view expected, const ReadContext& ctx) {
   ctx.Fail("expected " + std::string(expected) + ", got " + j.type_name());
 }
 
-double ReadNumber(const nlohmann::json& j, const ReadContext& ctx) {
+JsonNumber ReadNumber(const nlohmann::json& j, const ReadContext& ctx) {
   if (!j.is_number()) FailType(j, "a number", ctx);
-  return j.get<double>();
+  JsonNumber n;
+  if (j.is_number_unsigned()) {
+    n.kind = JsonNumber::Kind::Unsigned;
+    n.u = j.get<std::uint64_t>();
+  } else if (j.is_number_integer()) {
+    n.kind = JsonNumber::Kind::Integer;
+    n.i = j.get<std::int64_t>();
+  } else {
+    n.kind = JsonNumber::Kind::Float;
+    n.d = j.get<double>();
+  }
+  return n;
 }
 
 void ReadComponents(const nlohmann::json& j, std::initializer_list<std::pair<std::string_view, float*>> components,
@@ -108,36 +117,21 @@ void ReadBool(const nlohmann::json& j, bool& out, const ReadContext& ctx) {
 }
 
 std::int64_t ReadInteger(const nlohmann::json& j, std::int64_t min, std::int64_t max, const ReadContext& ctx) {
-  if (!j.is_number()) FailType(j, "a number", ctx);
-  std::int64_t v = 0;
-  bool inRange = true;
-  if (j.is_number_unsigned()) {
-    const auto u = j.get<std::uint64_t>();
-    inRange = u <= static_cast<std::uint64_t>(max);
-    v = inRange ? static_cast<std::int64_t>(u) : 0;
-  } else if (j.is_number_integer()) {
-    v = j.get<std::int64_t>();
-  } else {
-    const double t = std::trunc(j.get<double>());
-    // Checked in double before converting: an out-of-range conversion is undefined.
-    inRange = t >= -0x1p63 && t < 0x1p63;
-    v = inRange ? static_cast<std::int64_t>(t) : 0;
-  }
-  if (!inRange || v < min || v > max) ctx.Fail("number " + j.dump() + " is out of range for an integer");
-  return v;
+  const auto v = IntegerWithin(ReadNumber(j, ctx), min, max);
+  if (!v) ctx.Fail("number " + j.dump() + " is out of range for an integer");
+  return *v;
 }
 
 void ReadFloat(const nlohmann::json& j, float& out, const ReadContext& ctx) {
-  const double d = ReadNumber(j, ctx);
-  if (!(std::fabs(d) < kFloatOverflow)) ctx.Fail("number " + j.dump() + " is out of range for a float");
-  const double maxFloat = std::numeric_limits<float>::max();
-  out = static_cast<float>(std::fabs(d) > maxFloat ? std::copysign(maxFloat, d) : d);
+  const auto v = FloatOf(ReadNumber(j, ctx));
+  if (!v) ctx.Fail("number " + j.dump() + " is out of range for a float");
+  out = *v;
 }
 
 void ReadDouble(const nlohmann::json& j, double& out, const ReadContext& ctx) {
-  const double d = ReadNumber(j, ctx);
-  if (!std::isfinite(d)) ctx.Fail("number " + j.dump() + " is out of range for a double");
-  out = d;
+  const auto v = DoubleOf(ReadNumber(j, ctx));
+  if (!v) ctx.Fail("number " + j.dump() + " is out of range for a double");
+  out = *v;
 }
 
 void ReadString(const nlohmann::json& j, std::string& out, const ReadContext& ctx) {

@@ -11,7 +11,6 @@
 // nested records, and std::vector of any of these (lists of lists too).
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -19,12 +18,13 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/store/json_record_fields.hpp"
+#include "engine/store/json_text_reader.hpp"
 
 namespace engine {
 
@@ -43,23 +43,6 @@ class JsonRecordError : public std::runtime_error {
   std::string source_;
   std::string member_;
   std::string problem_;
-};
-
-template <class Record, class Member>
-struct JsonFieldDef {
-  std::string_view name;
-  Member Record::*member;
-};
-
-/// One entry of a record's kFields: the JSON member name and the field it fills.
-template <class Record, class Member>
-constexpr JsonFieldDef<Record, Member> JsonField(std::string_view name, Member Record::*member) {
-  return {name, member};
-}
-
-template <class T>
-concept JsonRecordType = requires {
-  std::tuple_size<std::remove_cvref_t<decltype(T::kFields)>>::value;
 };
 
 namespace json_detail {
@@ -105,31 +88,6 @@ void WriteDouble(WriteContext& ctx, double v);
 void WriteString(WriteContext& ctx, std::string_view s);
 void WriteVec3(WriteContext& ctx, const Vec3& v);
 void WriteColor(WriteContext& ctx, const Color& c);
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-
-template <class T>
-concept JsonInteger = std::integral<T> && !std::same_as<T, bool> && (std::is_signed_v<T> || sizeof(T) < 8);
-
-template <class T>
-inline constexpr bool kAlwaysFalse = false;
-
-/// Missing members read as zero, false or empty all the way down; declared initialisers are not applied.
-template <class T>
-void Zero(T& out) {
-  if constexpr (JsonRecordType<T>) {
-    std::apply([&](const auto&... field) { (Zero(out.*(field.member)), ...); }, T::kFields);
-  } else if constexpr (IsVector<T>::value || std::same_as<T, std::string>) {
-    out.clear();
-  } else if constexpr (std::same_as<T, Color>) {
-    out = Color{0, 0, 0, 0};
-  } else {
-    out = T{};
-  }
-}
 
 template <class T>
 void ReadValue(const nlohmann::json& j, T& out, ReadContext& ctx);
@@ -260,7 +218,12 @@ T ReadRecord(const nlohmann::json& j, std::string_view sourceName = "json") {
 /// As ReadRecord, from JSON text; invalid JSON throws JsonRecordError too.
 template <JsonRecordType T>
 T ReadRecordFromText(std::string_view text, std::string_view sourceName) {
-  return ReadRecord<T>(json_detail::ParseText(text, sourceName), sourceName);
+  // Straight from the text when it can; the document is built only for text the direct reader
+  // leaves to it, errors among them, so values and messages are the document's either way.
+  T out{};
+  if (!json_detail::ReadRecordDirect(text, out))
+    out = ReadRecord<T>(json_detail::ParseText(text, sourceName), sourceName);
+  return out;
 }
 
 /// Compact JSON: no white space, fields in declaration order, floats in the shortest digits that read back

@@ -53,7 +53,9 @@ struct RwCloser {
 };
 
 // SDL_RWFromFile also reads from an application package on phones, where the file system cannot see assets.
-std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p, std::size_t maxSize) {
+// `Bytes` is std::string or std::vector<std::uint8_t>: the file goes straight into what the caller keeps.
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const fs::path& p, std::size_t maxSize) {
   std::error_code ec;
   const fs::file_status st = fs::status(p, ec);
   if (fs::is_directory(st)) return std::nullopt;
@@ -70,7 +72,7 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& p, std::size_
     throw std::runtime_error(p.string() + " has " + std::to_string(size) + " bytes, more than the " +
                              std::to_string(maxSize) + " it may have");
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  Bytes bytes(static_cast<std::size_t>(size), typename Bytes::value_type{});
   std::size_t done = 0;
   while (done < bytes.size()) {
     const std::size_t n = SDL_RWread(rw.get(), bytes.data() + done, 1, bytes.size() - done);
@@ -99,29 +101,28 @@ void ResourceFolder::AddFolderFront(std::string_view prefix, fs::path folder) {
   mounts_.insert(mounts_.begin(), Mount{std::string(prefix), std::move(folder)});
 }
 
-std::vector<fs::path> ResourceFolder::Candidates(std::string_view name) const {
-  std::vector<fs::path> out;
+std::optional<fs::path> ResourceFolder::Candidate(std::string_view name, std::size_t index) const {
+  auto checked = [&](const fs::path& folder, fs::path joined) {
+    if (!StaysInside(folder, joined)) throw InvalidResourceName(name);
+    return joined;
+  };
   for (const Mount& m : mounts_) {
     if (name.size() > m.prefix.size() + 1 && name.substr(0, m.prefix.size()) == m.prefix &&
-        name[m.prefix.size()] == '/') {
-      out.push_back(m.folder / fs::path(name.substr(m.prefix.size() + 1)));
-      if (!StaysInside(m.folder, out.back())) throw InvalidResourceName(name);
-    }
+        name[m.prefix.size()] == '/' && index-- == 0)
+      return checked(m.folder, m.folder / fs::path(name.substr(m.prefix.size() + 1)));
   }
-  for (const fs::path& root : roots_) {
-    out.push_back(root / fs::path(name));
-    if (!StaysInside(root, out.back())) throw InvalidResourceName(name);
-  }
-  return out;
+  for (const fs::path& root : roots_)
+    if (index-- == 0) return checked(root, root / fs::path(name));
+  return std::nullopt;
 }
 
 std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const {
   CheckName(name);
-  for (const fs::path& base : Candidates(name)) {
+  for (std::size_t k = 0; const auto base = Candidate(name, k); ++k) {
     for (std::string_view ext : kTextExtensions) {
-      fs::path p = base;
-      p += std::string(ext);
-      if (auto bytes = ReadWhole(p, kMaxTextSize)) return std::string(bytes->begin(), bytes->end());
+      fs::path p = *base;
+      p += ext;
+      if (auto text = ReadWhole<std::string>(p, kMaxTextSize)) return text;
     }
   }
   return std::nullopt;
@@ -129,17 +130,17 @@ std::optional<std::string> ResourceFolder::LoadText(std::string_view name) const
 
 std::optional<std::vector<std::uint8_t>> ResourceFolder::LoadBytes(std::string_view nameWithExtension) const {
   CheckName(nameWithExtension);
-  for (const fs::path& p : Candidates(nameWithExtension)) {
-    if (auto bytes = ReadWhole(p, std::numeric_limits<std::size_t>::max())) return bytes;
+  for (std::size_t k = 0; const auto p = Candidate(nameWithExtension, k); ++k) {
+    if (auto bytes = ReadWhole<std::vector<std::uint8_t>>(*p, std::numeric_limits<std::size_t>::max())) return bytes;
   }
   return std::nullopt;
 }
 
 std::optional<fs::path> ResourceFolder::Find(std::string_view nameWithExtension) const {
   CheckName(nameWithExtension);
-  for (const fs::path& p : Candidates(nameWithExtension)) {
+  for (std::size_t k = 0; const auto p = Candidate(nameWithExtension, k); ++k) {
     std::error_code ec;
-    if (fs::is_regular_file(p, ec)) return p;
+    if (fs::is_regular_file(*p, ec)) return p;
   }
   return std::nullopt;
 }

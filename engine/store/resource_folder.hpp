@@ -64,8 +64,9 @@ class ResourceFolder {
     std::string prefix;
     std::filesystem::path folder;
   };
-  /// Every file a name could be, in search order.
-  std::vector<std::filesystem::path> Candidates(std::string_view name) const;
+  /// The `index`th file a name could be, in search order; none past the last. Each is worked out
+  /// (and checked) only when asked for, since the first usually has the file.
+  std::optional<std::filesystem::path> Candidate(std::string_view name, std::size_t index) const;
 
   std::vector<Mount> mounts_;
   std::vector<std::filesystem::path> roots_;

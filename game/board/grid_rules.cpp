@@ -14,8 +14,8 @@ std::optional<int> Number(std::string_view s) {
   return v;
 }
 
-void AddIfInGrid(std::vector<GridPos>& out, int x, int y) {
-  if (InGrid({x, y})) out.push_back({x, y});
+void AddIfInGrid(GridNeighbours& out, int x, int y) {
+  if (InGrid({x, y})) out.at[out.count++] = {x, y};
 }
 
 }  // namespace
@@ -35,9 +35,8 @@ std::optional<GridPos> ParseBlockName(std::string_view name) {
   return GridPos{*x, *y};
 }
 
-std::vector<GridPos> Neighbours(int style, GridPos p) {
-  std::vector<GridPos> out;
-  out.reserve(6);  // the most any cell has: one allocation, not one per doubling
+GridNeighbours NeighboursInPlace(int style, GridPos p) {
+  GridNeighbours out;
   const int x = p.x, y = p.y;
   switch (style) {
     case 3:
@@ -71,14 +70,19 @@ std::vector<GridPos> Neighbours(int style, GridPos p) {
   return out;
 }
 
+std::vector<GridPos> Neighbours(int style, GridPos p) {
+  const GridNeighbours n = NeighboursInPlace(style, p);
+  return {n.begin(), n.end()};
+}
+
 std::vector<GridPos> BlastNeighbours(int style, GridPos p) {
   if (style != 4) return Neighbours(style, p);
-  std::vector<GridPos> out;
+  GridNeighbours out;
   AddIfInGrid(out, p.x + 1, p.y);
   AddIfInGrid(out, p.x - 1, p.y);
   AddIfInGrid(out, p.x, p.y - 1);
   AddIfInGrid(out, p.x, p.y + 1);
-  return out;
+  return {out.begin(), out.end()};
 }
 
 }  // namespace game

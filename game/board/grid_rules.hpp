@@ -1,6 +1,8 @@
 // The board grid: cell-name parsing and the neighbour rules of the triangle, square and hexagon grids.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,16 @@ std::optional<GridPos> ParseBlockName(std::string_view name);
 ///   6: (x-1,y), (x+1,y); odd y: (x-1,y-1), (x,y-1), (x-1,y+1), (x,y+1);
 ///                        even y: (x,y-1), (x+1,y-1), (x,y+1), (x+1,y+1)
 std::vector<GridPos> Neighbours(int style, GridPos p);
+
+/// The same, held in place (no cell has more than six): for loops over every cell of a board.
+struct GridNeighbours {
+  std::array<GridPos, 6> at{};
+  std::size_t count = 0;
+  const GridPos* begin() const { return at.data(); }
+  const GridPos* end() const { return at.data() + count; }
+  std::size_t size() const { return count; }
+};
+GridNeighbours NeighboursInPlace(int style, GridPos p);
 
 /// The same sets in the order a bomb's blast visits them (squares: (x+1,y), (x-1,y), (x,y-1), (x,y+1)).
 std::vector<GridPos> BlastNeighbours(int style, GridPos p);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -41,19 +40,71 @@ struct Placed {
   engine::Vec3 ideal;  // where PlaceCell puts the name
 };
 
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+std::size_t GridIndex(GridPos p) { return static_cast<std::size_t>(p.y * kGridWidth + p.x); }
+
 void DuplicateNames(const LevelType& level, std::vector<LevelFileWarning>& out) {
   const std::size_t n = std::min(static_cast<std::size_t>(std::max(level.BlockNumber, 0)), level.BlockName.size());
-  std::map<std::pair<int, int>, std::size_t> firstByName;
+  std::vector<std::size_t> firstByName(static_cast<std::size_t>(kGridWidth * kGridHeight), kNone);
   for (std::size_t k = 0; k < n; ++k) {
     const auto pos = ParseBlockName(level.BlockName[k]);
     if (!pos || !InGrid(*pos)) continue;
-    const auto [it, inserted] = firstByName.emplace(std::make_pair(pos->x, pos->y), k);
-    if (!inserted)
-      out.push_back({false, Indexed("BlockName", k),
-                     level.BlockName[k] + " also names cell " + std::to_string(it->second) +
-                         "; this later cell takes the grid entry, so no clue counts the earlier one"});
+    std::size_t& first = firstByName[GridIndex(*pos)];
+    if (first == kNone) {
+      first = k;
+      continue;
+    }
+    out.push_back({false, Indexed("BlockName", k),
+                   level.BlockName[k] + " also names cell " + std::to_string(first) +
+                       "; this later cell takes the grid entry, so no clue counts the earlier one"});
   }
 }
+
+/// The squares of the board plane, `side` wide, each holding a chain of the cells added to it, in
+/// an open-addressed table: a lookup costs a hash and a probe or two, never a search of the board.
+class SquareChains {
+ public:
+  SquareChains(std::size_t cells, float side) : side_(side), earlier_(cells, kNone) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * cells) capacity *= 2, --shift_;
+    slots_.assign(capacity, Slot{0, kNone});
+  }
+
+  std::int64_t Square(float v) const {
+    return static_cast<std::int64_t>(std::floor(std::clamp(v / side_, -1e9f, 1e9f)));
+  }
+  static std::uint64_t Key(std::int64_t sx, std::int64_t sz) {
+    return (static_cast<std::uint64_t>(sx) << 32) ^ (static_cast<std::uint64_t>(sz) & 0xFFFFFFFFu);
+  }
+
+  void Add(std::uint64_t key, std::size_t cell) {
+    Slot& slot = slots_[SlotOf(key)];
+    slot.key = key;
+    earlier_[cell] = slot.last;
+    slot.last = cell;
+  }
+  /// The last cell added to the square, kNone for none; Earlier() walks on through the square.
+  std::size_t Last(std::uint64_t key) const { return slots_[SlotOf(key)].last; }
+  std::size_t Earlier(std::size_t cell) const { return earlier_[cell]; }
+
+ private:
+  struct Slot {
+    std::uint64_t key;
+    std::size_t last;  // kNone: an empty slot
+  };
+  // The table is never more than half full, so the probe always ends.
+  std::size_t SlotOf(std::uint64_t key) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift_);; i = (i + 1) & mask)
+      if (slots_[i].last == kNone || slots_[i].key == key) return i;
+  }
+
+  float side_;
+  int shift_ = 60;  // 64 - log2 of the capacity
+  std::vector<Slot> slots_;
+  std::vector<std::size_t> earlier_;
+};
 
 void Positions(const LevelType& level, std::vector<LevelFileWarning>& out) {
   const int style = level.LevelStyleNumber;
@@ -69,42 +120,28 @@ void Positions(const LevelType& level, std::vector<LevelFileWarning>& out) {
   }
   const float unit = NeighbourDistance(style);
   const float near = kNearbyShare * unit;
-  // A cell's partners are its neighbours by name and the cells of the nine squares of the board
-  // plane, `near` wide, around it, so the check stays linear. Both lookups live in flat arrays (a
-  // chain per grid entry, a sorted list of squares): no allocation per cell.
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // A cell's partners are the earlier cells that neighbour it by name and those of the nine squares
+  // of the board plane, `near` wide, around it, so the check stays linear. Both lookups are chains
+  // through flat arrays, each cell joining its chains once checked: no allocation per cell.
   std::vector<std::size_t> lastByName(static_cast<std::size_t>(kGridWidth * kGridHeight), kNone);
   std::vector<std::size_t> earlierSameName(placed.size(), kNone);
-  auto gridIndex = [](GridPos p) { return static_cast<std::size_t>(p.y * kGridWidth + p.x); };
-  auto square = [&](float v) { return static_cast<std::int64_t>(std::floor(std::clamp(v / near, -1e9f, 1e9f))); };
-  auto squareKey = [](std::int64_t sx, std::int64_t sz) { return (sx << 32) ^ (sz & 0xFFFFFFFF); };
-  std::vector<std::pair<std::int64_t, std::size_t>> bySquare;
-  bySquare.reserve(placed.size());
-  for (std::size_t j = 0; j < placed.size(); ++j) {
-    std::size_t& last = lastByName[gridIndex(placed[j].pos)];
-    earlierSameName[j] = last;
-    last = j;
-    bySquare.emplace_back(squareKey(square(placed[j].world.x), square(placed[j].world.z)), j);
-  }
-  std::sort(bySquare.begin(), bySquare.end());
+  SquareChains squares(placed.size(), near);
   int reported = 0, more = 0;
   std::vector<std::size_t> partners;
   for (std::size_t j = 0; j < placed.size(); ++j) {
-    const auto neighbours = Neighbours(style, placed[j].pos);
+    const GridNeighbours neighbours = NeighboursInPlace(style, placed[j].pos);
     partners.clear();
-    for (const GridPos& p : neighbours) {
-      if (!InGrid(p)) continue;
-      for (std::size_t i = lastByName[gridIndex(p)]; i != kNone; i = earlierSameName[i])
-        if (i < j) partners.push_back(i);
-    }
-    const std::int64_t sx = square(placed[j].world.x), sz = square(placed[j].world.z);
+    for (const GridPos& p : neighbours)
+      for (std::size_t i = lastByName[GridIndex(p)]; i != kNone; i = earlierSameName[i]) partners.push_back(i);
+    const std::int64_t sx = squares.Square(placed[j].world.x), sz = squares.Square(placed[j].world.z);
     for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dz = -1; dz <= 1; ++dz) {
-        const std::int64_t key = squareKey(sx + dx, sz + dz);
-        for (auto it = std::lower_bound(bySquare.begin(), bySquare.end(), std::make_pair(key, std::size_t{0}));
-             it != bySquare.end() && it->first == key; ++it)
-          if (it->second < j) partners.push_back(it->second);
-      }
+      for (std::int64_t dz = -1; dz <= 1; ++dz)
+        for (std::size_t i = squares.Last(SquareChains::Key(sx + dx, sz + dz)); i != kNone; i = squares.Earlier(i))
+          partners.push_back(i);
+    std::size_t& last = lastByName[GridIndex(placed[j].pos)];
+    earlierSameName[j] = last;
+    last = j;
+    squares.Add(SquareChains::Key(sx, sz), j);
     std::sort(partners.begin(), partners.end());
     partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
     for (std::size_t i : partners) {

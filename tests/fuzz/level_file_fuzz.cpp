@@ -1,7 +1,9 @@
 // A level file from any bytes: the record reader and the board's cells either take it or refuse it with
-// an error; nothing else may happen (no crash, no undefined behaviour, no unbounded work).
+// an error; nothing else may happen (no crash, no undefined behaviour, no unbounded work). Whatever
+// the direct reader takes, the document reader takes as the same record.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,6 +15,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  game::LevelType direct{};
+  if (engine::json_detail::ReadRecordDirect(text, direct)) {
+    try {
+      const auto viaDocument =
+          engine::ReadRecord<game::LevelType>(engine::json_detail::ParseText(text, "fuzz"), "fuzz");
+      if (engine::WriteRecord(direct) != engine::WriteRecord(viaDocument)) std::abort();
+    } catch (const engine::JsonRecordError&) {
+      std::abort();  // taken directly, refused by the document
+    }
+  }
   try {
     const game::LevelType level = engine::ReadRecordFromText<game::LevelType>(text, "fuzz");
     // What the game checks before it builds a file.

@@ -187,6 +187,95 @@ TEST(JsonRecordTest, MismatchesNameTheSourceAndTheMember) {
   }
 }
 
+// The record as the document reader gives it, or its error message.
+std::string ThroughDocument(std::string_view text) {
+  try {
+    return WriteRecord(ReadRecord<Sample>(json_detail::ParseText(text, "doc"), "doc"));
+  } catch (const JsonRecordError& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+TEST(JsonRecordTest, TheDirectReaderGivesTheDocumentsValuesToTheBit) {
+  struct Case {
+    std::string text;
+    bool direct;  // read straight from the text, not left to the document
+  };
+  const std::vector<Case> cases = {
+      {R"({"flag":true,"count":-42,"ratio":0.1,"precise":0.1,"name":"a b","pos":{"x":1,"y":-0.0,"z":1e-7}})", true},
+      {" \r\n\t{ \"ints\" : [ 1 , -2 , 3.99 , -3.99 , 1e3 , -0 ] , \"bits\" : [ true , false ] } \n ", true},
+      {R"({"floats":[-0,-0.0,0,16777217,3.4028235e38,3.40282356e38,1e-45,1e-46,4.9e-324,123456789012345678901234567890]})",
+       true},
+      {R"({"precise":1.7976931348623157e308,"floats":[18446744073709551615,18446744073709551616,-9223372036854775809]})",
+       true},
+      {R"({"precise":2.2250738585072011e-308,"floats":[0.30000000000000000000000000000000000000000000001]})", true},
+      // Digits and powers of ten doubles hold exactly, and just past them.
+      {R"({"precise":9007199254740992e-22,"floats":[0.8660254,-0.8660254037844386,1e22,1e23,4.35,0.000001]})", true},
+      {R"({"precise":9007199254740993e-22,"floats":[123456789012345678,-123456789012345678],"ints":[1e-0000001]})",
+       true},
+      {R"({"precise":-0.0e5,"floats":[1234567890123456789e-3,12345678901234567890e5,0.1e-22,1e000004]})", true},
+      {R"({"name":"q\"\\\/\b\f\n\r\t.","names":["3,12",null,""],"tint":{"a":0.5,"r":1,"extra":[]}})", true},
+      {R"({"inner":null,"inners":[{"n":2147483647,"label":"x"},null,{}],"grid":[[],[1],[2,-2147483648]]})", true},
+      {R"({"points":[{"x":1,"y":2,"z":3},{"z":9}],"colors":[{"r":1,"g":0.2}],"inner":{"n":3.9,"N":7}})", true},
+      {R"({"Count":3,"count":4,"extra":{"deep":[1,{"x":null,"y":[true,false,"s\n"]}],"e":-1.5E+3},"zz":{}})", true},
+      {R"({"name":"caf\u00e9","count":1})", false},  // escapes other than the short ones
+      {"{\"name\":\"caf\xc3\xa9\"}", false},         // bytes outside ASCII: UTF-8 to check
+      {"{\"na\\u006de\":\"x\"}", false},             // a member name with an escape
+      {R"({"count":1,"count":2})", false},           // the document keeps the last
+      {R"({"count":"x","count":2})", false},         // ... and so no error
+      {R"({"pos":{"x":1,"x":2}})", false},
+      {"\xEF\xBB\xBF{\"count\":1}", false},  // a byte order mark
+      {R"({"extra":)" + std::string(300, '[') + std::string(300, ']') + "}", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Sample direct;
+    EXPECT_EQ(json_detail::ReadRecordDirect(c.text, direct), c.direct);
+    const std::string expected = ThroughDocument(c.text);
+    ASSERT_EQ(expected.rfind("error", 0), std::string::npos) << expected;
+    if (c.direct) {
+      EXPECT_EQ(WriteRecord(direct), expected);
+    }
+    EXPECT_EQ(WriteRecord(ReadRecordFromText<Sample>(c.text, "doc")), expected);
+  }
+}
+
+TEST(JsonRecordTest, TheDirectReaderLeavesEveryFaultToTheDocument) {
+  // clang-format off
+  const std::vector<std::string> faults = {
+      "", " ", "{", R"({"count":)", R"({"count":1)", R"({"count":1,})", R"({,"count":1})", R"({"count" 1})",
+      R"({"count":1}})", R"({"count":1} x)", R"({"count":1}{})", R"({'count':1})", R"({count:1})",
+      R"({"count":01})", R"({"count":1.})", R"({"count":.5})", R"({"count":-})", R"({"count":+1})",
+      R"({"count":1e})", R"({"count":1e+})", R"({"count":0x10})", R"({"count":NaN})", R"({"count":Infinity})",
+      R"({"flag":tru})", R"({"flag":True})", R"({"name":nul})", R"({"name":"a)", "{\"name\":\"a\tb\"}",
+      "{\"name\":\"a\nb\"}", R"({"name":"\x"})", R"({"name":"\)", std::string("{\"name\":\"a") + '\0' + "\"}",
+      R"({"ints":[1,]})", R"({"ints":[,1]})", R"({"ints":[1 2]})", R"({"extra":[1,}]})", R"({"extra":{"a"}})",
+      R"({"extra":{"a":1,}})", R"({"extra":{1:2}})", R"({"extra":[1e999]})", R"({"extra":"\u12"})",
+      R"({"ratio":1e999})", R"({"count":1} /* note */)", "// note\n{}",
+      // Types the record does not take.
+      R"([1,2])", R"("text")", "null", "7", R"({"count":"3"})", R"({"count":null})", R"({"count":1e12})",
+      R"({"count":2147483648})", R"({"count":-1e300})", R"({"count":18446744073709551616})", R"({"flag":1})",
+      R"({"flag":null})", R"({"ratio":1e39})", R"({"ratio":"1"})", R"({"name":5})", R"({"name":[]})",
+      R"({"pos":null})", R"({"pos":[1,2,3]})", R"({"pos":{"x":"1"}})", R"({"inner":5})", R"({"ints":{}})",
+      R"({"ints":[true]})", R"({"points":[{},{},{},{"x":"1"}]})", R"({"grid":[[1],[2,"x"]]})", R"({"bits":[0]})",
+      R"({"inners":[{"label":[]}]})", R"({"colors":[{"a":1e40}]})",
+  };
+  // clang-format on
+  for (const std::string& text : faults) {
+    SCOPED_TRACE(text);
+    Sample direct;
+    EXPECT_FALSE(json_detail::ReadRecordDirect(text, direct));
+    const std::string expected = ThroughDocument(text);
+    ASSERT_EQ(expected.rfind("error: ", 0), 0u) << expected;
+    try {
+      ReadRecordFromText<Sample>(text, "doc");
+      ADD_FAILURE() << "no exception";
+    } catch (const JsonRecordError& e) {
+      EXPECT_EQ(std::string("error: ") + e.what(), expected);
+    }
+  }
+}
+
 TEST(JsonRecordTest, WritingIsCompactInDeclarationOrder) {
   const Compact c{1, {1, 2}, {0.5f, 1.0f, 0.0f}};
   EXPECT_EQ(WriteRecord(c), R"({"a":1,"b":[1,2],"v":{"x":0.5,"y":1.0,"z":0.0}})");

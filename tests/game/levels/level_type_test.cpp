@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "game/levels/level_type.hpp"
 
 using namespace game;
@@ -27,4 +31,22 @@ TEST(LevelType, ColourChannelsAreQuantisedToEightBits) {
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(QuantiseChannel(c.in), c.out) << c.in;
   EXPECT_EQ(QuantiseColor(0.5f, 1, 0).a, 1.0f);
+}
+
+TEST(LevelType, EveryShippedLevelReadsStraightFromItsTextAsThroughTheDocument) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("assets/LevelJsons")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    LevelType direct{};
+    ASSERT_TRUE(engine::json_detail::ReadRecordDirect(text.str(), direct));
+    const auto viaDocument = engine::ReadRecord<LevelType>(engine::json_detail::ParseText(text.str(), name), name);
+    // The written form keeps every float to the bit (shortest digits that read back, signed zeros).
+    EXPECT_EQ(engine::WriteRecord(direct), engine::WriteRecord(viaDocument));
+    ++files;
+  }
+  EXPECT_GT(files, 200);
 }
