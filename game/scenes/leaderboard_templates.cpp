@@ -19,10 +19,19 @@ constexpr float kRadius = 34;
 Placement Left(float x, float y, Vec2 size) { return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 Placement Right(float x, float y, Vec2 size) { return {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 
+/// One of the validation effects: hidden until the row is validated.
+void Effect(LeaderboardPlayerSlot& slot, engine::ui::Image& fx) {
+  fx.gameObject().SetActive(false);
+  slot.m_FXValidation.push_back(fx.gameObject().ref());
+}
+
 }  // namespace
 
-engine::Template LeaderboardRowTemplate(bool withScore) {
-  return [withScore](engine::Scene& s) -> engine::GameObject& {
+engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
+  return [withScore, use](engine::Scene& s) -> engine::GameObject& {
+    const bool effects = use == RowUse::Climb;
+    const bool playerFrame = use != RowUse::StandingsRival;
+    const bool outline = use != RowUse::StandingsPlayer;
     const Vec2 size = kLeaderboardRowSize;
     const float h = size.y;
     engine::GameObject& root = s.CreateObject("Row");
@@ -35,13 +44,20 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
     const Placement fill = Placement::Fill();
 
     // Lit up when the player's new rank is confirmed: a warm glow behind the row.
-    Placement glow = fill;
-    glow.size = {36, 36};
-    auto& fxGlow = UiPicture(s, t, "FXGlow", glow, Faded(kGold, 0.45f), art::Panel(size + Vec2(36, 36), kRadius + 18));
+    if (effects) {
+      Placement glow = fill;
+      glow.size = {36, 36};
+      Effect(slot, UiPicture(s, t, "FXGlow", glow, Faded(kGold, 0.45f), art::Panel(size + Vec2(36, 36), kRadius + 18)));
+    }
 
     auto& background = UiPicture(s, t, "Background", fill, kCard, art::Panel(size, kRadius));
-    auto& playerFrame = UiPicture(s, t, "BackgroundPlayer", fill, kGold, art::Frame(size, kRadius, 5));
-    auto& outline = UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3));
+    if (playerFrame) {
+      auto& frame = UiPicture(s, t, "BackgroundPlayer", fill, kGold, art::Frame(size, kRadius, 5));
+      frame.gameObject().SetActive(false);
+      slot.m_BackgroundPlayer = frame.ref<engine::ui::Image>();
+    }
+    if (outline)
+      slot.m_Outline = UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3)).gameObject().ref();
 
     const Vec2 badge{112, h - 24};
     auto& rankBackground =
@@ -75,27 +91,22 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
     auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", kTypeBody,
                           kGold, TextAlign::Right, true);
 
-    auto& fxRim = UiPicture(s, t, "FXRim", fill, kGold, art::Frame(size, kRadius, 9));
-    auto& fxStarLeft = UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kGold,
-                                 art::IconSprite(art::Icon::Star));
-    auto& fxStarRight = UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kGold,
-                                  art::IconSprite(art::Icon::Star));
+    if (effects) {
+      Effect(slot, UiPicture(s, t, "FXRim", fill, kGold, art::Frame(size, kRadius, 9)));
+      Effect(slot, UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kGold,
+                             art::IconSprite(art::Icon::Star)));
+      Effect(slot, UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kGold,
+                             art::IconSprite(art::Icon::Star)));
+    }
 
     slot.m_RankTxt = rank.ref<engine::ui::Text>();
     slot.m_FlagIcon = flag.ref<engine::ui::Image>();
     slot.m_PlayerName = name.ref<engine::ui::Text>();
     slot.m_Score = score.ref<engine::ui::Text>();
     slot.m_Background = background.ref<engine::ui::Image>();
-    slot.m_BackgroundPlayer = playerFrame.ref<engine::ui::Image>();
     slot.m_RankBackground = rankBackground.ref<engine::ui::Image>();
-    slot.m_Outline = outline.gameObject().ref();
     slot.m_Medal = medal.ref<engine::ui::Image>();
     slot.m_MedalText = medalText.ref<engine::ui::Text>();
-    for (engine::ui::Image* fx : {&fxGlow, &fxRim, &fxStarLeft, &fxStarRight}) {
-      fx->gameObject().SetActive(false);
-      slot.m_FXValidation.push_back(fx->gameObject().ref());
-    }
-    playerFrame.gameObject().SetActive(false);
     medal.gameObject().SetActive(false);
     medalText.gameObject().SetActive(false);
     return root;
