@@ -29,7 +29,7 @@ void Effect(LeaderboardPlayerSlot& slot, engine::ui::Image& fx) {
 
 engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
   return [withScore, use](engine::Scene& s) -> engine::GameObject& {
-    const bool effects = use == RowUse::Climb;
+    const bool climb = use == RowUse::Climb;  // set up afresh by Initialize, validated at the end
     const bool playerFrame = use != RowUse::StandingsRival;
     const bool outline = use != RowUse::StandingsPlayer;
     const Vec2 size = kLeaderboardRowSize;
@@ -44,7 +44,7 @@ engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
     const Placement fill = Placement::Fill();
 
     // Lit up when the player's new rank is confirmed: a warm glow behind the row.
-    if (effects) {
+    if (climb) {
       Placement glow = fill;
       glow.size = {36, 36};
       Effect(slot, UiPicture(s, t, "FXGlow", glow, Faded(kGold, 0.45f), art::Panel(size + Vec2(36, 36), kRadius + 18)));
@@ -81,17 +81,19 @@ engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
                          "", kTypeSmall, kInk, TextAlign::Left, true);
 
     // Without a score the value still lives in the row (the standings save and build on it),
-    // under a holder that stays hidden.
+    // hidden: under a holder that stays hidden in the climb, whose set-up shows the score; the
+    // standings never show it, so there the score is simply hidden.
     engine::Transform* scoreParent = &t;
-    if (!withScore) {
+    if (!withScore && climb) {
       engine::GameObject& holder = UiNode(s, t, "HiddenScore", fill);
       holder.SetActive(false);
       scoreParent = &holder.transform();
     }
     auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", kTypeBody,
                           kGold, TextAlign::Right, true);
+    if (!withScore && !climb) score.gameObject().SetActive(false);
 
-    if (effects) {
+    if (climb) {
       Effect(slot, UiPicture(s, t, "FXRim", fill, kGold, art::Frame(size, kRadius, 9)));
       Effect(slot, UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kGold,
                              art::IconSprite(art::Icon::Star)));
