@@ -23,6 +23,9 @@ int Draw(int min, int max) { return engine::GlobalRandom().Range(min, max); }
 
 void StaticLeaderboardController::Awake() {
   if (_leaderboardData) playerIndex = _leaderboardData->playerSlotIndex;
+  const bool withScore = m_RankData && m_RankData->scoreStatus;
+  slots = withScore ? slotsWithScore : slotsNoScore;
+  playerSlot = withScore ? playerScoreSlot : playerNoScoreSlot;
   for (const SlotRef& row : slots)
     if (row) row->gameObject().SetActive(true);
   if (playerSlot) playerSlot->gameObject().SetActive(true);

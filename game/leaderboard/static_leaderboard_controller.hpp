@@ -30,12 +30,15 @@ class StaticLeaderboardController : public Singleton<StaticLeaderboardController
   engine::Ref<engine::ui::Image> _background;
   std::vector<Picture> _backgrounds;  // by BackgroundColors
   std::vector<Picture> _sprites;      // the flags a saved row can name, by index
-  /// The rival rows, top first, and the player's: authored hidden, shown at the start.
   std::vector<SlotRef> slots;
+  std::vector<SlotRef> slotsWithScore;
+  std::vector<SlotRef> slotsNoScore;
   std::shared_ptr<const LeaderboardRankData> m_RankData;
   std::shared_ptr<const PseudoPool> m_PseudoPool;
   std::shared_ptr<const FlagPool> m_FlagPool;
   SlotRef playerSlot;
+  SlotRef playerScoreSlot;
+  SlotRef playerNoScoreSlot;
   Picture playerFlag;
   int playerIndex = 4;
   std::shared_ptr<const LeaderboardData> _leaderboardData;

@@ -71,23 +71,25 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
   GameObject& list =
       UiNode(s, t, "Rows", Top({0, -290}, {kLeaderboardRowSize.x, pitch * static_cast<float>(rivals + 1)}));
   list.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});
-  // Only the kind of row the rank data asks for: the page never shows the other.
+  // Only the set of rows the controller takes at its creation (by the rank data's scoreStatus):
+  // the other set would stay hidden for good, so it is left empty.
   const bool withScore = content.rankData && content.rankData->scoreStatus;
   const std::string kind = withScore ? "Score" : "NoScore";
+  auto& rows = withScore ? standings.slotsWithScore : standings.slotsNoScore;
   const engine::Template rival = LeaderboardRowTemplate(withScore, RowUse::StandingsRival);
   for (int i = 0; i < rivals; ++i) {
     const int position = i <= p ? i : i + 1;
     auto& row = StandingsRow(s, list.transform(), rival, position, pitch, "Rival" + kind + std::to_string(i));
     if (row.m_Background) row.m_Background->SetColor(kCard);
     if (row.m_RankBackground) row.m_RankBackground->SetColor(kPlate);
-    standings.slots.push_back(row.ref<LeaderboardPlayerSlot>());
+    rows.push_back(row.ref<LeaderboardPlayerSlot>());
   }
   auto& player = StandingsRow(s, list.transform(), LeaderboardRowTemplate(withScore, RowUse::StandingsPlayer), p + 1,
                               pitch, "Player" + kind);
   player.isPlayer = true;
   if (player.m_Background) player.m_Background->SetColor(kCardPlayer);
   if (player.m_RankBackground) player.m_RankBackground->SetColor(kCoral);
-  standings.playerSlot = player.ref<LeaderboardPlayerSlot>();
+  (withScore ? standings.playerScoreSlot : standings.playerNoScoreSlot) = player.ref<LeaderboardPlayerSlot>();
   PlayerNameMenuController& names = BuildNameBar(s, t);
 
   standings._background = backdrop.ref<engine::ui::Image>();

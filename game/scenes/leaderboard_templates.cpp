@@ -57,7 +57,8 @@ engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
       slot.m_BackgroundPlayer = frame.ref<engine::ui::Image>();
     }
     if (outline)
-      slot.m_Outline = UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3)).gameObject().ref();
+      slot.m_Outline =
+          UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3)).gameObject().ref();
 
     const Vec2 badge{112, h - 24};
     auto& rankBackground =
