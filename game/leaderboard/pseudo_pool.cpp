@@ -1,5 +1,7 @@
 #include "game/leaderboard/pseudo_pool.hpp"
 
+#include <numeric>
+
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 
@@ -16,20 +18,23 @@ int Utf16Length(const std::string& utf8) {
 }
 
 std::string PseudoPool::GetRandomString(int min, int max) const {
-  const std::string bounds = "min:" + std::to_string(min) + " max:" + std::to_string(max);
+  const auto bounds = [&] { return "min:" + std::to_string(min) + " max:" + std::to_string(max); };
   if (max != -1 && max < min) {
-    engine::LogWarning("Error string size asked with " + bounds + " return empty");
+    engine::LogWarning("Error string size asked with " + bounds() + " return empty");
     return {};
   }
-  std::vector<std::string> left = _strings;
+  // Without replacement, over the positions of the names left: the same draws as over a copy of
+  // the names, without copying them at every row of every load.
+  std::vector<std::size_t> left(_strings.size());
+  std::iota(left.begin(), left.end(), std::size_t{0});
   while (!left.empty()) {
     const auto at = static_cast<std::size_t>(engine::GlobalRandom().Range(0, static_cast<int>(left.size())));
-    std::string name = std::move(left.at(at));
+    const std::string& name = _strings.at(left.at(at));
     left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
     const int length = Utf16Length(name);
     if (length > min && (max == -1 || length < max)) return name;
   }
-  engine::LogWarning("No string selection found with " + bounds + " return empty");
+  engine::LogWarning("No string selection found with " + bounds() + " return empty");
   return {};
 }
 

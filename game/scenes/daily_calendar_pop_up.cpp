@@ -97,7 +97,8 @@ void BuildCalendarPopUp(InterfaceBuild& b, Transform& root) {
   BuildHeader(s, c, calendar, b.content);
 
   engine::GameObject& layer = UiNode(s, c, "SlotLayer", Centre({0, -10}, {kColumns * kPitch, kRows * kPitch}));
-  for (int i = 0; i < kRows * kColumns; ++i) BuildSlot(s, layer.transform(), i);
+  // As many slots as a month can use: the last row's later days are never shown.
+  for (int i = 0; i < CalendarSystem::kMinSlots; ++i) BuildSlot(s, layer.transform(), i);
 
   auto& today = UiFaceButton(s, c, "TodayButtonObject", Centre({0, -455}, {320, 100}), "TODAY", kSky,
                              b.content.todaySprite, [cal] {

@@ -37,8 +37,9 @@ using engine::Scene;
 
 void RegisterScenes(Scene& scene, const engine::ResourceFolder& resources) {
   std::shared_ptr<const GameContent> content = LoadGameContent(resources);
+  auto templates = std::make_shared<const GameTemplates>(MakeGameTemplates(content));
   scene.RegisterScene(kBootstrapScene, [content](Scene& s) { BuildBootstrapScene(s, content); });
-  scene.RegisterScene(kGameScene, [content](Scene& s) { BuildGameScene(s, content); });
+  scene.RegisterScene(kGameScene, [content, templates](Scene& s) { BuildGameScene(s, content, *templates); });
 }
 
 void BuildBootstrapScene(Scene& s, std::shared_ptr<const GameContent> content) {
@@ -173,9 +174,33 @@ void AssignFloors(M_Level& level, const GameContent& c) {
   level.setup().planeColors = PlaneColors{f.at(0), f.at(1), f.at(2), f.at(3), f.at(4), f.at(5), f.at(6), f.at(7)};
 }
 
+/// `made` behind one shared pointer: a copy of the template is a pointer copy, whatever it holds.
+engine::Template Shared(engine::Template made) {
+  return [made = std::make_shared<const engine::Template>(std::move(made))](Scene& s) -> GameObject& {
+    return (*made)(s);
+  };
+}
+
 }  // namespace
 
-void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
+GameTemplates MakeGameTemplates(std::shared_ptr<const GameContent> content) {
+  GameTemplates t;
+  constexpr int kStyles[] = {3, 4, 6};
+  for (std::size_t i = 0; i < t.cells.size(); ++i) {
+    t.cells[i] = Shared(CellTemplate(kStyles[i], content));
+    t.flipCovers[i] = Shared(FlipCoverTemplate(kStyles[i], content));
+  }
+  t.levelBase = Shared(LevelBaseTemplate());
+  t.stackPiece = Shared(StackPieceTemplate(content));
+  t.bombBlast = Shared(BombBlastTemplate());
+  for (const auto& hint : content->look.TutorialHints) t.tutorialObjects.push_back(TutorialHint(hint, content));
+  if (auto& stack = t.tutorialObjects; stack.size() > static_cast<std::size_t>(kStackTutorialObject))
+    stack[kStackTutorialObject] = WithStackHands(stack[kStackTutorialObject], content);
+  for (auto& object : t.tutorialObjects) object = Shared(std::move(object));
+  return t;
+}
+
+void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const GameTemplates& templates) {
   const GameContent& c = *content;
   BuildCamera(s, c);
   BuildWorld(s, c);
@@ -192,13 +217,13 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
 
   GameObject& builderObj = s.CreateObject("JsonLevelManager");
   auto& builder = builderObj.AddComponent<JsonLevelManager>();
-  builder.LevelBase = LevelBaseTemplate();
-  builder.BlockPrefabs = {CellTemplate(3, content), CellTemplate(4, content), CellTemplate(6, content)};
-  builder.BlockPrefab = builder.BlockPrefabs[1];
-  input.BackCovers = {FlipCoverTemplate(3, content), FlipCoverTemplate(4, content), FlipCoverTemplate(6, content)};
-  input.BombBlast = BombBlastTemplate();
+  builder.LevelBase = templates.levelBase;
+  builder.BlockPrefabs = templates.cells;
+  builder.BlockPrefab = builder.BlockPrefabs.at(1);
+  input.BackCovers = templates.flipCovers;
+  input.BombBlast = templates.bombBlast;
   input.LevelBases = builderObj.ref();
-  builder.StackObjectPrefab = StackPieceTemplate(content);
+  builder.StackObjectPrefab = templates.stackPiece;
   BuildDragPlane(s);
 
   GameObject& levelObj = s.CreateObject("M_Level");
@@ -211,9 +236,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content) {
   level.setup().SuccessRandomInfoTexts = c.look.SuccessRandomInfoTexts;
   level.setup().JLM = builder.ref<JsonLevelManager>();
   level.setup().BombPrefab = BombMarkerTemplate(content);
-  for (const auto& hint : c.look.TutorialHints) level.setup().TutorialObjects.push_back(TutorialHint(hint, content));
-  if (auto& stack = level.setup().TutorialObjects; stack.size() > static_cast<std::size_t>(kStackTutorialObject))
-    stack[kStackTutorialObject] = WithStackHands(stack[kStackTutorialObject], content);
+  level.setup().TutorialObjects = templates.tutorialObjects;
   level.setup().Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());

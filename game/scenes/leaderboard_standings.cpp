@@ -20,9 +20,9 @@ namespace {
 using namespace palette;
 
 /// One fixed row of the standings at a row position (0 at the top).
-LeaderboardPlayerSlot& StandingsRow(Scene& s, Transform& list, bool withScore, int position, float pitch,
+LeaderboardPlayerSlot& StandingsRow(Scene& s, Transform& list, const engine::Template& made, int position, float pitch,
                                     const std::string& name) {
-  GameObject& row = s.Instantiate(LeaderboardRowTemplate(withScore), &list);
+  GameObject& row = s.Instantiate(made, &list);
   row.SetName(name);
   auto* slot = row.GetComponent<LeaderboardPlayerSlot>();
   slot->SetAnchoredPosition({0, -kLeaderboardRowSize.y / 2 - pitch * static_cast<float>(position)});
@@ -71,26 +71,25 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
   GameObject& list =
       UiNode(s, t, "Rows", Top({0, -290}, {kLeaderboardRowSize.x, pitch * static_cast<float>(rivals + 1)}));
   list.GetComponent<engine::ui::RectTransform>()->SetPivot({0.5f, 1});
-  for (const bool withScore : {true, false}) {
-    auto& rows = withScore ? standings.slotsWithScore : standings.slotsNoScore;
-    const std::string kind = withScore ? "Score" : "NoScore";
-    for (int i = 0; i < rivals; ++i) {
-      const int position = i <= p ? i : i + 1;
-      rows.push_back(StandingsRow(s, list.transform(), withScore, position, pitch, "Rival" + kind + std::to_string(i))
-                         .ref<LeaderboardPlayerSlot>());
-    }
-    auto& player = StandingsRow(s, list.transform(), withScore, p + 1, pitch, "Player" + kind);
-    player.isPlayer = true;
-    if (player.m_Outline) player.m_Outline->SetActive(false);
-    if (player.m_Background) player.m_Background->SetColor(kCardPlayer);
-    if (player.m_RankBackground) player.m_RankBackground->SetColor(kCoral);
-    (withScore ? standings.playerScoreSlot : standings.playerNoScoreSlot) = player.ref<LeaderboardPlayerSlot>();
+  // Only the set of rows the controller takes at its creation (by the rank data's scoreStatus):
+  // the other set would stay hidden for good, so it is left empty.
+  const bool withScore = content.rankData && content.rankData->scoreStatus;
+  const std::string kind = withScore ? "Score" : "NoScore";
+  auto& rows = withScore ? standings.slotsWithScore : standings.slotsNoScore;
+  const engine::Template rival = LeaderboardRowTemplate(withScore, RowUse::StandingsRival);
+  for (int i = 0; i < rivals; ++i) {
+    const int position = i <= p ? i : i + 1;
+    auto& row = StandingsRow(s, list.transform(), rival, position, pitch, "Rival" + kind + std::to_string(i));
+    if (row.m_Background) row.m_Background->SetColor(kCard);
+    if (row.m_RankBackground) row.m_RankBackground->SetColor(kPlate);
+    rows.push_back(row.ref<LeaderboardPlayerSlot>());
   }
-  for (const auto* rows : {&standings.slotsWithScore, &standings.slotsNoScore})
-    for (const auto& row : *rows) {
-      if (row->m_Background) row->m_Background->SetColor(kCard);
-      if (row->m_RankBackground) row->m_RankBackground->SetColor(kPlate);
-    }
+  auto& player = StandingsRow(s, list.transform(), LeaderboardRowTemplate(withScore, RowUse::StandingsPlayer), p + 1,
+                              pitch, "Player" + kind);
+  player.isPlayer = true;
+  if (player.m_Background) player.m_Background->SetColor(kCardPlayer);
+  if (player.m_RankBackground) player.m_RankBackground->SetColor(kCoral);
+  (withScore ? standings.playerScoreSlot : standings.playerNoScoreSlot) = player.ref<LeaderboardPlayerSlot>();
   PlayerNameMenuController& names = BuildNameBar(s, t);
 
   standings._background = backdrop.ref<engine::ui::Image>();

@@ -19,10 +19,19 @@ constexpr float kRadius = 34;
 Placement Left(float x, float y, Vec2 size) { return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 Placement Right(float x, float y, Vec2 size) { return {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {x, y}, size}; }
 
+/// One of the validation effects: hidden until the row is validated.
+void Effect(LeaderboardPlayerSlot& slot, engine::ui::Image& fx) {
+  fx.gameObject().SetActive(false);
+  slot.m_FXValidation.push_back(fx.gameObject().ref());
+}
+
 }  // namespace
 
-engine::Template LeaderboardRowTemplate(bool withScore) {
-  return [withScore](engine::Scene& s) -> engine::GameObject& {
+engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
+  return [withScore, use](engine::Scene& s) -> engine::GameObject& {
+    const bool climb = use == RowUse::Climb;  // set up afresh by Initialize, validated at the end
+    const bool playerFrame = use != RowUse::StandingsRival;
+    const bool outline = use != RowUse::StandingsPlayer;
     const Vec2 size = kLeaderboardRowSize;
     const float h = size.y;
     engine::GameObject& root = s.CreateObject("Row");
@@ -35,13 +44,21 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
     const Placement fill = Placement::Fill();
 
     // Lit up when the player's new rank is confirmed: a warm glow behind the row.
-    Placement glow = fill;
-    glow.size = {36, 36};
-    auto& fxGlow = UiPicture(s, t, "FXGlow", glow, Faded(kGold, 0.45f), art::Panel(size + Vec2(36, 36), kRadius + 18));
+    if (climb) {
+      Placement glow = fill;
+      glow.size = {36, 36};
+      Effect(slot, UiPicture(s, t, "FXGlow", glow, Faded(kGold, 0.45f), art::Panel(size + Vec2(36, 36), kRadius + 18)));
+    }
 
     auto& background = UiPicture(s, t, "Background", fill, kCard, art::Panel(size, kRadius));
-    auto& playerFrame = UiPicture(s, t, "BackgroundPlayer", fill, kGold, art::Frame(size, kRadius, 5));
-    auto& outline = UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3));
+    if (playerFrame) {
+      auto& frame = UiPicture(s, t, "BackgroundPlayer", fill, kGold, art::Frame(size, kRadius, 5));
+      frame.gameObject().SetActive(false);
+      slot.m_BackgroundPlayer = frame.ref<engine::ui::Image>();
+    }
+    if (outline)
+      slot.m_Outline =
+          UiPicture(s, t, "Outline", fill, Faded(kInk, 0.10f), art::Frame(size, kRadius, 3)).gameObject().ref();
 
     const Vec2 badge{112, h - 24};
     auto& rankBackground =
@@ -65,37 +82,34 @@ engine::Template LeaderboardRowTemplate(bool withScore) {
                          "", kTypeSmall, kInk, TextAlign::Left, true);
 
     // Without a score the value still lives in the row (the standings save and build on it),
-    // under a holder that stays hidden.
+    // hidden: under a holder that stays hidden in the climb, whose set-up shows the score; the
+    // standings never show it, so there the score is simply hidden.
     engine::Transform* scoreParent = &t;
-    if (!withScore) {
+    if (!withScore && climb) {
       engine::GameObject& holder = UiNode(s, t, "HiddenScore", fill);
       holder.SetActive(false);
       scoreParent = &holder.transform();
     }
     auto& score = UiLabel(s, *scoreParent, "Score", Right(-(scoreWidth / 2 + 24), 2, {scoreWidth, h}), "", kTypeBody,
                           kGold, TextAlign::Right, true);
+    if (!withScore && !climb) score.gameObject().SetActive(false);
 
-    auto& fxRim = UiPicture(s, t, "FXRim", fill, kGold, art::Frame(size, kRadius, 9));
-    auto& fxStarLeft = UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kGold,
-                                 art::IconSprite(art::Icon::Star));
-    auto& fxStarRight = UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kGold,
-                                  art::IconSprite(art::Icon::Star));
+    if (climb) {
+      Effect(slot, UiPicture(s, t, "FXRim", fill, kGold, art::Frame(size, kRadius, 9)));
+      Effect(slot, UiPicture(s, t, "FXStarLeft", {{0, 1}, {0, 1}, {0.5f, 0.5f}, {10, -6}, {54, 54}}, kGold,
+                             art::IconSprite(art::Icon::Star)));
+      Effect(slot, UiPicture(s, t, "FXStarRight", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -6}, {54, 54}}, kGold,
+                             art::IconSprite(art::Icon::Star)));
+    }
 
     slot.m_RankTxt = rank.ref<engine::ui::Text>();
     slot.m_FlagIcon = flag.ref<engine::ui::Image>();
     slot.m_PlayerName = name.ref<engine::ui::Text>();
     slot.m_Score = score.ref<engine::ui::Text>();
     slot.m_Background = background.ref<engine::ui::Image>();
-    slot.m_BackgroundPlayer = playerFrame.ref<engine::ui::Image>();
     slot.m_RankBackground = rankBackground.ref<engine::ui::Image>();
-    slot.m_Outline = outline.gameObject().ref();
     slot.m_Medal = medal.ref<engine::ui::Image>();
     slot.m_MedalText = medalText.ref<engine::ui::Text>();
-    for (engine::ui::Image* fx : {&fxGlow, &fxRim, &fxStarLeft, &fxStarRight}) {
-      fx->gameObject().SetActive(false);
-      slot.m_FXValidation.push_back(fx->gameObject().ref());
-    }
-    playerFrame.gameObject().SetActive(false);
     medal.gameObject().SetActive(false);
     medalText.gameObject().SetActive(false);
     return root;

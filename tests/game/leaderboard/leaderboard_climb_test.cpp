@@ -261,6 +261,45 @@ TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndStoresNothing) {
   EXPECT_EQ(prefs->GetInt("PlayerScore"), 10) << "the win still counts";
 }
 
+/// The names of the row's parts that are shown when the row is, in drawing order.
+std::vector<std::string> ShownParts(const engine::Transform& t) {
+  std::vector<std::string> out;
+  for (const engine::Transform* c : t.children()) {
+    if (!c->gameObject().activeSelf()) continue;
+    out.push_back(c->gameObject().name());
+    for (std::string& below : ShownParts(*c)) out.push_back(c->gameObject().name() + "/" + below);
+  }
+  return out;
+}
+
+// The standings' rows leave out parts; under everything the standings do to a row, each shows
+// what a full row shows.
+TEST_F(WorkedExample, AStandingsRowShowsWhatAFullRowShowsThere) {
+  for (const bool withScore : {true, false})
+    for (const RowUse use : {RowUse::StandingsRival, RowUse::StandingsPlayer}) {
+      SCOPED_TRACE(std::string(withScore ? "score, " : "no score, ") +
+                   (use == RowUse::StandingsPlayer ? "player" : "rival"));
+      std::vector<std::vector<std::string>> shown;
+      for (const RowUse made : {RowUse::Climb, use}) {
+        engine::GameObject& row = scene.Instantiate(LeaderboardRowTemplate(withScore, made), &success->transform());
+        auto& slot = *row.GetComponent<LeaderboardPlayerSlot>();
+        if (use == RowUse::StandingsPlayer) {
+          if (slot.m_Outline) slot.m_Outline->SetActive(false);
+          slot.m_BackgroundPlayer->gameObject().SetActive(true);
+        }
+        slot.SetRank(7);
+        slot.SetMedal(Named("Gold"));
+        slot.m_PlayerName->SetText("Mira");
+        slot.m_Score->SetText("12");
+        Frame();
+        shown.push_back(ShownParts(row.transform()));
+        EXPECT_EQ(slot.ScoreText(), "12");
+        scene.Destroy(row);
+      }
+      EXPECT_EQ(shown[1], shown[0]);
+    }
+}
+
 TEST_F(WorkedExample, RowOperations) {
   engine::GameObject& row = scene.Instantiate(LeaderboardRowTemplate(true), &success->transform());
   auto& slot = *row.GetComponent<LeaderboardPlayerSlot>();
