@@ -55,44 +55,37 @@ engine::ui::Image& Road(engine::Scene& s, Transform& node, const std::string& na
   return road;
 }
 
-/// A hidden picture of a node.
-engine::Ref<GameObject> Hidden(engine::ui::Image& picture) {
-  picture.gameObject().SetActive(false);
-  return picture.gameObject().ref();
-}
-
-/// One node: its roads first (drawn beneath), then the locked, passed and open looks, then the
-/// number. A node keeps its place at every refresh, so it gets only the looks of that place.
+/// One node: its roads first (drawn beneath), then the locked, passed and open looks, then the number.
 LevelImageController& BuildNode(engine::Scene& s, Transform& content, const std::string& name, int place,
                                 const GameContent& c) {
-  const LevelImageController::Looks looks = LevelImageController::LooksAt(place);
   GameObject& node = UiNode(s, content, name, Centre({SwayAt(place), PlaceY(place)}, {kOpenSize, kOpenSize}));
   Transform& t = node.transform();
   auto& n = node.AddComponent<LevelImageController>();
   n.closeRoad = Road(s, t, "CloseRoad", place, kRoadLocked).gameObject().ref();
-  if (looks.passedRoad) n.openPassedRoad = Hidden(Road(s, t, "OpenPassedRoad", place, kMint));
-  if (looks.openRoad) n.openRoad = Hidden(Road(s, t, "OpenRoad", place, kCoral));
+  n.openPassedRoad = Road(s, t, "OpenPassedRoad", place, kMint).gameObject().ref();
+  n.openRoad = Road(s, t, "OpenRoad", place, kCoral).gameObject().ref();
 
   auto& locked = UiPicture(s, t, "CloseImage", Centre({0, 0}, {kNodeSize, kNodeSize}), kLockedFace, art::Disc());
   UiPicture(s, locked.transform(), "Lock", Centre({0, -46}, {30, 30}), kFaintInk, c.lockSprite);
-  n.closeImage = locked.gameObject().ref();
-  if (looks.passed) {
-    auto& passed = UiPicture(s, t, "OpenPassedImage", Centre({0, 0}, {kNodeSize, kNodeSize}), kMint, art::Disc());
-    UiPicture(s, passed.transform(), "Rim", Centre({0, 0}, {kNodeSize, kNodeSize}), Color{1, 1, 1, 0.35f},
-              art::Ring(0.06f));
-    n.openPassedImage = Hidden(passed);
-  }
-  if (looks.open) {
-    auto& open = UiPicture(s, t, "OpenImage", Centre({0, 0}, {kOpenSize, kOpenSize}), kCoral, art::Disc());
-    UiPicture(s, open.transform(), "Glow", Centre({0, 0}, {kOpenSize + 60, kOpenSize + 60}),
-              Color{kCoral.r, kCoral.g, kCoral.b, 0.28f}, art::Disc());
-    UiPicture(s, open.transform(), "Rim", Centre({0, 0}, {kOpenSize, kOpenSize}), Color{1, 1, 1, 0.55f},
-              art::Ring(0.05f));
-    n.openImage = Hidden(open);
-  }
+  auto& passed = UiPicture(s, t, "OpenPassedImage", Centre({0, 0}, {kNodeSize, kNodeSize}), kMint, art::Disc());
+  UiPicture(s, passed.transform(), "Rim", Centre({0, 0}, {kNodeSize, kNodeSize}), Color{1, 1, 1, 0.35f},
+            art::Ring(0.06f));
+  auto& open = UiPicture(s, t, "OpenImage", Centre({0, 0}, {kOpenSize, kOpenSize}), kCoral, art::Disc());
+  UiPicture(s, open.transform(), "Glow", Centre({0, 0}, {kOpenSize + 60, kOpenSize + 60}),
+            Color{kCoral.r, kCoral.g, kCoral.b, 0.28f}, art::Disc());
+  UiPicture(s, open.transform(), "Rim", Centre({0, 0}, {kOpenSize, kOpenSize}), Color{1, 1, 1, 0.55f},
+            art::Ring(0.05f));
   auto& label = UiLabel(s, t, "Number", Centre({0, 6}, {kOpenSize, 100}), "", kTypeTitle, kInk,
                         engine::render::TextAlign::Center, true);
+
+  n.closeImage = locked.gameObject().ref();
+  n.openPassedImage = passed.gameObject().ref();
+  n.openImage = open.gameObject().ref();
   n._text = label.ref<engine::ui::Text>();
+  n.openPassedRoad->SetActive(false);
+  n.openRoad->SetActive(false);
+  n.openPassedImage->SetActive(false);
+  n.openImage->SetActive(false);
   return n;
 }
 

@@ -25,13 +25,6 @@ void LevelImageController::SetLevelText(std::string text) {
   if (_text) _text->SetText(levelText);
 }
 
-LevelImageController::Looks LevelImageController::LooksAt(int queueNumber) {
-  return {.open = queueNumber == 1,
-          .passed = queueNumber <= 0,
-          .openRoad = queueNumber == 0,
-          .passedRoad = queueNumber < 0};
-}
-
 void LevelImageController::Set(int queueNumber, int levelNumber) {
   latestNode = services().prefs.GetInt(kLastNode, 1);
   if (queueNumber == 1) {

@@ -35,16 +35,6 @@ class LevelImageController : public engine::Component {
   /// The look of place `queueNumber` relative to the last passed level `levelNumber`:
   /// 1 the next level to play, 0 and below passed levels, above 1 levels to come.
   void Set(int queueNumber, int levelNumber);
-
-  /// The pictures Set can switch on at a place (closeImage and closeRoad are shown at every
-  /// place until Set hides them): a node that keeps its place needs only these.
-  struct Looks {
-    bool open = false;
-    bool passed = false;
-    bool openRoad = false;
-    bool passedRoad = false;
-  };
-  static Looks LooksAt(int queueNumber);
   /// The opening pop of the node of `levelNumber`; writes "LastNode" before it waits.
   engine::Routine OpenWithEffect(int levelNumber);
 

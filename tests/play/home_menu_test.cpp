@@ -22,8 +22,8 @@ float LargestPop(PlayHarness& h, double seconds) {
   h.StepUntil(
       [&] {
         if (engine::GameObject* node = h.runtime().scene().Find("Node1"))
-          if (const engine::Transform* open = node->transform().Find("OpenImage"))
-            largest = std::max(largest, open->localScale().x);
+          if (node->transform().childCount() > 5)
+            largest = std::max(largest, node->transform().GetChild(5).localScale().x);
         return false;
       },
       seconds);

@@ -122,34 +122,6 @@ TEST_F(HomePath, LabelsAndLooksFollowTheLevelsPassed) {
   }
 }
 
-// The path is built with only the pictures each place can show: after refreshes from levels
-// reached afresh and reached before (with and without the pop), a node at each place shows
-// exactly the looks LooksAt names for it.
-TEST_F(HomePath, EachPlaceShowsExactlyTheLooksNamedForIt) {
-  for (const int lastNode : {4, 5}) {
-    SCOPED_TRACE("LastNode " + std::to_string(lastNode));
-    ui.prefs().SetInt("MainLevelNumber", 4);
-    ui.prefs().SetInt("LastNode", lastNode);
-    HomeScreenController& home = Build(5, 3);
-    for (int refresh = 0; refresh < 2; ++refresh) {
-      home.UpdateNodes();
-      ui.Wait(1);
-    }
-    auto check = [](const LevelImageController& n, int place) {
-      SCOPED_TRACE("place " + std::to_string(place));
-      const LevelImageController::Looks looks = LevelImageController::LooksAt(place);
-      EXPECT_EQ(n.openImage->activeSelf(), looks.open);
-      EXPECT_EQ(n.openPassedImage->activeSelf(), looks.passed);
-      EXPECT_EQ(n.openRoad->activeSelf(), looks.openRoad);
-      EXPECT_EQ(n.openPassedRoad->activeSelf(), looks.passedRoad);
-    };
-    for (std::size_t i = 0; i < home.nodes.size(); ++i) check(*home.nodes[i], static_cast<int>(i));
-    for (std::size_t i = 0; i < home.downNodes.size(); ++i) check(*home.downNodes[i], -static_cast<int>(i) - 1);
-    ui.scene().Destroy(home.gameObject());
-    ui.Wait(0.02);
-  }
-}
-
 TEST_F(HomePath, NodesArePlacedThreeHundredApartOnTheFirstFrame) {
   HomeScreenController& home = Build(3, 3);
   ui.Wait(0.05);
