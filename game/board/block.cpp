@@ -105,14 +105,14 @@ void Block::StartFunc() {
   M_Input* input = M_Input::I.Get();
   const bool stackLevel = input && input->StackControlPart;
 
-  // 1-2: the parts the cell is made of.
-  FakeMesh = t.GetChild(0).gameObject().ref();
-  FakeMesh->SetActive(false);
+  // 1-2: the parts the cell is made of; the template hands over the ones it made.
   engine::Transform& body = t.GetChild(kBodyChild);
-  RealMesh = body.GetChild(0).gameObject().ref();
   engine::Transform& clueLayer = t.GetChild(kClueLayerChild);
-  EffectImage = clueLayer.GetChild(1).gameObject().GetComponentRef<engine::ui::Image>();
-  BombObject = clueLayer.GetChild(2).gameObject().ref();
+  if (!FakeMesh) FakeMesh = t.GetChild(0).gameObject().ref();
+  FakeMesh->SetActive(false);
+  if (!RealMesh) RealMesh = body.GetChild(0).gameObject().ref();
+  if (!EffectImage) EffectImage = clueLayer.GetChild(1).gameObject().GetComponentRef<engine::ui::Image>();
+  if (!BombObject) BombObject = clueLayer.GetChild(2).gameObject().ref();
 
   // 3-4: the cell's own material, so recolouring it touches no other cell.
   auto* renderer = RealMesh->GetComponent<engine::render::MeshRenderer>();
@@ -125,16 +125,19 @@ void Block::StartFunc() {
     newMat->color = DrawableColor;
   }
 
-  // 5: the back panel moves with the body from here on.
+  // 5: the back panel moves with the body from here on. The body still sits unmoved in its
+  // cell, so the panel keeps its local pose; else its world pose is kept.
   backPanel = t.GetChild(kBackPanelChild).gameObject().ref();
-  backPanel->transform().SetParent(&body, true);
+  const bool bodyUnmoved = body.localPosition() == Vec3(0, 0, 0) && body.localRotation() == engine::Identity() &&
+                           body.localScale() == Vec3(1, 1, 1);
+  backPanel->transform().SetParent(&body, !bodyUnmoved);
 
-  // 6: clue cells show their number and the clue layer.
-  if (Drawable || NotDrawable || stackLevel) {
-    if (NumberText) NumberText->gameObject().SetActive(false);
-  } else if (Number) {
+  // 6: clue cells show their number and the clue layer; cells that are switched, and every cell of
+  // a stack level, show none.
+  const bool showsNumber = !(Drawable || NotDrawable || stackLevel);
+  if (NumberText) NumberText->gameObject().SetActive(showsNumber);
+  if (showsNumber && Number) {
     clueLayer.gameObject().SetActive(true);
-    if (NumberText) NumberText->gameObject().SetActive(true);
     effectObject = clueLayer.GetChild(0).gameObject().ref();
     if (auto* fx = effectObject->GetComponent<engine::render::MeshRenderer>(); fx && fx->sharedMaterial()) {
       newMatEffect = fx->sharedMaterial()->Clone();
@@ -335,8 +338,11 @@ void Block::Update() {
   }
   if (!engine::NearlyEqual(posTarget, posTargetLast)) {
     posTargetLast = posTarget;
-    if (engine::Transform* body = Body())
+    // The first target of a body already there (every clue cell's) needs no move.
+    if (engine::Transform* body = Body(); body && (bodyMoved_ || body->localPosition() != posTarget)) {
+      bodyMoved_ = true;
       engine::Tweens(*this).LocalMove(*body, posTarget, 0.3f).SetEase(engine::EaseType::OutBounce);
+    }
   }
   if (NumberText) NumberText->text = std::to_string(ConnectionNumber - CurrentConnectionNumber);
 }

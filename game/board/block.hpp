@@ -45,6 +45,7 @@ class Block : public engine::Component {
   int BombNumber = 0;
   int CurrentConnectionNumber = 0;
 
+  // The parts below are handed over by the template, or found by index at set-up.
   engine::Ref<engine::GameObject> FakeMesh;
   engine::Ref<engine::GameObject> RealMesh;
   engine::Ref<engine::render::TextMesh> NumberText;  // authored on the template
@@ -134,6 +135,9 @@ class Block : public engine::Component {
   void ForEachNeighbour(const BlockLists& own, F&& f) const;
   MaterialHolder* OwnHolder() const;
   void StartShineAndPulse();
+
+  /// Update has moved the body once: from then on every new target is tweened to.
+  bool bodyMoved_ = false;
 };
 
 }  // namespace game

@@ -105,9 +105,12 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     lift.ease = engine::EaseType::OutQuad;
     lift.autoPlay = false;
 
-    // 0: placeholder mesh.
+    // 0: placeholder mesh. The set-up hides it before any frame is drawn and nothing shows it
+    // again, so it is built hidden: its parts never wake.
     GameObject& fake = Child(s, root, "FakeMesh");
+    fake.SetActive(false);
     AddMesh(fake, prism, content->placeholderMaterial);
+    block.FakeMesh = fake.ref();
 
     // 1: body.
     GameObject& cellBody = Child(s, root, "Body");
@@ -116,7 +119,10 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     AddMesh(real, prism, content->clueMaterial);
     real.SetLayer(kBlockLayer);
     real.AddComponent<engine::physics::ConvexCollider>(points);
+    block.RealMesh = real.ref();
+    // Built hidden: the set-up shows the number on the cells that have one.
     GameObject& number = Child(s, cellBody, "NumberText");
+    number.SetActive(false);
     number.transform().SetLocalPosition({0, kTop + 0.015f, 0});
     auto& text = number.AddComponent<render::TextMesh>("0");
     text.fontSize = 72;
@@ -124,14 +130,16 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     text.bold = true;
     block.NumberText = text.ref<render::TextMesh>();
     Child(s, cellBody, "Detail");
+    // The hidden parts are hidden before their children and components are added: hiding then
+    // has nothing to walk.
     GameObject& allBombs = Child(s, cellBody, "AllBombsSign");
+    allBombs.SetActive(false);
     allBombs.transform().SetLocalPosition({0, kTop + 0.04f, 0});
     AddMesh(allBombs, sign, content->bombMaterial);
     GameObject& sparkObj = Child(s, allBombs, "Spark");
+    sparkObj.SetActive(false);
     sparkObj.transform().SetLocalPosition({0, 0.05f, 0});
     AddMesh(sparkObj, spark, content->markerMaterial);
-    sparkObj.SetActive(false);
-    allBombs.SetActive(false);
 
     // 2: solution mark (data only: read by the clue count, then hidden).
     GameObject& mark = Child(s, root, "SolutionMark");
@@ -139,6 +147,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
 
     // 3: clue layer.
     GameObject& clue = Child(s, root, "ClueLayer");
+    clue.SetActive(false);
     GameObject& shine = Child(s, clue, "Shine");
     shine.transform().SetLocalPosition({0, kTop + 0.01f, 0});
     shine.transform().SetLocalEulerAngles({90, 0, 0});
@@ -158,12 +167,13 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     image.SetFillOrigin(2);
     image.SetFillAmount(0);
     image.SetRaycastTarget(false);
+    block.EffectImage = image.ref<engine::ui::Image>();
     GameObject& bombObj = Child(s, clue, "Bomb");
+    bombObj.SetActive(false);
     bombObj.transform().SetLocalPosition({0, 0.35f, 0});
     bombObj.transform().SetLocalScale({0.42f, 0.42f, 0.42f});
     AddMesh(bombObj, bomb, content->bombMaterial);
-    bombObj.SetActive(false);
-    clue.SetActive(false);
+    block.BombObject = bombObj.ref();
 
     // 4: back panel, coloured from the level file.
     GameObject& back = Child(s, root, "BackPanel");
