@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/time/time.hpp"
@@ -217,8 +218,8 @@ void Block::SetNeededConnectionNumber() {
       if (NumberText) NumberText->gameObject().SetActive(false);
       if (engine::Transform* body = Body(); body && body->childCount() > kAllBombsSignChild) {
         engine::Transform& sign = body->GetChild(kAllBombsSignChild);
-        sign.gameObject().SetActive(true);
-        if (sign.childCount() > 0) sign.GetChild(0).gameObject().SetActive(true);
+        ShowPart(sign.gameObject(), bombLooks ? &bombLooks->allBombsSign : nullptr);
+        if (sign.childCount() > 0) ShowPart(sign.GetChild(0).gameObject(), bombLooks ? &bombLooks->spark : nullptr);
       }
     }
     if (M_Input* input = M_Input::I.Get()) input->events->BombNextToClue();
@@ -272,7 +273,7 @@ void Block::BombFunc() {
   }(self));
   engine::Transform& clueLayer = transform().GetChild(kClueLayerChild);
   clueLayer.gameObject().SetActive(true);
-  if (BombObject) BombObject->SetActive(true);
+  if (BombObject) ShowPart(*BombObject, bombLooks ? &bombLooks->bomb : nullptr);
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
   if (M_Input* input = M_Input::I.Get()) input->events->Failed(kBombFailText);
@@ -345,6 +346,14 @@ void Block::Update() {
     }
   }
   if (NumberText) NumberText->text = std::to_string(ConnectionNumber - CurrentConnectionNumber);
+}
+
+void Block::ShowPart(engine::GameObject& part, const CellPartLook* look) {
+  if (look && !part.GetComponent<engine::render::MeshRenderer>()) {
+    part.AddComponent<engine::render::MeshFilter>(look->mesh);
+    part.AddComponent<engine::render::MeshRenderer>(look->material);
+  }
+  part.SetActive(true);
 }
 
 void Block::StartShineAndPulse() {

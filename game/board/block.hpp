@@ -12,6 +12,7 @@
 
 namespace engine::render {
 class Material;
+class Mesh;
 class TextMesh;
 }  // namespace engine::render
 namespace engine::ui {
@@ -25,6 +26,17 @@ class MaterialHolder;
 
 /// What the fail screen says when a bomb ended the level.
 inline constexpr const char* kBombFailText = "A bomb went off!";
+
+/// What a part of a cell draws. The bomb parts (the all-bombs sign with its child, the bomb of the
+/// clue layer) show on few cells, so the template builds them bare and the cell gives them their
+/// mesh when it first shows them.
+struct CellPartLook {
+  std::shared_ptr<const engine::render::Mesh> mesh;
+  std::shared_ptr<engine::render::Material> material;
+};
+struct CellBombLooks {
+  CellPartLook allBombsSign, spark, bomb;
+};
 
 /// Children of a cell, by index: 0 placeholder mesh, 1 cell body (0 the visible mesh with its
 /// collider, 1 the number text, 3 the all-bombs sign; the back panel joins it as its last child at
@@ -79,6 +91,8 @@ class Block : public engine::Component {
   bool Registered = false;
   /// Its index in its part's BlockList (and neighbour table).
   int listIndex = -1;
+  /// The look of the bomb parts, shared by the cells of a template; none: they are built dressed.
+  std::shared_ptr<const CellBombLooks> bombLooks;
 
   /// The kind the flags above encode.
   CellKind Kind() const;
@@ -135,6 +149,8 @@ class Block : public engine::Component {
   void ForEachNeighbour(const BlockLists& own, F&& f) const;
   MaterialHolder* OwnHolder() const;
   void StartShineAndPulse();
+  /// Shows a bomb part, giving a bare one its look first.
+  static void ShowPart(engine::GameObject& part, const CellPartLook* look);
 
   /// Update has moved the body once: from then on every new target is tweened to.
   bool bodyMoved_ = false;

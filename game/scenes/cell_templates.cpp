@@ -84,6 +84,8 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
   auto bomb = render::CubeMesh();
   auto quad = render::SharedQuad();
   auto points = PrismPoints(shape);
+  auto bombLooks = std::make_shared<const CellBombLooks>(CellBombLooks{
+      {sign, content->bombMaterial}, {spark, content->markerMaterial}, {bomb, content->bombMaterial}});
   std::shared_ptr<const engine::ui::Sprite> fillRing;
   if (content->fillRing) {
     auto sprite = std::make_shared<engine::ui::Sprite>();
@@ -94,6 +96,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Cell");
     Block& block = root.AddComponent<Block>();
+    block.bombLooks = bombLooks;
     block.DrawableColor = content->look.DrawableColor;
     block.ManuelActiveColor = content->look.ManuelActiveColor;
     auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, 2 * kTop, 0.9f});
@@ -131,15 +134,13 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     block.NumberText = text.ref<render::TextMesh>();
     Child(s, cellBody, "Detail");
     // The hidden parts are hidden before their children and components are added: hiding then
-    // has nothing to walk.
+    // has nothing to walk. The bomb parts are left bare: the cell dresses them when it shows them.
     GameObject& allBombs = Child(s, cellBody, "AllBombsSign");
     allBombs.SetActive(false);
     allBombs.transform().SetLocalPosition({0, kTop + 0.04f, 0});
-    AddMesh(allBombs, sign, content->bombMaterial);
     GameObject& sparkObj = Child(s, allBombs, "Spark");
     sparkObj.SetActive(false);
     sparkObj.transform().SetLocalPosition({0, 0.05f, 0});
-    AddMesh(sparkObj, spark, content->markerMaterial);
 
     // 2: solution mark (data only: read by the clue count, then hidden).
     GameObject& mark = Child(s, root, "SolutionMark");
@@ -172,7 +173,6 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     bombObj.SetActive(false);
     bombObj.transform().SetLocalPosition({0, 0.35f, 0});
     bombObj.transform().SetLocalScale({0.42f, 0.42f, 0.42f});
-    AddMesh(bombObj, bomb, content->bombMaterial);
     block.BombObject = bombObj.ref();
 
     // 4: back panel, coloured from the level file.

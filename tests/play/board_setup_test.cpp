@@ -67,7 +67,14 @@ TEST(BoardSetup, BombsAndTheAllBombsSign) {
   EXPECT_EQ(only.BombNumber, 2);
   EXPECT_EQ(only.NeighbourNumber, 2);
   EXPECT_FALSE(only.NumberText->gameObject().activeSelf());
-  EXPECT_TRUE(only.Body()->GetChild(game::Block::kAllBombsSignChild).gameObject().activeSelf());
+  // The sign and its child show and draw.
+  const engine::Transform& sign = only.Body()->GetChild(game::Block::kAllBombsSignChild);
+  const engine::Transform* parts[] = {&sign, &sign.GetChild(0)};
+  for (const engine::Transform* part : parts) {
+    EXPECT_TRUE(part->gameObject().activeInHierarchy()) << part->gameObject().name();
+    const auto* r = part->gameObject().GetComponent<engine::render::MeshRenderer>();
+    EXPECT_TRUE(r && r->sharedMaterial()) << part->gameObject().name();
+  }
   game::Block& mixed = h->Cell(0, 7, 5);  // a bomb and a drawable: the number stays
   EXPECT_EQ(mixed.BombNumber, 1);
   EXPECT_TRUE(mixed.NumberText->gameObject().activeSelf());
