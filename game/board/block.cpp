@@ -138,7 +138,7 @@ void Block::StartFunc() {
   const bool showsNumber = !(Drawable || NotDrawable || stackLevel);
   if (NumberText) NumberText->gameObject().SetActive(showsNumber);
   if (showsNumber && Number) {
-    clueLayer.gameObject().SetActive(true);
+    ShowClueLayer(clueLayer.gameObject());
     effectObject = clueLayer.GetChild(0).gameObject().ref();
     if (auto* fx = effectObject->GetComponent<engine::render::MeshRenderer>(); fx && fx->sharedMaterial()) {
       newMatEffect = fx->sharedMaterial()->Clone();
@@ -218,8 +218,8 @@ void Block::SetNeededConnectionNumber() {
       if (NumberText) NumberText->gameObject().SetActive(false);
       if (engine::Transform* body = Body(); body && body->childCount() > kAllBombsSignChild) {
         engine::Transform& sign = body->GetChild(kAllBombsSignChild);
-        ShowPart(sign.gameObject(), bombLooks ? &bombLooks->allBombsSign : nullptr);
-        if (sign.childCount() > 0) ShowPart(sign.GetChild(0).gameObject(), bombLooks ? &bombLooks->spark : nullptr);
+        ShowPart(sign.gameObject(), partLooks ? &partLooks->allBombsSign : nullptr);
+        if (sign.childCount() > 0) ShowPart(sign.GetChild(0).gameObject(), partLooks ? &partLooks->spark : nullptr);
       }
     }
     if (M_Input* input = M_Input::I.Get()) input->events->BombNextToClue();
@@ -271,9 +271,8 @@ void Block::BombFunc() {
     co_await engine::WaitSeconds{0.8f};
     if (b) b->BombEffectToConnections();
   }(self));
-  engine::Transform& clueLayer = transform().GetChild(kClueLayerChild);
-  clueLayer.gameObject().SetActive(true);
-  if (BombObject) ShowPart(*BombObject, bombLooks ? &bombLooks->bomb : nullptr);
+  ShowClueLayer(transform().GetChild(kClueLayerChild).gameObject());
+  if (BombObject) ShowPart(*BombObject, partLooks ? &partLooks->bomb : nullptr);
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
   if (M_Input* input = M_Input::I.Get()) input->events->Failed(kBombFailText);
@@ -354,6 +353,12 @@ void Block::ShowPart(engine::GameObject& part, const CellPartLook* look) {
     part.AddComponent<engine::render::MeshRenderer>(look->material);
   }
   part.SetActive(true);
+}
+
+void Block::ShowClueLayer(engine::GameObject& clueLayer) {
+  // Dressed while still hidden, so its parts wake as they always have: when it shows.
+  if (!EffectImage && partLooks && partLooks->dressClueLayer) EffectImage = partLooks->dressClueLayer(clueLayer);
+  clueLayer.SetActive(true);
 }
 
 void Block::StartShineAndPulse() {

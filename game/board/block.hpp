@@ -1,6 +1,7 @@
 // Block: one cell of a board — its kind, coordinates, clue counts, switching, bombs and display.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.hpp"
@@ -27,15 +28,17 @@ class MaterialHolder;
 /// What the fail screen says when a bomb ended the level.
 inline constexpr const char* kBombFailText = "A bomb went off!";
 
-/// What a part of a cell draws. The bomb parts (the all-bombs sign with its child, the bomb of the
-/// clue layer) show on few cells, so the template builds them bare and the cell gives them their
-/// mesh when it first shows them.
+/// What a part of a cell draws. The clue layer and the bomb parts (the all-bombs sign with its
+/// child, the bomb of the clue layer) show on few cells, so the template builds them bare and the
+/// cell dresses them when it first shows them.
 struct CellPartLook {
   std::shared_ptr<const engine::render::Mesh> mesh;
   std::shared_ptr<engine::render::Material> material;
 };
-struct CellBombLooks {
+struct CellPartLooks {
   CellPartLook allBombsSign, spark, bomb;
+  /// Gives a bare clue layer its shine (child 0) and fill image (child 1); returns the image.
+  std::function<engine::Ref<engine::ui::Image>(engine::GameObject& clueLayer)> dressClueLayer;
 };
 
 /// Children of a cell, by index: 0 placeholder mesh, 1 cell body (0 the visible mesh with its
@@ -91,8 +94,8 @@ class Block : public engine::Component {
   bool Registered = false;
   /// Its index in its part's BlockList (and neighbour table).
   int listIndex = -1;
-  /// The look of the bomb parts, shared by the cells of a template; none: they are built dressed.
-  std::shared_ptr<const CellBombLooks> bombLooks;
+  /// The look of the parts built bare, shared by the cells of a template; none: all are dressed.
+  std::shared_ptr<const CellPartLooks> partLooks;
 
   /// The kind the flags above encode.
   CellKind Kind() const;
@@ -151,6 +154,8 @@ class Block : public engine::Component {
   void StartShineAndPulse();
   /// Shows a bomb part, giving a bare one its look first.
   static void ShowPart(engine::GameObject& part, const CellPartLook* look);
+  /// Shows the clue layer (child 3), dressing it first when it is bare.
+  void ShowClueLayer(engine::GameObject& clueLayer);
 
   /// Update has moved the body once: from then on every new target is tweened to.
   bool bodyMoved_ = false;

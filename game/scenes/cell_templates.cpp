@@ -84,8 +84,6 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
   auto bomb = render::CubeMesh();
   auto quad = render::SharedQuad();
   auto points = PrismPoints(shape);
-  auto bombLooks = std::make_shared<const CellBombLooks>(CellBombLooks{
-      {sign, content->bombMaterial}, {spark, content->markerMaterial}, {bomb, content->bombMaterial}});
   std::shared_ptr<const engine::ui::Sprite> fillRing;
   if (content->fillRing) {
     auto sprite = std::make_shared<engine::ui::Sprite>();
@@ -93,10 +91,31 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     sprite->size = {256, 256};
     fillRing = std::move(sprite);
   }
+  auto looks = std::make_shared<CellPartLooks>();
+  looks->allBombsSign = {sign, content->bombMaterial};
+  looks->spark = {spark, content->markerMaterial};
+  looks->bomb = {bomb, content->bombMaterial};
+  looks->dressClueLayer = [quad, shineMaterial = content->shineMaterial, fillRing](GameObject& clue) {
+    AddMesh(clue.transform().GetChild(0).gameObject(), quad, shineMaterial);
+    GameObject& fill = clue.transform().GetChild(1).gameObject();
+    auto& canvas = fill.AddComponent<engine::ui::Canvas>();
+    canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
+    auto& rect = fill.AddComponent<engine::ui::RectTransform>();
+    rect.SetSizeDelta({0.86f, 0.86f});
+    auto& image = fill.AddComponent<engine::ui::Image>();
+    if (fillRing) image.SetSprite(fillRing);
+    image.SetType(engine::ui::Image::Type::Filled);
+    image.SetFillMethod(render::FillMethod::Radial360);
+    image.SetFillOrigin(2);
+    image.SetFillAmount(0);
+    image.SetRaycastTarget(false);
+    return image.ref<engine::ui::Image>();
+  };
+  std::shared_ptr<const CellPartLooks> partLooks = std::move(looks);
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Cell");
     Block& block = root.AddComponent<Block>();
-    block.bombLooks = bombLooks;
+    block.partLooks = partLooks;
     block.DrawableColor = content->look.DrawableColor;
     block.ManuelActiveColor = content->look.ManuelActiveColor;
     auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, 2 * kTop, 0.9f});
@@ -146,29 +165,16 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     GameObject& mark = Child(s, root, "SolutionMark");
     mark.SetActive(false);
 
-    // 3: clue layer.
+    // 3: clue layer, bare: the cell dresses it (the shine and the fill image) when it shows it.
     GameObject& clue = Child(s, root, "ClueLayer");
     clue.SetActive(false);
     GameObject& shine = Child(s, clue, "Shine");
     shine.transform().SetLocalPosition({0, kTop + 0.01f, 0});
     shine.transform().SetLocalEulerAngles({90, 0, 0});
     shine.transform().SetLocalScale({0.92f, 0.92f, 1});
-    AddMesh(shine, quad, content->shineMaterial);
     GameObject& fill = Child(s, clue, "Fill");
     fill.transform().SetLocalPosition({0, kTop + 0.005f, 0});
     fill.transform().SetLocalEulerAngles({90, 0, 0});
-    auto& canvas = fill.AddComponent<engine::ui::Canvas>();
-    canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
-    auto& rect = fill.AddComponent<engine::ui::RectTransform>();
-    rect.SetSizeDelta({0.86f, 0.86f});
-    auto& image = fill.AddComponent<engine::ui::Image>();
-    if (fillRing) image.SetSprite(fillRing);
-    image.SetType(engine::ui::Image::Type::Filled);
-    image.SetFillMethod(render::FillMethod::Radial360);
-    image.SetFillOrigin(2);
-    image.SetFillAmount(0);
-    image.SetRaycastTarget(false);
-    block.EffectImage = image.ref<engine::ui::Image>();
     GameObject& bombObj = Child(s, clue, "Bomb");
     bombObj.SetActive(false);
     bombObj.transform().SetLocalPosition({0, 0.35f, 0});
