@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/store/json_record.hpp"
+#include "engine/ui/image.hpp"
 #include "game/levels/level_type.hpp"
 #include "game/scenes/cell_templates.hpp"
 #include "engine/store/pref_store.hpp"
@@ -115,6 +116,27 @@ TEST(BoardSetup, CellsStandWhereTheFileSaysWithTheirPanelsInTheFileColours) {
     EXPECT_NE(panels[2]->sharedMaterial(), panels[0]->sharedMaterial()) << style;
     EXPECT_NE(panels[2]->sharedMaterial(), panels[1]->sharedMaterial()) << style;
   }
+}
+
+TEST(BoardSetup, OnlyClueCellsShowTheirClueLayerAndASatisfiedOneFillsItsRing) {
+  auto h = PlayHarness::Playing({"Fx", 4, {{5, 5, C}, {6, 5, D, true}, {2, 2, C}, {3, 2, D, true}, {9, 9, D}}});
+  const game::Block* clues[] = {&h->Cell(0, 5, 5), &h->Cell(0, 2, 2)};
+  for (const game::Block* clue : clues) {
+    const engine::Transform& layer = clue->transform().GetChild(game::Block::kClueLayerChild);
+    EXPECT_TRUE(layer.gameObject().activeInHierarchy());
+    ASSERT_TRUE(clue->EffectImage);
+    EXPECT_EQ(&clue->EffectImage->transform(), &layer.GetChild(1));
+    EXPECT_TRUE(clue->EffectImage->gameObject().activeInHierarchy());
+    const auto* shine = layer.GetChild(0).gameObject().GetComponent<engine::render::MeshRenderer>();
+    ASSERT_TRUE(shine && clue->newMatEffect);
+    EXPECT_EQ(shine->sharedMaterial(), clue->newMatEffect);  // its own, so its shine runs alone
+  }
+  EXPECT_NE(clues[0]->newMatEffect, clues[1]->newMatEffect);
+  EXPECT_FALSE(h->Cell(0, 9, 9).transform().GetChild(game::Block::kClueLayerChild).gameObject().activeSelf());
+  EXPECT_EQ(clues[0]->EffectImage->fillAmount(), 0);
+  h->Run("tap 0 6 5\nwait 0.5");
+  EXPECT_EQ(clues[0]->EffectImage->fillAmount(), 1) << "the satisfied clue's ring fills";
+  EXPECT_EQ(clues[1]->EffectImage->fillAmount(), 0) << "(2, 2) still waits for its neighbour";
 }
 
 TEST(BoardSetup, DuplicateCoordinatesKeepTheLaterCellInTheGrid) {
