@@ -61,7 +61,7 @@ struct CellEntry {
 };
 
 CellEntry ReadCell(const LevelType& info, int k, bool activeLists, const std::string& level) {
-  CellEntry e;
+  CellEntry e{};
   e.position = {At(info.BlockX, k, "BlockX", level), At(info.BlockY, k, "BlockY", level),
                 At(info.BlockZ, k, "BlockZ", level)};
   e.name = At(info.BlockName, k, "BlockName", level);
@@ -99,9 +99,11 @@ class PanelMaterials {
 };
 
 void SetBackPanelColor(engine::GameObject& panel, const engine::Color& c, PanelMaterials& materials) {
-  if (auto* sprite = panel.GetComponent<engine::render::SpriteRenderer>()) sprite->color = c;
+  // A panel is a mesh or a sprite.
   if (auto* mesh = panel.GetComponent<engine::render::MeshRenderer>())
     mesh->SetSharedMaterial(materials.For(mesh->sharedMaterial(), c));
+  else if (auto* sprite = panel.GetComponent<engine::render::SpriteRenderer>())
+    sprite->color = c;
 }
 
 }  // namespace
