@@ -60,7 +60,8 @@ class Block : public engine::Component {
   int BombNumber = 0;
   int CurrentConnectionNumber = 0;
 
-  // The parts below are handed over by the template, or found by index at set-up.
+  // FakeMesh, RealMesh, EffectImage and BombObject are handed over by the template, or found by
+  // child index at set-up.
   engine::Ref<engine::GameObject> FakeMesh;
   engine::Ref<engine::GameObject> RealMesh;
   engine::Ref<engine::render::TextMesh> NumberText;  // authored on the template
