@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/time/time.hpp"
@@ -105,14 +106,14 @@ void Block::StartFunc() {
   M_Input* input = M_Input::I.Get();
   const bool stackLevel = input && input->StackControlPart;
 
-  // 1-2: the parts the cell is made of.
-  FakeMesh = t.GetChild(0).gameObject().ref();
-  FakeMesh->SetActive(false);
+  // 1-2: the parts the cell is made of; the template hands over the ones it made.
   engine::Transform& body = t.GetChild(kBodyChild);
-  RealMesh = body.GetChild(0).gameObject().ref();
   engine::Transform& clueLayer = t.GetChild(kClueLayerChild);
-  EffectImage = clueLayer.GetChild(1).gameObject().GetComponentRef<engine::ui::Image>();
-  BombObject = clueLayer.GetChild(2).gameObject().ref();
+  if (!FakeMesh) FakeMesh = t.GetChild(0).gameObject().ref();
+  FakeMesh->SetActive(false);
+  if (!RealMesh) RealMesh = body.GetChild(0).gameObject().ref();
+  if (!EffectImage) EffectImage = clueLayer.GetChild(1).gameObject().GetComponentRef<engine::ui::Image>();
+  if (!BombObject) BombObject = clueLayer.GetChild(2).gameObject().ref();
 
   // 3-4: the cell's own material, so recolouring it touches no other cell.
   auto* renderer = RealMesh->GetComponent<engine::render::MeshRenderer>();
@@ -125,16 +126,19 @@ void Block::StartFunc() {
     newMat->color = DrawableColor;
   }
 
-  // 5: the back panel moves with the body from here on.
+  // 5: the back panel moves with the body from here on. The body still sits unmoved in its
+  // cell, so the panel keeps its local pose; else its world pose is kept.
   backPanel = t.GetChild(kBackPanelChild).gameObject().ref();
-  backPanel->transform().SetParent(&body, true);
+  const bool bodyUnmoved = body.localPosition() == Vec3(0, 0, 0) && body.localRotation() == engine::Identity() &&
+                           body.localScale() == Vec3(1, 1, 1);
+  backPanel->transform().SetParent(&body, !bodyUnmoved);
 
-  // 6: clue cells show their number and the clue layer.
-  if (Drawable || NotDrawable || stackLevel) {
-    if (NumberText) NumberText->gameObject().SetActive(false);
-  } else if (Number) {
-    clueLayer.gameObject().SetActive(true);
-    if (NumberText) NumberText->gameObject().SetActive(true);
+  // 6: clue cells show their number and the clue layer; cells that are switched, and every cell of
+  // a stack level, show none.
+  const bool showsNumber = !(Drawable || NotDrawable || stackLevel);
+  if (NumberText) NumberText->gameObject().SetActive(showsNumber);
+  if (showsNumber && Number) {
+    ShowClueLayer(clueLayer.gameObject());
     effectObject = clueLayer.GetChild(0).gameObject().ref();
     if (auto* fx = effectObject->GetComponent<engine::render::MeshRenderer>(); fx && fx->sharedMaterial()) {
       newMatEffect = fx->sharedMaterial()->Clone();
@@ -214,8 +218,8 @@ void Block::SetNeededConnectionNumber() {
       if (NumberText) NumberText->gameObject().SetActive(false);
       if (engine::Transform* body = Body(); body && body->childCount() > kAllBombsSignChild) {
         engine::Transform& sign = body->GetChild(kAllBombsSignChild);
-        sign.gameObject().SetActive(true);
-        if (sign.childCount() > 0) sign.GetChild(0).gameObject().SetActive(true);
+        ShowPart(sign.gameObject(), partLooks ? &partLooks->allBombsSign : nullptr);
+        if (sign.childCount() > 0) ShowPart(sign.GetChild(0).gameObject(), partLooks ? &partLooks->spark : nullptr);
       }
     }
     if (M_Input* input = M_Input::I.Get()) input->events->BombNextToClue();
@@ -267,9 +271,8 @@ void Block::BombFunc() {
     co_await engine::WaitSeconds{0.8f};
     if (b) b->BombEffectToConnections();
   }(self));
-  engine::Transform& clueLayer = transform().GetChild(kClueLayerChild);
-  clueLayer.gameObject().SetActive(true);
-  if (BombObject) BombObject->SetActive(true);
+  ShowClueLayer(transform().GetChild(kClueLayerChild).gameObject());
+  if (BombObject) ShowPart(*BombObject, partLooks ? &partLooks->bomb : nullptr);
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
   if (M_Input* input = M_Input::I.Get()) input->events->Failed(kBombFailText);
@@ -335,10 +338,27 @@ void Block::Update() {
   }
   if (!engine::NearlyEqual(posTarget, posTargetLast)) {
     posTargetLast = posTarget;
-    if (engine::Transform* body = Body())
+    // The first target of a body already there (every clue cell's) needs no move.
+    if (engine::Transform* body = Body(); body && (bodyMoved_ || body->localPosition() != posTarget)) {
+      bodyMoved_ = true;
       engine::Tweens(*this).LocalMove(*body, posTarget, 0.3f).SetEase(engine::EaseType::OutBounce);
+    }
   }
   if (NumberText) NumberText->text = std::to_string(ConnectionNumber - CurrentConnectionNumber);
+}
+
+void Block::ShowPart(engine::GameObject& part, const CellPartLook* look) {
+  if (look && !part.GetComponent<engine::render::MeshRenderer>()) {
+    part.AddComponent<engine::render::MeshFilter>(look->mesh);
+    part.AddComponent<engine::render::MeshRenderer>(look->material);
+  }
+  part.SetActive(true);
+}
+
+void Block::ShowClueLayer(engine::GameObject& clueLayer) {
+  // Dressed while still hidden, so its parts wake as they always have: when it shows.
+  if (!EffectImage && partLooks && partLooks->dressClueLayer) EffectImage = partLooks->dressClueLayer(clueLayer);
+  clueLayer.SetActive(true);
 }
 
 void Block::StartShineAndPulse() {

@@ -1,6 +1,7 @@
 // Block: one cell of a board — its kind, coordinates, clue counts, switching, bombs and display.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.hpp"
@@ -12,6 +13,7 @@
 
 namespace engine::render {
 class Material;
+class Mesh;
 class TextMesh;
 }  // namespace engine::render
 namespace engine::ui {
@@ -25,6 +27,19 @@ class MaterialHolder;
 
 /// What the fail screen says when a bomb ended the level.
 inline constexpr const char* kBombFailText = "A bomb went off!";
+
+/// What a part of a cell draws. The clue layer and the bomb parts (the all-bombs sign with its
+/// child, the bomb of the clue layer) show on few cells, so the template builds them bare and the
+/// cell dresses them when it first shows them.
+struct CellPartLook {
+  std::shared_ptr<const engine::render::Mesh> mesh;
+  std::shared_ptr<engine::render::Material> material;
+};
+struct CellPartLooks {
+  CellPartLook allBombsSign, spark, bomb;
+  /// Gives a bare clue layer its shine (child 0) and fill image (child 1); returns the image.
+  std::function<engine::Ref<engine::ui::Image>(engine::GameObject& clueLayer)> dressClueLayer;
+};
 
 /// Children of a cell, by index: 0 placeholder mesh, 1 cell body (0 the visible mesh with its
 /// collider, 1 the number text, 3 the all-bombs sign; the back panel joins it as its last child at
@@ -45,6 +60,8 @@ class Block : public engine::Component {
   int BombNumber = 0;
   int CurrentConnectionNumber = 0;
 
+  // FakeMesh, RealMesh, EffectImage and BombObject are handed over by the template, or found by
+  // child index at set-up.
   engine::Ref<engine::GameObject> FakeMesh;
   engine::Ref<engine::GameObject> RealMesh;
   engine::Ref<engine::render::TextMesh> NumberText;  // authored on the template
@@ -78,6 +95,8 @@ class Block : public engine::Component {
   bool Registered = false;
   /// Its index in its part's BlockList (and neighbour table).
   int listIndex = -1;
+  /// The look of the parts built bare, shared by the cells of a template; none: all are dressed.
+  std::shared_ptr<const CellPartLooks> partLooks;
 
   /// The kind the flags above encode.
   CellKind Kind() const;
@@ -134,6 +153,13 @@ class Block : public engine::Component {
   void ForEachNeighbour(const BlockLists& own, F&& f) const;
   MaterialHolder* OwnHolder() const;
   void StartShineAndPulse();
+  /// Shows a bomb part, giving a bare one its look first.
+  static void ShowPart(engine::GameObject& part, const CellPartLook* look);
+  /// Shows the clue layer (child 3), dressing it first when it is bare.
+  void ShowClueLayer(engine::GameObject& clueLayer);
+
+  /// Update has moved the body once: from then on every new target is tweened to.
+  bool bodyMoved_ = false;
 };
 
 }  // namespace game

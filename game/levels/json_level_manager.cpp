@@ -1,6 +1,8 @@
 #include "game/levels/json_level_manager.hpp"
 
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
@@ -47,9 +49,61 @@ const T& At(const std::vector<T>& list, int k, const char* member, const std::st
   return list[static_cast<std::size_t>(k)];
 }
 
-void SetBackPanelColor(engine::GameObject& panel, const engine::Color& c) {
-  if (auto* sprite = panel.GetComponent<engine::render::SpriteRenderer>()) sprite->color = c;
-  if (auto* mesh = panel.GetComponent<engine::render::MeshRenderer>()) mesh->material()->color = c;
+/// One cell's entries of the level file's lists, all read before the cell is built: a short list
+/// stops the build with no half-made cell.
+struct CellEntry {
+  engine::Vec3 position;
+  float yaw;
+  std::string name;
+  engine::Color panel, active;
+  bool solution;
+  CellKind kind;
+};
+
+CellEntry ReadCell(const LevelType& info, int k, bool activeLists, const std::string& level) {
+  CellEntry e{};
+  e.position = {At(info.BlockX, k, "BlockX", level), At(info.BlockY, k, "BlockY", level),
+                At(info.BlockZ, k, "BlockZ", level)};
+  e.name = At(info.BlockName, k, "BlockName", level);
+  e.panel = QuantiseColor(At(info.BlockR, k, "BlockR", level), At(info.BlockG, k, "BlockG", level),
+                          At(info.BlockB, k, "BlockB", level));
+  if (activeLists)
+    e.active = QuantiseColor(At(info.BlockRActive, k, "BlockRActive", level),
+                             At(info.BlockGActive, k, "BlockGActive", level),
+                             At(info.BlockBActive, k, "BlockBActive", level));
+  e.solution = At(info.BlockSelectedOpenClose, k, "BlockSelectedOpenClose", level) == 1;
+  e.kind = CellKindOf(At(info.BlockType, k, "BlockType", level));
+  e.yaw = At(info.BlockRotation, k, "BlockRotation", level);
+  return e;
+}
+
+/// The back panels of one part in each colour of its file. Nothing recolours a panel after the
+/// build, so the panels of one colour share one material; a renderer asked for its own material
+/// still copies it first, and so touches no other panel.
+class PanelMaterials {
+ public:
+  const std::shared_ptr<engine::render::Material>& For(const std::shared_ptr<engine::render::Material>& from,
+                                                       const engine::Color& c) {
+    auto& made = made_[{from.get(), c.r, c.g, c.b, c.a}];
+    if (!made) {
+      made = from ? from->Clone() : std::make_shared<engine::render::Material>();
+      made->color = c;
+    }
+    return made;
+  }
+
+ private:
+  std::map<std::tuple<const engine::render::Material*, float, float, float, float>,
+           std::shared_ptr<engine::render::Material>>
+      made_;
+};
+
+void SetBackPanelColor(engine::GameObject& panel, const engine::Color& c, PanelMaterials& materials) {
+  // A panel is a mesh or a sprite.
+  if (auto* mesh = panel.GetComponent<engine::render::MeshRenderer>())
+    mesh->SetSharedMaterial(materials.For(mesh->sharedMaterial(), c));
+  else if (auto* sprite = panel.GetComponent<engine::render::SpriteRenderer>())
+    sprite->color = c;
 }
 
 }  // namespace
@@ -108,29 +162,21 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
   }
   engine::Transform& boardParent = base.transform().GetChild(0);
   const bool activeLists = !info.BlockRActive.empty() && !info.BlockGActive.empty() && !info.BlockBActive.empty();
+  PanelMaterials panelMaterials;
   for (int k = 0; k < info.BlockNumber; ++k) {
     if (!BlockPrefab) throw std::logic_error("no cell template for style " + std::to_string(info.LevelStyleNumber));
-    const engine::Vec3 pos{At(info.BlockX, k, "BlockX", name), At(info.BlockY, k, "BlockY", name),
-                           At(info.BlockZ, k, "BlockZ", name)};
-    engine::GameObject& cell = s.Instantiate(BlockPrefab, pos);  // keeps the template's rotation
-    cell.transform().SetParent(&boardParent, true);
-    cell.SetName(At(info.BlockName, k, "BlockName", name));
+    const CellEntry entry = ReadCell(info, k, activeLists, name);
+    // Placed under the board in its world pose as it is built, so its colliders join there. The
+    // cell templates build an unrotated root: the file's yaw is the cell's whole rotation.
+    engine::GameObject& cell = s.Instantiate(BlockPrefab, entry.position, engine::Euler({0, entry.yaw, 0}), &boardParent);
+    cell.SetName(entry.name);
     if (container.BonusLevel == 1) AddStackFillRecord(cell);
     Block* block = cell.GetComponent<Block>();
     if (cell.transform().childCount() > Block::kBackPanelChild)
-      SetBackPanelColor(cell.transform().GetChild(Block::kBackPanelChild).gameObject(),
-                        QuantiseColor(At(info.BlockR, k, "BlockR", name), At(info.BlockG, k, "BlockG", name),
-                                      At(info.BlockB, k, "BlockB", name)));
-    if (activeLists && block)
-      block->ManuelActiveColor = QuantiseColor(At(info.BlockRActive, k, "BlockRActive", name),
-                                               At(info.BlockGActive, k, "BlockGActive", name),
-                                               At(info.BlockBActive, k, "BlockBActive", name));
-    if (At(info.BlockSelectedOpenClose, k, "BlockSelectedOpenClose", name) == 1)
-      cell.transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(true);
-    const CellKind kind = CellKindOf(At(info.BlockType, k, "BlockType", name));
-    if (block) block->SetKind(kind);
-    const engine::Vec3 e = cell.transform().eulerAngles();
-    cell.transform().SetEulerAngles({e.x, At(info.BlockRotation, k, "BlockRotation", name), e.z});
+      SetBackPanelColor(cell.transform().GetChild(Block::kBackPanelChild).gameObject(), entry.panel, panelMaterials);
+    if (activeLists && block) block->ManuelActiveColor = entry.active;
+    if (entry.solution) cell.transform().GetChild(Block::kSolutionMarkChild).gameObject().SetActive(true);
+    if (block) block->SetKind(entry.kind);
   }
   base.transform().SetPosition({20.0f * static_cast<float>(part), 0, 0});
 }

@@ -91,62 +91,13 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     sprite->size = {256, 256};
     fillRing = std::move(sprite);
   }
-  return [=](Scene& s) -> GameObject& {
-    GameObject& root = s.CreateObject("Cell");
-    Block& block = root.AddComponent<Block>();
-    block.DrawableColor = content->look.DrawableColor;
-    block.ManuelActiveColor = content->look.ManuelActiveColor;
-    auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, 2 * kTop, 0.9f});
-    thrown.SetEnabled(false);
-    auto& body = root.AddComponent<engine::physics::Rigidbody>();
-    body.SetKinematic(true);
-    auto& lift = root.AddComponent<engine::TweenAnimation>();
-    lift.kind = engine::TweenAnimationKind::LocalMove;
-    lift.ease = engine::EaseType::OutQuad;
-    lift.autoPlay = false;
-
-    // 0: placeholder mesh.
-    GameObject& fake = Child(s, root, "FakeMesh");
-    AddMesh(fake, prism, content->placeholderMaterial);
-
-    // 1: body.
-    GameObject& cellBody = Child(s, root, "Body");
-    GameObject& real = Child(s, cellBody, "RealMesh");
-    // The template colour is what clues and inert cells show; drawable cells take DrawableColor.
-    AddMesh(real, prism, content->clueMaterial);
-    real.SetLayer(kBlockLayer);
-    real.AddComponent<engine::physics::ConvexCollider>(points);
-    GameObject& number = Child(s, cellBody, "NumberText");
-    number.transform().SetLocalPosition({0, kTop + 0.015f, 0});
-    auto& text = number.AddComponent<render::TextMesh>("0");
-    text.fontSize = 72;
-    text.characterSize = style == 3 ? 0.62f : 0.8f;
-    text.bold = true;
-    block.NumberText = text.ref<render::TextMesh>();
-    Child(s, cellBody, "Detail");
-    GameObject& allBombs = Child(s, cellBody, "AllBombsSign");
-    allBombs.transform().SetLocalPosition({0, kTop + 0.04f, 0});
-    AddMesh(allBombs, sign, content->bombMaterial);
-    GameObject& sparkObj = Child(s, allBombs, "Spark");
-    sparkObj.transform().SetLocalPosition({0, 0.05f, 0});
-    AddMesh(sparkObj, spark, content->markerMaterial);
-    sparkObj.SetActive(false);
-    allBombs.SetActive(false);
-
-    // 2: solution mark (data only: read by the clue count, then hidden).
-    GameObject& mark = Child(s, root, "SolutionMark");
-    mark.SetActive(false);
-
-    // 3: clue layer.
-    GameObject& clue = Child(s, root, "ClueLayer");
-    GameObject& shine = Child(s, clue, "Shine");
-    shine.transform().SetLocalPosition({0, kTop + 0.01f, 0});
-    shine.transform().SetLocalEulerAngles({90, 0, 0});
-    shine.transform().SetLocalScale({0.92f, 0.92f, 1});
-    AddMesh(shine, quad, content->shineMaterial);
-    GameObject& fill = Child(s, clue, "Fill");
-    fill.transform().SetLocalPosition({0, kTop + 0.005f, 0});
-    fill.transform().SetLocalEulerAngles({90, 0, 0});
+  auto looks = std::make_shared<CellPartLooks>();
+  looks->allBombsSign = {sign, content->bombMaterial};
+  looks->spark = {spark, content->markerMaterial};
+  looks->bomb = {bomb, content->bombMaterial};
+  looks->dressClueLayer = [quad, shineMaterial = content->shineMaterial, fillRing](GameObject& clue) {
+    AddMesh(clue.transform().GetChild(0).gameObject(), quad, shineMaterial);
+    GameObject& fill = clue.transform().GetChild(1).gameObject();
     auto& canvas = fill.AddComponent<engine::ui::Canvas>();
     canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
     auto& rect = fill.AddComponent<engine::ui::RectTransform>();
@@ -158,12 +109,77 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     image.SetFillOrigin(2);
     image.SetFillAmount(0);
     image.SetRaycastTarget(false);
+    return image.ref<engine::ui::Image>();
+  };
+  std::shared_ptr<const CellPartLooks> partLooks = std::move(looks);
+  return [=](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("Cell");
+    Block& block = root.AddComponent<Block>();
+    block.partLooks = partLooks;
+    block.DrawableColor = content->look.DrawableColor;
+    block.ManuelActiveColor = content->look.ManuelActiveColor;
+    auto& thrown = root.AddComponent<engine::physics::BoxCollider>(Vec3{0, 0, 0}, Vec3{0.9f, 2 * kTop, 0.9f});
+    thrown.SetEnabled(false);
+    auto& body = root.AddComponent<engine::physics::Rigidbody>();
+    body.SetKinematic(true);
+    auto& lift = root.AddComponent<engine::TweenAnimation>();
+    lift.kind = engine::TweenAnimationKind::LocalMove;
+    lift.ease = engine::EaseType::OutQuad;
+    lift.autoPlay = false;
+
+    // 0: placeholder mesh. The set-up hides it before any frame is drawn and nothing shows it
+    // again, so it is built hidden: its parts never wake.
+    GameObject& fake = Child(s, root, "FakeMesh");
+    fake.SetActive(false);
+    AddMesh(fake, prism, content->placeholderMaterial);
+    block.FakeMesh = fake.ref();
+
+    // 1: body.
+    GameObject& cellBody = Child(s, root, "Body");
+    GameObject& real = Child(s, cellBody, "RealMesh");
+    // The template colour is what clues and inert cells show; drawable cells take DrawableColor.
+    AddMesh(real, prism, content->clueMaterial);
+    real.SetLayer(kBlockLayer);
+    real.AddComponent<engine::physics::ConvexCollider>(points);
+    block.RealMesh = real.ref();
+    // Built hidden: the set-up shows the number on the cells that have one.
+    GameObject& number = Child(s, cellBody, "NumberText");
+    number.SetActive(false);
+    number.transform().SetLocalPosition({0, kTop + 0.015f, 0});
+    auto& text = number.AddComponent<render::TextMesh>("0");
+    text.fontSize = 72;
+    text.characterSize = style == 3 ? 0.62f : 0.8f;
+    text.bold = true;
+    block.NumberText = text.ref<render::TextMesh>();
+    Child(s, cellBody, "Detail");
+    // The hidden parts are hidden before their children and components are added: hiding then
+    // has nothing to walk. The bomb parts are left bare: the cell dresses them when it shows them.
+    GameObject& allBombs = Child(s, cellBody, "AllBombsSign");
+    allBombs.SetActive(false);
+    allBombs.transform().SetLocalPosition({0, kTop + 0.04f, 0});
+    GameObject& sparkObj = Child(s, allBombs, "Spark");
+    sparkObj.SetActive(false);
+    sparkObj.transform().SetLocalPosition({0, 0.05f, 0});
+
+    // 2: solution mark (data only: read by the clue count, then hidden).
+    GameObject& mark = Child(s, root, "SolutionMark");
+    mark.SetActive(false);
+
+    // 3: clue layer, bare: the cell dresses it (the shine and the fill image) when it shows it.
+    GameObject& clue = Child(s, root, "ClueLayer");
+    clue.SetActive(false);
+    GameObject& shine = Child(s, clue, "Shine");
+    shine.transform().SetLocalPosition({0, kTop + 0.01f, 0});
+    shine.transform().SetLocalEulerAngles({90, 0, 0});
+    shine.transform().SetLocalScale({0.92f, 0.92f, 1});
+    GameObject& fill = Child(s, clue, "Fill");
+    fill.transform().SetLocalPosition({0, kTop + 0.005f, 0});
+    fill.transform().SetLocalEulerAngles({90, 0, 0});
     GameObject& bombObj = Child(s, clue, "Bomb");
+    bombObj.SetActive(false);
     bombObj.transform().SetLocalPosition({0, 0.35f, 0});
     bombObj.transform().SetLocalScale({0.42f, 0.42f, 0.42f});
-    AddMesh(bombObj, bomb, content->bombMaterial);
-    bombObj.SetActive(false);
-    clue.SetActive(false);
+    block.BombObject = bombObj.ref();
 
     // 4: back panel, coloured from the level file.
     GameObject& back = Child(s, root, "BackPanel");

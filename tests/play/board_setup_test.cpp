@@ -1,10 +1,19 @@
 // The board as built from level files: clue numbers, bombs, duplicates, bad files, camera poses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/render/camera.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/store/json_record.hpp"
+#include "engine/ui/image.hpp"
 #include "game/levels/level_type.hpp"
+#include "game/scenes/cell_templates.hpp"
 #include "engine/store/pref_store.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
@@ -59,10 +68,75 @@ TEST(BoardSetup, BombsAndTheAllBombsSign) {
   EXPECT_EQ(only.BombNumber, 2);
   EXPECT_EQ(only.NeighbourNumber, 2);
   EXPECT_FALSE(only.NumberText->gameObject().activeSelf());
-  EXPECT_TRUE(only.Body()->GetChild(game::Block::kAllBombsSignChild).gameObject().activeSelf());
+  // The sign and its child show and draw.
+  const engine::Transform& sign = only.Body()->GetChild(game::Block::kAllBombsSignChild);
+  const engine::Transform* parts[] = {&sign, &sign.GetChild(0)};
+  for (const engine::Transform* part : parts) {
+    EXPECT_TRUE(part->gameObject().activeInHierarchy()) << part->gameObject().name();
+    const auto* r = part->gameObject().GetComponent<engine::render::MeshRenderer>();
+    EXPECT_TRUE(r && r->sharedMaterial()) << part->gameObject().name();
+  }
   game::Block& mixed = h->Cell(0, 7, 5);  // a bomb and a drawable: the number stays
   EXPECT_EQ(mixed.BombNumber, 1);
   EXPECT_TRUE(mixed.NumberText->gameObject().activeSelf());
+}
+
+TEST(BoardSetup, CellsStandWhereTheFileSaysWithTheirPanelsInTheFileColours) {
+  for (int style : {3, 4, 6}) {
+    const TestLevel base{"Placed", style, {{5, 5, C}, {6, 5, D, true}, {5, 6, D}, {4, 5, N}}};
+    game::LevelType file = engine::ReadRecordFromText<game::LevelType>(base.ToJson(), "Placed");
+    file.BlockG[2] = 0.1f;  // one cell in a colour of its own
+    PlayOptions o;
+    o.files = {{"Placed", engine::WriteRecord(file)}};
+    o.level = "Placed";
+    PlayHarness h(o);
+    const auto& cells = h.input().blockLists.at(0).BlockList;
+    ASSERT_EQ(cells.size(), 4u) << style;
+    std::vector<const engine::render::MeshRenderer*> panels;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      const engine::Transform& t = cells[k]->transform();
+      const engine::Vec3 at{file.BlockX[k], file.BlockY[k], file.BlockZ[k]};
+      EXPECT_LT(glm::distance(t.position(), at), 1e-4f) << style << " cell " << k;
+      EXPECT_GT(std::abs(glm::dot(t.rotation(), engine::Euler({0, file.BlockRotation[k], 0}))), 1 - 1e-5f)
+          << style << " cell " << k << ": turned by the file's yaw alone";
+      const game::Block& b = *cells[k]->GetComponent<game::Block>();
+      ASSERT_TRUE(b.backPanel) << style;
+      // Moved under the body at set-up, in the place the template gave it on the cell.
+      EXPECT_EQ(b.backPanel->transform().parent(), b.Body()) << style;
+      EXPECT_LT(glm::distance(b.backPanel->transform().localPosition(), engine::Vec3(0, -game::kCellTopHeight + 0.02f, 0)), 1e-5f)
+          << style << " cell " << k;
+      EXPECT_GT(std::abs(glm::dot(b.backPanel->transform().localRotation(), engine::Identity())), 1 - 1e-6f) << style;
+      const auto* panel = b.backPanel->GetComponent<engine::render::MeshRenderer>();
+      ASSERT_TRUE(panel && panel->sharedMaterial()) << style;
+      EXPECT_EQ(panel->sharedMaterial()->color, game::QuantiseColor(file.BlockR[k], file.BlockG[k], file.BlockB[k]))
+          << style << " cell " << k;
+      panels.push_back(panel);
+    }
+    // Panels of one colour may share a material; one of another colour never does.
+    EXPECT_NE(panels[2]->sharedMaterial(), panels[0]->sharedMaterial()) << style;
+    EXPECT_NE(panels[2]->sharedMaterial(), panels[1]->sharedMaterial()) << style;
+  }
+}
+
+TEST(BoardSetup, OnlyClueCellsShowTheirClueLayerAndASatisfiedOneFillsItsRing) {
+  auto h = PlayHarness::Playing({"Fx", 4, {{5, 5, C}, {6, 5, D, true}, {2, 2, C}, {3, 2, D, true}, {9, 9, D}}});
+  const game::Block* clues[] = {&h->Cell(0, 5, 5), &h->Cell(0, 2, 2)};
+  for (const game::Block* clue : clues) {
+    const engine::Transform& layer = clue->transform().GetChild(game::Block::kClueLayerChild);
+    EXPECT_TRUE(layer.gameObject().activeInHierarchy());
+    ASSERT_TRUE(clue->EffectImage);
+    EXPECT_EQ(&clue->EffectImage->transform(), &layer.GetChild(1));
+    EXPECT_TRUE(clue->EffectImage->gameObject().activeInHierarchy());
+    const auto* shine = layer.GetChild(0).gameObject().GetComponent<engine::render::MeshRenderer>();
+    ASSERT_TRUE(shine && clue->newMatEffect);
+    EXPECT_EQ(shine->sharedMaterial(), clue->newMatEffect);  // its own, so its shine runs alone
+  }
+  EXPECT_NE(clues[0]->newMatEffect, clues[1]->newMatEffect);
+  EXPECT_FALSE(h->Cell(0, 9, 9).transform().GetChild(game::Block::kClueLayerChild).gameObject().activeSelf());
+  EXPECT_EQ(clues[0]->EffectImage->fillAmount(), 0);
+  h->Run("tap 0 6 5\nwait 0.5");
+  EXPECT_EQ(clues[0]->EffectImage->fillAmount(), 1) << "the satisfied clue's ring fills";
+  EXPECT_EQ(clues[1]->EffectImage->fillAmount(), 0) << "(2, 2) still waits for its neighbour";
 }
 
 TEST(BoardSetup, DuplicateCoordinatesKeepTheLaterCellInTheGrid) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.hpp"
+#include "engine/render/mesh_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/play/play_harness.hpp"
 
@@ -96,6 +97,10 @@ TEST(TapPlay, ABombSinksFailsAndThrowsItsNeighboursLater) {
   EXPECT_TRUE(h->Cell(0, 5, 5).ActiveBool);
   EXPECT_FALSE(h->Cell(0, 5, 5).isGameStart);
   EXPECT_TRUE(h->input().IsGameEnded);
+  const game::Block& bomb = h->Cell(0, 5, 5);
+  ASSERT_TRUE(bomb.BombObject);
+  EXPECT_TRUE(bomb.BombObject->activeInHierarchy());  // the bomb shows, and draws
+  EXPECT_TRUE(bomb.BombObject->GetComponent<engine::render::MeshRenderer>());
   h->Run("wait 0.6");
   EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open"}));  // not yet
   h->Run("wait 0.4");
