@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "app/game_session.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/pref_store.hpp"
@@ -55,7 +57,7 @@ struct BigBoardGame {
   /// The full board of `style`, or with `parts` a container of that many of them.
   explicit BigBoardGame(int style, int parts = 0) : level(parts > 0 ? "Parts" : "Big") {
     dir = std::filesystem::temp_directory_path() /
-          ("gridlight-bench-" + std::to_string(style) + "-" + std::to_string(parts));
+          ("gridlight-bench-" + std::to_string(::getpid()) + "-" + std::to_string(style) + "-" + std::to_string(parts));
     std::filesystem::create_directories(dir / "levels");
     std::ofstream(dir / "levels" / "Big.json") << BigBoard(style);
     if (parts > 0) std::ofstream(dir / "levels" / "Parts.json") << BigContainer(parts);
