@@ -12,7 +12,7 @@ Scene::Scene(const Services& services) : services_(services) {}
 
 Scene::~Scene() {
   // Shut down the way a load does: every hook sees a consistent scene while it runs.
-  const std::vector<Transform*> roots = roots_;
+  const auto roots = roots_;
   for (Transform* r : roots) DestroyNow(r->gameObject());
   roots_.clear();
   objects_.clear();
@@ -30,7 +30,7 @@ void Scene::LogHookError(const char* what, const Component& c, const char* messa
 // ---- creation ----------------------------------------------------------------------------------
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-  auto obj = std::make_shared<GameObject>(*this, std::move(name));
+  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>{}, *this, std::move(name));
   GameObject& ref = *obj;
   objects_.push_back(std::move(obj));
   // A new object has no components or children yet: joining its parent wakes or stops nothing.
@@ -55,9 +55,9 @@ void Scene::EndBuild() {
   }
   for (auto& w : batch.awake) {
     auto c = w.lock();
-    if (!c || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
+    if (!c || !c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
     Wake(*c);
-    EnableIfActive(*c);
+    if (c->owner_ && ActiveInHierarchyNow(*c->owner_)) EnableIfActive(*c, true);
     if (!c->started_) pendingStart_.push_back(c);
   }
   batch.awake.clear();
@@ -114,9 +114,18 @@ void Scene::Wake(Component& c) {
   Guard("Awake", c, [&c] { c.Awake(); });
 }
 
-void Scene::EnableIfActive(Component& c) {
+bool Scene::ActiveInHierarchyNow(const GameObject& obj) {
+  if (&obj != activeAsked_ || activityVersion_ != activeAskedVersion_) {
+    activeAsked_ = &obj;
+    activeAskedVersion_ = activityVersion_;
+    activeAnswer_ = obj.activeInHierarchy();
+  }
+  return activeAnswer_;
+}
+
+void Scene::EnableIfActive(Component& c, bool ownerActive) {
   if (!c.awoken_ || !c.enabled_ || c.enableApplied_ || c.destroyApplied_) return;
-  if (!c.owner_ || !c.owner_->activeInHierarchy()) return;
+  if (!c.owner_ || !(ownerActive || c.owner_->activeInHierarchy())) return;
   c.enableApplied_ = true;
   Guard("OnEnable", c, [&c] { c.OnEnable(); });
 }
@@ -133,40 +142,56 @@ void Scene::SetActive(GameObject& obj, bool active) {
   if (obj.activeSelf_ == active) return;
   const bool was = obj.activeInHierarchy();
   obj.activeSelf_ = active;
+  ActivityChanged();
   const bool now = obj.activeInHierarchy();
   if (was && !now) DeactivateSubtree(obj);
   if (!was && now) ActivateSubtree(obj);
 }
 
-void Scene::DeactivateSubtree(GameObject& obj) {
-  // By index: a disable hook may add components; the list only grows while hooks run.
-  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-    Component& c = *obj.components_[i];
-    ++c.deactivations_;
-    DisableIfEnabled(c);
+// Depth first over an explicit stack. A node's children are taken after its visit (the hooks may add
+// or move some) and each is looked at when its turn comes, as a recursion over copies of the child
+// lists would, without a copy per node. skipInactive passes over the subtree of a descendant
+// switched off on its own.
+template <class F>
+void Scene::WalkSubtree(GameObject& top, bool skipInactive, const F& visit) {
+  const std::size_t base = walk_.size();
+  walk_.push_back(&top.transform_);
+  while (walk_.size() > base) {
+    GameObject& obj = walk_.back()->gameObject();
+    walk_.pop_back();
+    if (skipInactive && &obj != &top && !obj.activeSelf_) continue;
+    visit(obj);
+    const auto& children = obj.transform_.children_;
+    walk_.insert(walk_.end(), children.rbegin(), children.rend());
   }
-  // Copied: a hook may move children away.
-  const auto children = obj.transform_.children_;
-  for (Transform* ch : children)
-    if (ch->gameObject().activeSelf_) DeactivateSubtree(ch->gameObject());
 }
 
-void Scene::ActivateSubtree(GameObject& obj) {
-  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-    const std::shared_ptr<Component>& c = obj.components_[i];
-    if (!builds_.empty()) {
-      builds_.back().awake.push_back(c);
-      continue;
+void Scene::DeactivateSubtree(GameObject& top) {
+  WalkSubtree(top, true, [this](GameObject& obj) {
+    // By index: a disable hook may add components; the list only grows while hooks run.
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+      Component& c = *obj.components_[i];
+      ++c.deactivations_;
+      DisableIfEnabled(c);
     }
-    // Copied: the hooks may add components, which moves the list.
-    const std::shared_ptr<Component> keep = c;
-    Wake(*keep);
-    EnableIfActive(*keep);
-    if (!keep->started_) pendingStart_.push_back(keep);
-  }
-  const auto children = obj.transform_.children_;
-  for (Transform* ch : children)
-    if (ch->gameObject().activeSelf_) ActivateSubtree(ch->gameObject());
+  });
+}
+
+void Scene::ActivateSubtree(GameObject& top) {
+  WalkSubtree(top, true, [this](GameObject& obj) {
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+      const std::shared_ptr<Component>& c = obj.components_[i];
+      if (!builds_.empty()) {
+        builds_.back().awake.push_back(c);
+        continue;
+      }
+      // Copied: the hooks may add components, which moves the list.
+      const std::shared_ptr<Component> keep = c;
+      Wake(*keep);
+      EnableIfActive(*keep);
+      if (!keep->started_) pendingStart_.push_back(keep);
+    }
+  });
 }
 
 void Scene::Detach(Transform& t) {
@@ -198,9 +223,10 @@ void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
   }
   if (newParent && newParent->IsChildOf(child))
     throw std::invalid_argument("cannot parent '" + child.gameObject().name() + "' under its own descendant");
-  const Vec3 worldPos = child.position();
-  const Quat worldRot = child.rotation();
-  const Vec3 worldScale = child.lossyScale();
+  // The world pose only matters when it is kept; working it out walks every ancestor.
+  const Vec3 worldPos = keepWorld ? child.position() : Vec3{};
+  const Quat worldRot = keepWorld ? child.rotation() : Quat{};
+  const Vec3 worldScale = keepWorld ? child.lossyScale() : Vec3{};
   const bool was = child.gameObject().activeInHierarchy();
 
   Detach(child);
@@ -278,9 +304,13 @@ void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const
 
 void Scene::DestroyNow(GameObject& obj) {
   if (obj.destroyed_) return;
+  // The subtree in hierarchy order, each marked as it is reached: lookups skip them from here on.
   std::vector<GameObject*> subtree;
-  CollectSubtree(obj, subtree);
-  for (GameObject* g : subtree) g->destroyed_ = true;  // lookups skip them from here on
+  WalkSubtree(obj, false, [&subtree](GameObject& g) {
+    g.destroyed_ = true;
+    subtree.push_back(&g);
+  });
+  ActivityChanged();
   for (GameObject* g : subtree) {
     // By index, never a copy: a hook may add a component (it goes too), and none leaves the list
     // before the object is freed, so each one stays alive while its hooks run.
@@ -350,6 +380,7 @@ void Scene::RunPendingStarts() {
 
 void Scene::JoinPhases(Component& c) {
   for (int phase = 0; phase < 3; ++phase) {
+    if (c.unusedPhases_ & (1u << phase)) continue;
     auto& list = phases_[static_cast<std::size_t>(phase)];
     c.phaseSlots_[phase] = static_cast<int>(list.size());
     list.push_back(&c);
@@ -408,7 +439,7 @@ void Scene::RunLateUpdate() { RunPhase(2, &Component::LateUpdate, "LateUpdate");
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   GameObject* found = nullptr;
   WalkActive([&](GameObject& go) {
-    if (go.tag_ != tag) return false;
+    if (*go.tag_ != tag) return false;
     found = &go;
     return true;
   });
@@ -418,7 +449,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   WalkActive([&](GameObject& go) {
-    if (go.tag_ == tag) out.push_back(&go);
+    if (*go.tag_ == tag) out.push_back(&go);
     return false;
   });
   return out;
@@ -463,7 +494,7 @@ bool Scene::ApplyPendingLoad() {
   if (pendingLoad_ < 0) return false;
   const int index = pendingLoad_;
   pendingLoad_ = -1;
-  const std::vector<Transform*> roots = roots_;
+  const auto roots = roots_;
   for (Transform* r : roots)
     if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
   ReleaseDestroyed();
