@@ -41,6 +41,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::BeginBuild() {
   // The list of the last finished build is reused: a board makes hundreds of small templates,
   // and each would otherwise grow a list of its own from nothing.
+  ++holds_;  // until the matching EndBuild: the batch holds plain pointers
   builds_.emplace_back().awake.swap(spareAwake_);
 }
 
@@ -51,17 +52,34 @@ void Scene::EndBuild() {
     // A template built inside another build wakes with the outer tree.
     auto& outer = builds_.back().awake;
     outer.insert(outer.end(), batch.awake.begin(), batch.awake.end());
+    EndHold();
     return;
   }
-  for (auto& w : batch.awake) {
-    auto c = w.lock();
-    if (!c || !c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
+  for (Component* c : batch.awake) {
+    if (!c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
     Wake(*c);
     if (c->owner_ && ActiveInHierarchyNow(*c->owner_)) EnableIfActive(*c, true);
     if (!c->started_) pendingStart_.push_back(c);
   }
   batch.awake.clear();
   if (batch.awake.capacity() > spareAwake_.capacity()) spareAwake_.swap(batch.awake);
+  EndHold();
+}
+
+void Scene::EndHold() {
+  if (--holds_ > 0 || (graveyard_.empty() && removedKept_.empty())) return;
+  DropGoneStarts();
+  // Freed at the end of this scope, after the lists have let go of them.
+  const auto objects = std::move(graveyard_);
+  const auto components = std::move(removedKept_);
+  graveyard_.clear();
+  removedKept_.clear();
+}
+
+void Scene::DropGoneStarts() {
+  // A component with an owner has a live owner: an object clears its components' owner when it goes.
+  std::erase_if(pendingStart_,
+                [](const Component* c) { return c->destroyApplied_ || !c->owner_ || c->owner_->destroyed_; });
 }
 
 GameObject& Scene::Instantiate(const Template& t, Transform* parent) {
@@ -99,13 +117,14 @@ GameObject& Scene::Build(const Template& t, const std::function<void(GameObject&
 void Scene::OnComponentAttached(GameObject& obj, Component& c) {
   JoinPhases(c);
   if (!builds_.empty()) {
-    builds_.back().awake.push_back(c.weak_from_this());
+    builds_.back().awake.push_back(&c);
     return;
   }
   if (!obj.activeInHierarchy()) return;
+  const Hold hold(*this);
   Wake(c);
   EnableIfActive(c);
-  pendingStart_.push_back(c.weak_from_this());
+  pendingStart_.push_back(&c);
 }
 
 void Scene::Wake(Component& c) {
@@ -167,6 +186,7 @@ void Scene::WalkSubtree(GameObject& top, bool skipInactive, const F& visit) {
 }
 
 void Scene::DeactivateSubtree(GameObject& top) {
+  const Hold hold(*this);
   WalkSubtree(top, true, [this](GameObject& obj) {
     // By index: a disable hook may add components; the list only grows while hooks run.
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
@@ -178,18 +198,19 @@ void Scene::DeactivateSubtree(GameObject& top) {
 }
 
 void Scene::ActivateSubtree(GameObject& top) {
+  const Hold hold(*this);
   WalkSubtree(top, true, [this](GameObject& obj) {
+    if (obj.destroyed_) return;  // by a hook of an earlier node
+    // By index, each taken before its hooks: they may add components, which moves the list.
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-      const std::shared_ptr<Component>& c = obj.components_[i];
+      Component* c = obj.components_[i].get();
       if (!builds_.empty()) {
         builds_.back().awake.push_back(c);
         continue;
       }
-      // Copied: the hooks may add components, which moves the list.
-      const std::shared_ptr<Component> keep = c;
-      Wake(*keep);
-      EnableIfActive(*keep);
-      if (!keep->started_) pendingStart_.push_back(keep);
+      Wake(*c);
+      EnableIfActive(*c);
+      if (!c->started_) pendingStart_.push_back(c);
     }
   });
 }
@@ -289,10 +310,12 @@ void Scene::DestroyImmediate(GameObject& obj) {
 
 void Scene::ReleaseDestroyed() {
   auto gone = [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; };
-  if (phaseDepth_ > 0) {
-    // The running behaviour may be among them: keep them until its phase ends.
+  if (holds_ > 0) {
+    // A running pass may point at them (the running behaviour itself, say): keep them until it ends.
     for (auto& o : objects_)
       if (o->destroyed_) graveyard_.push_back(o);
+  } else {
+    DropGoneStarts();
   }
   std::erase_if(objects_, gone);
 }
@@ -304,6 +327,7 @@ void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const
 
 void Scene::DestroyNow(GameObject& obj) {
   if (obj.destroyed_) return;
+  const Hold hold(*this);  // a hook that destroys at once must not free the subtree under this walk
   // The subtree in hierarchy order, each marked as it is reached: lookups skip them from here on.
   std::vector<GameObject*> subtree;
   WalkSubtree(obj, false, [&subtree](GameObject& g) {
@@ -333,6 +357,7 @@ void Scene::FlushDestroys() {
   for (int guard = 0; guard < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++guard) {
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
+    std::vector<std::shared_ptr<Component>> removed;
     for (auto& w : comps) {
       auto c = w.lock();
       if (!c || c->destroyApplied_ || !c->owner_) continue;
@@ -343,8 +368,15 @@ void Scene::FlushDestroys() {
       GameObject* owner = c->owner_;
       c->owner_ = nullptr;
       std::erase(owner->components_, c);
+      removed.push_back(std::move(c));
       behavioursDirty_ = true;
     }
+    if (holds_ > 0) {
+      removedKept_.insert(removedKept_.end(), removed.begin(), removed.end());
+    } else if (!removed.empty()) {
+      DropGoneStarts();
+    }
+    removed.clear();
     auto objs = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& w : objs)
@@ -356,7 +388,7 @@ void Scene::FlushDestroys() {
   if (any) ReleaseDestroyed();
   CompactPhases();
   if (behavioursDirty_) {
-    std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+    DropGoneStarts();
     behavioursDirty_ = false;
   }
 }
@@ -364,16 +396,17 @@ void Scene::FlushDestroys() {
 // ---- frame phases --------------------------------------------------------------------------------
 
 void Scene::RunPendingStarts() {
+  const Hold hold(*this);
   // Objects made inside a Start get theirs in the same pass, before any update sees them.
   for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
     auto list = std::move(pendingStart_);
     pendingStart_.clear();
-    for (auto& w : list) {
-      auto c = w.lock();
-      if (!c || c->started_ || c->destroyApplied_) continue;
-      if (!c->awoken_ || !c->isActiveAndEnabled()) continue;  // re-queued when it becomes active
+    for (Component* c : list) {
+      if (c->started_ || c->destroyApplied_) continue;
+      // Re-queued when it becomes active.
+      if (!c->awoken_ || !c->enabled_ || !c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
       c->started_ = true;
-      Guard("Start", *c, [&c] { c->Start(); });
+      Guard("Start", *c, [c] { c->Start(); });
     }
   }
 }
@@ -418,6 +451,7 @@ void Scene::RunPhase(int phase, void (Component::*hook)(), const char* what) {
   const unsigned bit = 1u << phase;
   auto& list = phases_[static_cast<std::size_t>(phase)];
   ++phaseDepth_;
+  const Hold hold(*this);
   // Behaviours added during the phase wait for the next one, as they wait for their Start.
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
@@ -427,7 +461,7 @@ void Scene::RunPhase(int phase, void (Component::*hook)(), const char* what) {
     // A behaviour destroyed inside its own hook has left every list already.
     if (list[i] == c && (c->unusedPhases_ & bit)) LeavePhase(*c, phase);
   }
-  if (--phaseDepth_ == 0) graveyard_.clear();
+  --phaseDepth_;
 }
 
 void Scene::RunFixedUpdate() { RunPhase(0, &Component::FixedUpdate, "FixedUpdate"); }
@@ -500,7 +534,6 @@ bool Scene::ApplyPendingLoad() {
   ReleaseDestroyed();
   pendingDestroy_.clear();
   CompactPhases();
-  std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
 
   activeIndex_ = index;
   ++loadCount_;

@@ -133,8 +133,24 @@ class Scene {
 
  private:
   struct BuildBatch {
-    std::vector<std::weak_ptr<Component>> awake;
+    std::vector<Component*> awake;
   };
+  // While any hold is up (a build, a phase, a start pass, a subtree walk), destroyed objects and
+  // removed components are kept, not freed: the lists those passes walk hold plain pointers.
+  // When the last hold ends, the start queue drops what was destroyed and the kept ones go.
+  class Hold {
+   public:
+    explicit Hold(Scene& s) : s_(s) { ++s_.holds_; }
+    ~Hold() { s_.EndHold(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Scene& s_;
+  };
+  void EndHold();
+  /// Drops queued starts of destroyed or removed components; runs before any of them is freed.
+  void DropGoneStarts();
 
   void BeginBuild();
   void EndBuild();
@@ -185,12 +201,15 @@ class Scene {
   std::array<std::vector<Component*>, 3> phases_;  // fixed, update, late; creation order
   bool phasesDirty_ = false;
   int phaseDepth_ = 0;
-  std::vector<std::shared_ptr<GameObject>> graveyard_;  // destroyed at once inside a phase
-  std::vector<std::weak_ptr<Component>> pendingStart_;
+  int holds_ = 0;
+  std::vector<std::shared_ptr<GameObject>> graveyard_;  // destroyed while a hold is up
+  std::vector<std::shared_ptr<Component>> removedKept_;  // removed while a hold is up
+  // Plain pointers: nothing is freed while one of these could be among them (see Hold).
+  std::vector<Component*> pendingStart_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
   std::vector<BuildBatch> builds_;
-  std::vector<std::weak_ptr<Component>> spareAwake_;  // always empty; kept for its capacity
+  std::vector<Component*> spareAwake_;  // always empty; kept for its capacity
   std::vector<Transform*> walk_;  // the pending nodes of a subtree walk; nested walks stack on top
   std::uint64_t activityVersion_ = 0;
   const GameObject* activeAsked_ = nullptr;

@@ -417,6 +417,59 @@ TEST_F(SceneTest, HandlesToAReloadedSceneStayGone) {
   for (const auto& r : objects) EXPECT_EQ(std::count(now.begin(), now.end(), r.Raw()), 0);
 }
 
+namespace {
+// Destroys its target at once from the hook named by `when`.
+struct Destroyer : Recorder {
+  Ref<GameObject> target;
+  std::string when;
+  Destroyer(std::string id, std::string w) : Recorder(std::move(id)), when(std::move(w)) {}
+  void Hit() {
+    if (GameObject* t = target.Get()) scene().DestroyImmediate(*t);
+  }
+  void Awake() override {
+    Recorder::Awake();
+    if (when == "Awake") Hit();
+  }
+  void Start() override {
+    Recorder::Start();
+    if (when == "Start") Hit();
+  }
+};
+}  // namespace
+
+// What a waking build or a start pass still has in hand is kept until the pass ends, then dropped:
+// a behaviour destroyed at once, or removed, before its turn never gets that turn.
+TEST_F(SceneTest, BehavioursGoneBeforeTheirTurnNeverGetIt) {
+  // Destroyed from an Awake of the same build, before its own Awake.
+  Template t = [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("root");
+    Destroyer& d = root.AddComponent<Destroyer>("killer", "Awake");
+    GameObject& victim = s.CreateObject("victim", &root.transform());
+    victim.AddComponent<Recorder>("victim");
+    d.target = victim.ref();
+    return root;
+  };
+  scene.Instantiate(t);
+  // Destroyed from a Start of the same pass, before its own Start.
+  GameObject& k = scene.CreateObject("k");
+  GameObject& v = scene.CreateObject("v");
+  k.AddComponent<Destroyer>("k", "Start").target = v.ref();
+  v.AddComponent<Recorder>("v");
+  // Removed in the frame it was added.
+  GameObject& host = scene.CreateObject("host");
+  scene.Destroy(host.AddComponent<Recorder>("removed"));
+  scene.FlushDestroys();
+  scene.RunPendingStarts();
+  scene.RunPendingStarts();
+  for (const char* never : {"victim.Awake", "victim.OnDestroy", "v.Start", "removed.Start"})
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), never), 0) << never;
+  for (const char* once : {"killer.Start", "k.Start", "v.OnDestroy", "removed.OnDestroy"})
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), once), 1) << once;
+  EXPECT_EQ(scene.Find("victim"), nullptr);
+  EXPECT_EQ(scene.Find("v"), nullptr);
+  EXPECT_EQ(host.GetComponent<Recorder>(), nullptr);
+}
+
 TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
   StandaloneScene scene;
   Transform& top = scene.CreateObject("top").transform();
