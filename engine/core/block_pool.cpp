@@ -25,6 +25,7 @@ BlockPool::Slab* BlockPool::NewSlab(std::size_t cls) {
   s->firstBlock = static_cast<std::uint32_t>(first);
   s->freeCount = static_cast<std::uint32_t>(count);
   s->firstWord = 0;
+  s->byBlockSize = ((std::uint64_t{1} << kShift) + size - 1) / size;
   s->free.fill(0);
   for (std::size_t i = 0; i < count; ++i) s->free[i / 64] |= std::uint64_t{1} << (i % 64);
   slabs_[cls].push_back(s);
@@ -57,7 +58,8 @@ void BlockPool::Free(void* p, std::size_t bytes) noexcept {
   }
   const auto addr = reinterpret_cast<std::uintptr_t>(p);
   auto* s = reinterpret_cast<Slab*>(addr & ~(std::uintptr_t{kSlabBytes} - 1));
-  const std::size_t i = (addr - reinterpret_cast<std::uintptr_t>(s) - s->firstBlock) / s->blockSize;
+  const std::uint64_t offset = addr - reinterpret_cast<std::uintptr_t>(s) - s->firstBlock;
+  const auto i = static_cast<std::size_t>((offset * s->byBlockSize) >> kShift);
   s->free[i / 64] |= std::uint64_t{1} << (i % 64);
   ++s->freeCount;
   if (i / 64 < s->firstWord) s->firstWord = static_cast<std::uint32_t>(i / 64);

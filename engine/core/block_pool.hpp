@@ -40,6 +40,9 @@ class BlockPool {
  private:
   static constexpr std::size_t kClasses = kLargest / kStep + 1;
   static constexpr std::size_t kMaxBlocks = kSlabBytes / kStep;
+  // Dividing by multiplying with a rounded-up reciprocal is exact here: its error (under one block
+  // size, 2^10) times any offset in a slab (under 2^16) stays far below 2^kShift.
+  static constexpr unsigned kShift = 48;
   // Lives at the start of its slab (slabs are aligned to their size), so a block finds it.
   struct Slab {
     std::uint32_t index;       // in its size's list
@@ -47,6 +50,7 @@ class BlockPool {
     std::uint32_t firstBlock;  // offset of block 0
     std::uint32_t freeCount;
     std::uint32_t firstWord;   // no free block before this word of `free`
+    std::uint64_t byBlockSize;  // offset * byBlockSize >> kShift == offset / blockSize in a slab
     std::array<std::uint64_t, kMaxBlocks / 64> free;  // a set bit is a free block
   };
   static std::size_t ClassOf(std::size_t bytes) { return (bytes + kStep - 1) / kStep; }

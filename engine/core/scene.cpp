@@ -8,12 +8,25 @@
 
 namespace engine {
 
+namespace {
+// A hint only. The destroy hooks of a whole scene (at a load) wait on memory, not on work: each
+// object and component is first touched there. Asking a few objects ahead overlaps those waits.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#endif
+}
+}  // namespace
+
 Scene::Scene(const Services& services) : services_(services) {}
 
 Scene::~Scene() {
   // Shut down the way a load does: every hook sees a consistent scene while it runs.
   const auto roots = roots_;
-  for (Transform* r : roots) DestroyNow(r->gameObject());
+  {
+    const Hold hold(*this);  // a hook that destroys at once must not free a root still to come
+    for (Transform* r : roots) DestroyNow(r->gameObject());
+  }
   roots_.clear();
   objects_.clear();
 }
@@ -58,7 +71,7 @@ void Scene::EndBuild() {
   for (Component* c : batch.awake) {
     if (!c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
     Wake(*c);
-    if (c->owner_ && ActiveInHierarchyNow(*c->owner_)) EnableIfActive(*c, true);
+    EnableIfActive(*c);
     if (!c->started_) pendingStart_.push_back(c);
   }
   batch.awake.clear();
@@ -142,9 +155,9 @@ bool Scene::ActiveInHierarchyNow(const GameObject& obj) {
   return activeAnswer_;
 }
 
-void Scene::EnableIfActive(Component& c, bool ownerActive) {
+void Scene::EnableIfActive(Component& c) {
   if (!c.awoken_ || !c.enabled_ || c.enableApplied_ || c.destroyApplied_) return;
-  if (!c.owner_ || !(ownerActive || c.owner_->activeInHierarchy())) return;
+  if (!c.owner_ || !ActiveInHierarchyNow(*c.owner_)) return;
   c.enableApplied_ = true;
   Guard("OnEnable", c, [&c] { c.OnEnable(); });
 }
@@ -159,10 +172,13 @@ void Scene::DisableIfEnabled(Component& c) {
 
 void Scene::SetActive(GameObject& obj, bool active) {
   if (obj.activeSelf_ == active) return;
-  const bool was = obj.activeInHierarchy();
+  // Active in the hierarchy is "not destroyed, every ancestor on, and itself on": one walk up.
+  bool above = !obj.destroyed_;
+  for (const Transform* t = obj.transform_.parent_; above && t; t = t->parent_) above = t->gameObject().activeSelf_;
+  const bool was = above && obj.activeSelf_;
   obj.activeSelf_ = active;
   ActivityChanged();
-  const bool now = obj.activeInHierarchy();
+  const bool now = above && active;
   if (was && !now) DeactivateSubtree(obj);
   if (!was && now) ActivateSubtree(obj);
 }
@@ -314,9 +330,10 @@ void Scene::ReleaseDestroyed() {
     // A running pass may point at them (the running behaviour itself, say): keep them until it ends.
     for (auto& o : objects_)
       if (o->destroyed_) graveyard_.push_back(o);
-  } else {
-    DropGoneStarts();
+    std::erase_if(objects_, gone);
+    return;
   }
+  DropGoneStarts();
   std::erase_if(objects_, gone);
 }
 
@@ -335,7 +352,14 @@ void Scene::DestroyNow(GameObject& obj) {
     subtree.push_back(&g);
   });
   ActivityChanged();
-  for (GameObject* g : subtree) {
+  const std::size_t n = subtree.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    // Ahead, in the order each is needed: an object's list, the list's items, its components.
+    if (k + 8 < n) Prefetch(&subtree[k + 8]->components_);
+    if (k + 4 < n) Prefetch(subtree[k + 4]->components_.data());
+    if (k + 2 < n)
+      for (const auto& c : subtree[k + 2]->components_) Prefetch(c.get());
+    GameObject* g = subtree[k];
     // By index, never a copy: a hook may add a component (it goes too), and none leaves the list
     // before the object is freed, so each one stays alive while its hooks run.
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
@@ -529,8 +553,11 @@ bool Scene::ApplyPendingLoad() {
   const int index = pendingLoad_;
   pendingLoad_ = -1;
   const auto roots = roots_;
-  for (Transform* r : roots)
-    if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
+  {
+    const Hold hold(*this);  // a hook that destroys at once must not free a root still to come
+    for (Transform* r : roots)
+      if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
+  }
   ReleaseDestroyed();
   pendingDestroy_.clear();
   CompactPhases();

@@ -161,8 +161,7 @@ class Scene {
   void ActivateSubtree(GameObject& obj);    // awake + enable where active
   void DeactivateSubtree(GameObject& obj);  // disable where it was enabled
   void Wake(Component& c);
-  /// ownerActive: the caller has just seen the owner active in the hierarchy.
-  void EnableIfActive(Component& c, bool ownerActive = false);
+  void EnableIfActive(Component& c);
   void DisableIfEnabled(Component& c);
   void DestroyNow(GameObject& obj);
   /// activeInHierarchy, remembered for the last object asked until anything that may change it

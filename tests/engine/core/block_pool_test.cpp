@@ -33,13 +33,16 @@ TEST(BlockPool, FreedBlocksServeTheirSizeStepAgain) {
 // Whatever order blocks are freed in, the next ones come lowest address first: a scene built
 // again lies in memory in the order it is built.
 TEST(BlockPool, FreedBlocksComeBackLowestFirst) {
-  BlockPool pool;
-  std::vector<void*> blocks;
-  for (int i = 0; i < 600; ++i) blocks.push_back(pool.Allocate(96));  // more than one slab
-  for (std::size_t i = 0; i < blocks.size(); ++i) pool.Free(blocks[(i * 7) % blocks.size()], 96);
-  std::vector<void*> again;
-  for (std::size_t i = 0; i < blocks.size(); ++i) again.push_back(pool.Allocate(96));
-  EXPECT_EQ(again, blocks);
+  for (std::size_t size : {std::size_t{16}, std::size_t{48}, std::size_t{96}, std::size_t{208}, std::size_t{720},
+                           BlockPool::kLargest}) {
+    BlockPool pool;
+    std::vector<void*> blocks;
+    for (int i = 0; i < 600; ++i) blocks.push_back(pool.Allocate(size));  // more than one slab for most
+    for (std::size_t i = 0; i < blocks.size(); ++i) pool.Free(blocks[(i * 7) % blocks.size()], size);
+    std::vector<void*> again;
+    for (std::size_t i = 0; i < blocks.size(); ++i) again.push_back(pool.Allocate(size));
+    EXPECT_EQ(again, blocks) << size;
+  }
 }
 
 // Blocks never overlap across slabs, and a scene's worth freed and made again needs no new slab.

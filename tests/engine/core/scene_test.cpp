@@ -470,6 +470,36 @@ TEST_F(SceneTest, BehavioursGoneBeforeTheirTurnNeverGetIt) {
   EXPECT_EQ(host.GetComponent<Recorder>(), nullptr);
 }
 
+namespace {
+// Destroys its target at once when it goes itself.
+struct TakesAlong : Recorder {
+  Ref<GameObject> target;
+  using Recorder::Recorder;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (GameObject* t = target.Get()) scene().DestroyImmediate(*t);
+  }
+};
+}  // namespace
+
+// A destroy hook that destroys at once, during a load, takes its target along without freeing what
+// the load still has to go through: a later root, the rest of its own tree.
+TEST_F(SceneTest, DestroyHookThatDestroysAtOnceDuringALoad) {
+  scene.RegisterScene(1, [](Scene&) {});
+  GameObject& p = scene.CreateObject("p");
+  GameObject& later = scene.CreateObject("later");
+  GameObject& child = scene.CreateObject("child", &p.transform());
+  p.AddComponent<TakesAlong>("p").target = later.ref();
+  child.AddComponent<TakesAlong>("child").target = p.ref();
+  later.AddComponent<Recorder>("later");
+  trace.clear();
+  scene.LoadScene(1);
+  scene.ApplyPendingLoad();
+  EXPECT_EQ(trace, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "later.OnDisable", "later.OnDestroy",
+                                             "child.OnDisable", "child.OnDestroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
   StandaloneScene scene;
   Transform& top = scene.CreateObject("top").transform();
