@@ -350,6 +350,7 @@ void Scene::DestroyNow(GameObject& obj) {
   WalkSubtree(obj, false, [&subtree](GameObject& g) {
     g.destroyed_ = true;
     subtree.push_back(&g);
+    for (const Transform* c : g.transform_.children()) Prefetch(c);  // visited soon after
   });
   ActivityChanged();
   const std::size_t n = subtree.size();
