@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/ref.hpp"
 
@@ -69,6 +70,22 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class EnabledList;
 
   enum : unsigned { kFixedPhase = 1, kUpdatePhase = 2, kLatePhase = 4 };
+
+  // The phases a type T has no code for, read from the type itself: when T's hook is still the
+  // base's, the behaviour never joins that phase's list. An override the base cannot see (a
+  // non-public one) counts as code; it still leaves the list after its first call.
+  template <class T>
+  static constexpr unsigned PhasesWithoutCode() {
+    using Hook = void (Component::*)();
+    unsigned out = 0;
+    if constexpr (requires { &T::FixedUpdate; })
+      if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Hook>) out |= kFixedPhase;
+    if constexpr (requires { &T::Update; })
+      if constexpr (std::is_same_v<decltype(&T::Update), Hook>) out |= kUpdatePhase;
+    if constexpr (requires { &T::LateUpdate; })
+      if constexpr (std::is_same_v<decltype(&T::LateUpdate), Hook>) out |= kLatePhase;
+    return out;
+  }
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;

@@ -1,13 +1,29 @@
 #include "engine/core/game_object.hpp"
 
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/core/scene.hpp"
 
 namespace engine {
 
+namespace {
+// Every tag ever set, kept for the process: objects point into it. Node-based, so a pointer to a
+// tag stays valid as others join.
+const std::string& KeptTag(std::string t) {
+  static auto* tags = new std::unordered_set<std::string>{"Untagged"};
+  return *tags->insert(std::move(t)).first;
+}
+const std::string& Untagged() {
+  static const std::string& untagged = KeptTag("Untagged");
+  return untagged;
+}
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(scene), name_(std::move(name)), tag_(&Untagged()), transform_(*this) {}
+
+void GameObject::SetTag(std::string t) { tag_ = &KeptTag(std::move(t)); }
 
 GameObject::~GameObject() {
   for (auto& c : components_) c->owner_ = nullptr;

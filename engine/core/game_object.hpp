@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/transform.hpp"
@@ -28,9 +29,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   const std::string& name() const { return name_; }
   void SetName(std::string n) { name_ = std::move(n); }
-  const std::string& tag() const { return tag_; }
-  void SetTag(std::string t) { tag_ = std::move(t); }
-  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  const std::string& tag() const { return *tag_; }
+  void SetTag(std::string t);
+  bool CompareTag(std::string_view t) const { return *tag_ == t; }
   /// 0..31; physics queries filter on 1 << layer.
   int layer() const { return layer_; }
   void SetLayer(int layer);
@@ -50,7 +51,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
-    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    auto c = std::allocate_shared<T>(PoolAllocator<T>{}, std::forward<Args>(args)...);
+    c->unusedPhases_ = Component::PhasesWithoutCode<T>();
     T& ref = *c;
     Attach(std::move(c));
     return ref;
@@ -82,7 +84,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     return out;
   }
 
-  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+  const PoolVector<std::shared_ptr<Component>>& components() const { return components_; }
 
  private:
   friend class Scene;
@@ -95,14 +97,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   Scene& scene_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  // Tags are few and shared by many objects: each object points at one kept copy of its tag.
+  const std::string* tag_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
   bool destroyed_ = false;
   bool surviveLoads_ = false;
   Transform transform_;
-  std::vector<std::shared_ptr<Component>> components_;
+  PoolVector<std::shared_ptr<Component>> components_;
 };
 
 template <class T>

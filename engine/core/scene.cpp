@@ -8,12 +8,25 @@
 
 namespace engine {
 
+namespace {
+// A hint only. The destroy hooks of a whole scene (at a load) wait on memory, not on work: each
+// object and component is first touched there. Asking a few objects ahead overlaps those waits.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#endif
+}
+}  // namespace
+
 Scene::Scene(const Services& services) : services_(services) {}
 
 Scene::~Scene() {
   // Shut down the way a load does: every hook sees a consistent scene while it runs.
-  const std::vector<Transform*> roots = roots_;
-  for (Transform* r : roots) DestroyNow(r->gameObject());
+  const auto roots = roots_;
+  {
+    const Hold hold(*this);  // a hook that destroys at once must not free a root still to come
+    for (Transform* r : roots) DestroyNow(r->gameObject());
+  }
   roots_.clear();
   objects_.clear();
 }
@@ -30,7 +43,7 @@ void Scene::LogHookError(const char* what, const Component& c, const char* messa
 // ---- creation ----------------------------------------------------------------------------------
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-  auto obj = std::make_shared<GameObject>(*this, std::move(name));
+  auto obj = std::allocate_shared<GameObject>(PoolAllocator<GameObject>{}, *this, std::move(name));
   GameObject& ref = *obj;
   objects_.push_back(std::move(obj));
   // A new object has no components or children yet: joining its parent wakes or stops nothing.
@@ -41,6 +54,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 void Scene::BeginBuild() {
   // The list of the last finished build is reused: a board makes hundreds of small templates,
   // and each would otherwise grow a list of its own from nothing.
+  ++holds_;  // until the matching EndBuild: the batch holds plain pointers
   builds_.emplace_back().awake.swap(spareAwake_);
 }
 
@@ -51,17 +65,34 @@ void Scene::EndBuild() {
     // A template built inside another build wakes with the outer tree.
     auto& outer = builds_.back().awake;
     outer.insert(outer.end(), batch.awake.begin(), batch.awake.end());
+    EndHold();
     return;
   }
-  for (auto& w : batch.awake) {
-    auto c = w.lock();
-    if (!c || !c->owner_ || !c->owner_->activeInHierarchy()) continue;
+  for (Component* c : batch.awake) {
+    if (!c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
     Wake(*c);
     EnableIfActive(*c);
     if (!c->started_) pendingStart_.push_back(c);
   }
   batch.awake.clear();
   if (batch.awake.capacity() > spareAwake_.capacity()) spareAwake_.swap(batch.awake);
+  EndHold();
+}
+
+void Scene::EndHold() {
+  if (--holds_ > 0 || (graveyard_.empty() && removedKept_.empty())) return;
+  DropGoneStarts();
+  // Freed at the end of this scope, after the lists have let go of them.
+  const auto objects = std::move(graveyard_);
+  const auto components = std::move(removedKept_);
+  graveyard_.clear();
+  removedKept_.clear();
+}
+
+void Scene::DropGoneStarts() {
+  // A component with an owner has a live owner: an object clears its components' owner when it goes.
+  std::erase_if(pendingStart_,
+                [](const Component* c) { return c->destroyApplied_ || !c->owner_ || c->owner_->destroyed_; });
 }
 
 GameObject& Scene::Instantiate(const Template& t, Transform* parent) {
@@ -99,13 +130,14 @@ GameObject& Scene::Build(const Template& t, const std::function<void(GameObject&
 void Scene::OnComponentAttached(GameObject& obj, Component& c) {
   JoinPhases(c);
   if (!builds_.empty()) {
-    builds_.back().awake.push_back(c.weak_from_this());
+    builds_.back().awake.push_back(&c);
     return;
   }
   if (!obj.activeInHierarchy()) return;
+  const Hold hold(*this);
   Wake(c);
   EnableIfActive(c);
-  pendingStart_.push_back(c.weak_from_this());
+  pendingStart_.push_back(&c);
 }
 
 void Scene::Wake(Component& c) {
@@ -114,9 +146,18 @@ void Scene::Wake(Component& c) {
   Guard("Awake", c, [&c] { c.Awake(); });
 }
 
+bool Scene::ActiveInHierarchyNow(const GameObject& obj) {
+  if (&obj != activeAsked_ || activityVersion_ != activeAskedVersion_) {
+    activeAsked_ = &obj;
+    activeAskedVersion_ = activityVersion_;
+    activeAnswer_ = obj.activeInHierarchy();
+  }
+  return activeAnswer_;
+}
+
 void Scene::EnableIfActive(Component& c) {
   if (!c.awoken_ || !c.enabled_ || c.enableApplied_ || c.destroyApplied_) return;
-  if (!c.owner_ || !c.owner_->activeInHierarchy()) return;
+  if (!c.owner_ || !ActiveInHierarchyNow(*c.owner_)) return;
   c.enableApplied_ = true;
   Guard("OnEnable", c, [&c] { c.OnEnable(); });
 }
@@ -131,42 +172,63 @@ void Scene::DisableIfEnabled(Component& c) {
 
 void Scene::SetActive(GameObject& obj, bool active) {
   if (obj.activeSelf_ == active) return;
-  const bool was = obj.activeInHierarchy();
+  // Active in the hierarchy is "not destroyed, every ancestor on, and itself on": one walk up.
+  bool above = !obj.destroyed_;
+  for (const Transform* t = obj.transform_.parent_; above && t; t = t->parent_) above = t->gameObject().activeSelf_;
+  const bool was = above && obj.activeSelf_;
   obj.activeSelf_ = active;
-  const bool now = obj.activeInHierarchy();
+  ActivityChanged();
+  const bool now = above && active;
   if (was && !now) DeactivateSubtree(obj);
   if (!was && now) ActivateSubtree(obj);
 }
 
-void Scene::DeactivateSubtree(GameObject& obj) {
-  // By index: a disable hook may add components; the list only grows while hooks run.
-  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-    Component& c = *obj.components_[i];
-    ++c.deactivations_;
-    DisableIfEnabled(c);
+// Depth first over an explicit stack. A node's children are taken after its visit (the hooks may add
+// or move some) and each is looked at when its turn comes, as a recursion over copies of the child
+// lists would, without a copy per node. skipInactive passes over the subtree of a descendant
+// switched off on its own.
+template <class F>
+void Scene::WalkSubtree(GameObject& top, bool skipInactive, const F& visit) {
+  const std::size_t base = walk_.size();
+  walk_.push_back(&top.transform_);
+  while (walk_.size() > base) {
+    GameObject& obj = walk_.back()->gameObject();
+    walk_.pop_back();
+    if (skipInactive && &obj != &top && !obj.activeSelf_) continue;
+    visit(obj);
+    const auto& children = obj.transform_.children_;
+    walk_.insert(walk_.end(), children.rbegin(), children.rend());
   }
-  // Copied: a hook may move children away.
-  const auto children = obj.transform_.children_;
-  for (Transform* ch : children)
-    if (ch->gameObject().activeSelf_) DeactivateSubtree(ch->gameObject());
 }
 
-void Scene::ActivateSubtree(GameObject& obj) {
-  for (std::size_t i = 0; i < obj.components_.size(); ++i) {
-    const std::shared_ptr<Component>& c = obj.components_[i];
-    if (!builds_.empty()) {
-      builds_.back().awake.push_back(c);
-      continue;
+void Scene::DeactivateSubtree(GameObject& top) {
+  const Hold hold(*this);
+  WalkSubtree(top, true, [this](GameObject& obj) {
+    // By index: a disable hook may add components; the list only grows while hooks run.
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+      Component& c = *obj.components_[i];
+      ++c.deactivations_;
+      DisableIfEnabled(c);
     }
-    // Copied: the hooks may add components, which moves the list.
-    const std::shared_ptr<Component> keep = c;
-    Wake(*keep);
-    EnableIfActive(*keep);
-    if (!keep->started_) pendingStart_.push_back(keep);
-  }
-  const auto children = obj.transform_.children_;
-  for (Transform* ch : children)
-    if (ch->gameObject().activeSelf_) ActivateSubtree(ch->gameObject());
+  });
+}
+
+void Scene::ActivateSubtree(GameObject& top) {
+  const Hold hold(*this);
+  WalkSubtree(top, true, [this](GameObject& obj) {
+    if (obj.destroyed_) return;  // by a hook of an earlier node
+    // By index, each taken before its hooks: they may add components, which moves the list.
+    for (std::size_t i = 0; i < obj.components_.size(); ++i) {
+      Component* c = obj.components_[i].get();
+      if (!builds_.empty()) {
+        builds_.back().awake.push_back(c);
+        continue;
+      }
+      Wake(*c);
+      EnableIfActive(*c);
+      if (!c->started_) pendingStart_.push_back(c);
+    }
+  });
 }
 
 void Scene::Detach(Transform& t) {
@@ -198,9 +260,10 @@ void Scene::SetParent(Transform& child, Transform* newParent, bool keepWorld) {
   }
   if (newParent && newParent->IsChildOf(child))
     throw std::invalid_argument("cannot parent '" + child.gameObject().name() + "' under its own descendant");
-  const Vec3 worldPos = child.position();
-  const Quat worldRot = child.rotation();
-  const Vec3 worldScale = child.lossyScale();
+  // The world pose only matters when it is kept; working it out walks every ancestor.
+  const Vec3 worldPos = keepWorld ? child.position() : Vec3{};
+  const Quat worldRot = keepWorld ? child.rotation() : Quat{};
+  const Vec3 worldScale = keepWorld ? child.lossyScale() : Vec3{};
   const bool was = child.gameObject().activeInHierarchy();
 
   Detach(child);
@@ -263,11 +326,14 @@ void Scene::DestroyImmediate(GameObject& obj) {
 
 void Scene::ReleaseDestroyed() {
   auto gone = [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; };
-  if (phaseDepth_ > 0) {
-    // The running behaviour may be among them: keep them until its phase ends.
+  if (holds_ > 0) {
+    // A running pass may point at them (the running behaviour itself, say): keep them until it ends.
     for (auto& o : objects_)
       if (o->destroyed_) graveyard_.push_back(o);
+    std::erase_if(objects_, gone);
+    return;
   }
+  DropGoneStarts();
   std::erase_if(objects_, gone);
 }
 
@@ -278,10 +344,23 @@ void Scene::CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const
 
 void Scene::DestroyNow(GameObject& obj) {
   if (obj.destroyed_) return;
+  const Hold hold(*this);  // a hook that destroys at once must not free the subtree under this walk
+  // The subtree in hierarchy order, each marked as it is reached: lookups skip them from here on.
   std::vector<GameObject*> subtree;
-  CollectSubtree(obj, subtree);
-  for (GameObject* g : subtree) g->destroyed_ = true;  // lookups skip them from here on
-  for (GameObject* g : subtree) {
+  WalkSubtree(obj, false, [&subtree](GameObject& g) {
+    g.destroyed_ = true;
+    subtree.push_back(&g);
+    for (const Transform* c : g.transform_.children()) Prefetch(c);  // visited soon after
+  });
+  ActivityChanged();
+  const std::size_t n = subtree.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    // Ahead, in the order each is needed: an object's list, the list's items, its components.
+    if (k + 8 < n) Prefetch(&subtree[k + 8]->components_);
+    if (k + 4 < n) Prefetch(subtree[k + 4]->components_.data());
+    if (k + 2 < n)
+      for (const auto& c : subtree[k + 2]->components_) Prefetch(c.get());
+    GameObject* g = subtree[k];
     // By index, never a copy: a hook may add a component (it goes too), and none leaves the list
     // before the object is freed, so each one stays alive while its hooks run.
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
@@ -303,6 +382,7 @@ void Scene::FlushDestroys() {
   for (int guard = 0; guard < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++guard) {
     auto comps = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
+    std::vector<std::shared_ptr<Component>> removed;
     for (auto& w : comps) {
       auto c = w.lock();
       if (!c || c->destroyApplied_ || !c->owner_) continue;
@@ -313,8 +393,15 @@ void Scene::FlushDestroys() {
       GameObject* owner = c->owner_;
       c->owner_ = nullptr;
       std::erase(owner->components_, c);
+      removed.push_back(std::move(c));
       behavioursDirty_ = true;
     }
+    if (holds_ > 0) {
+      removedKept_.insert(removedKept_.end(), removed.begin(), removed.end());
+    } else if (!removed.empty()) {
+      DropGoneStarts();
+    }
+    removed.clear();
     auto objs = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto& w : objs)
@@ -326,7 +413,7 @@ void Scene::FlushDestroys() {
   if (any) ReleaseDestroyed();
   CompactPhases();
   if (behavioursDirty_) {
-    std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+    DropGoneStarts();
     behavioursDirty_ = false;
   }
 }
@@ -334,22 +421,24 @@ void Scene::FlushDestroys() {
 // ---- frame phases --------------------------------------------------------------------------------
 
 void Scene::RunPendingStarts() {
+  const Hold hold(*this);
   // Objects made inside a Start get theirs in the same pass, before any update sees them.
   for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
     auto list = std::move(pendingStart_);
     pendingStart_.clear();
-    for (auto& w : list) {
-      auto c = w.lock();
-      if (!c || c->started_ || c->destroyApplied_) continue;
-      if (!c->awoken_ || !c->isActiveAndEnabled()) continue;  // re-queued when it becomes active
+    for (Component* c : list) {
+      if (c->started_ || c->destroyApplied_) continue;
+      // Re-queued when it becomes active.
+      if (!c->awoken_ || !c->enabled_ || !c->owner_ || !ActiveInHierarchyNow(*c->owner_)) continue;
       c->started_ = true;
-      Guard("Start", *c, [&c] { c->Start(); });
+      Guard("Start", *c, [c] { c->Start(); });
     }
   }
 }
 
 void Scene::JoinPhases(Component& c) {
   for (int phase = 0; phase < 3; ++phase) {
+    if (c.unusedPhases_ & (1u << phase)) continue;
     auto& list = phases_[static_cast<std::size_t>(phase)];
     c.phaseSlots_[phase] = static_cast<int>(list.size());
     list.push_back(&c);
@@ -387,6 +476,7 @@ void Scene::RunPhase(int phase, void (Component::*hook)(), const char* what) {
   const unsigned bit = 1u << phase;
   auto& list = phases_[static_cast<std::size_t>(phase)];
   ++phaseDepth_;
+  const Hold hold(*this);
   // Behaviours added during the phase wait for the next one, as they wait for their Start.
   for (std::size_t i = 0, n = list.size(); i < n; ++i) {
     Component* c = list[i];
@@ -396,7 +486,7 @@ void Scene::RunPhase(int phase, void (Component::*hook)(), const char* what) {
     // A behaviour destroyed inside its own hook has left every list already.
     if (list[i] == c && (c->unusedPhases_ & bit)) LeavePhase(*c, phase);
   }
-  if (--phaseDepth_ == 0) graveyard_.clear();
+  --phaseDepth_;
 }
 
 void Scene::RunFixedUpdate() { RunPhase(0, &Component::FixedUpdate, "FixedUpdate"); }
@@ -408,7 +498,7 @@ void Scene::RunLateUpdate() { RunPhase(2, &Component::LateUpdate, "LateUpdate");
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   GameObject* found = nullptr;
   WalkActive([&](GameObject& go) {
-    if (go.tag_ != tag) return false;
+    if (*go.tag_ != tag) return false;
     found = &go;
     return true;
   });
@@ -418,7 +508,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   WalkActive([&](GameObject& go) {
-    if (go.tag_ == tag) out.push_back(&go);
+    if (*go.tag_ == tag) out.push_back(&go);
     return false;
   });
   return out;
@@ -463,13 +553,15 @@ bool Scene::ApplyPendingLoad() {
   if (pendingLoad_ < 0) return false;
   const int index = pendingLoad_;
   pendingLoad_ = -1;
-  const std::vector<Transform*> roots = roots_;
-  for (Transform* r : roots)
-    if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
+  const auto roots = roots_;
+  {
+    const Hold hold(*this);  // a hook that destroys at once must not free a root still to come
+    for (Transform* r : roots)
+      if (!r->gameObject().surviveLoads_) DestroyNow(r->gameObject());
+  }
   ReleaseDestroyed();
   pendingDestroy_.clear();
   CompactPhases();
-  std::erase_if(pendingStart_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
 
   activeIndex_ = index;
   ++loadCount_;

@@ -89,7 +89,7 @@ class Scene {
   /// Sibling indices from the root down to the object: comparing two paths lexicographically
   /// gives hierarchy order (an ancestor first).
   std::vector<std::ptrdiff_t> HierarchyPath(const GameObject& g) const;
-  const std::vector<Transform*>& roots() const { return roots_; }
+  const PoolVector<Transform*>& roots() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
 
   // Scene loading by index. A load request takes effect at ApplyPendingLoad (next frame).
@@ -133,19 +133,41 @@ class Scene {
 
  private:
   struct BuildBatch {
-    std::vector<std::weak_ptr<Component>> awake;
+    std::vector<Component*> awake;
   };
+  // While any hold is up (a build, a phase, a start pass, a subtree walk), destroyed objects and
+  // removed components are kept, not freed: the lists those passes walk hold plain pointers.
+  // When the last hold ends, the start queue drops what was destroyed and the kept ones go.
+  class Hold {
+   public:
+    explicit Hold(Scene& s) : s_(s) { ++s_.holds_; }
+    ~Hold() { s_.EndHold(); }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Scene& s_;
+  };
+  void EndHold();
+  /// Drops queued starts of destroyed or removed components; runs before any of them is freed.
+  void DropGoneStarts();
 
   void BeginBuild();
   void EndBuild();
   /// Builds the template, places its root with `place`, then wakes the tree (also on an error).
   GameObject& Build(const Template& t, const std::function<void(GameObject&)>& place);
+  template <class F>
+  void WalkSubtree(GameObject& top, bool skipInactive, const F& visit);
   void ActivateSubtree(GameObject& obj);    // awake + enable where active
   void DeactivateSubtree(GameObject& obj);  // disable where it was enabled
   void Wake(Component& c);
   void EnableIfActive(Component& c);
   void DisableIfEnabled(Component& c);
   void DestroyNow(GameObject& obj);
+  /// activeInHierarchy, remembered for the last object asked until anything that may change it
+  /// happens: the components of one object wake one after another.
+  bool ActiveInHierarchyNow(const GameObject& obj);
+  void ActivityChanged() { ++activityVersion_; }
   void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const;
   void Detach(Transform& t);
   void AttachTo(Transform& t, Transform* parent);
@@ -166,8 +188,11 @@ class Scene {
 
   const Services services_;
   std::vector<std::shared_ptr<GameObject>> objects_;
-  std::vector<Transform*> roots_;
-  void HierarchyChanged() { hierarchyVersion_ = ++hierarchyCounter_; }
+  PoolVector<Transform*> roots_;
+  void HierarchyChanged() {
+    hierarchyVersion_ = ++hierarchyCounter_;
+    ActivityChanged();
+  }
 
   inline static std::uint64_t hierarchyCounter_ = 0;
   std::uint64_t hierarchyVersion_ = ++hierarchyCounter_;
@@ -175,12 +200,20 @@ class Scene {
   std::array<std::vector<Component*>, 3> phases_;  // fixed, update, late; creation order
   bool phasesDirty_ = false;
   int phaseDepth_ = 0;
-  std::vector<std::shared_ptr<GameObject>> graveyard_;  // destroyed at once inside a phase
-  std::vector<std::weak_ptr<Component>> pendingStart_;
+  int holds_ = 0;
+  std::vector<std::shared_ptr<GameObject>> graveyard_;  // destroyed while a hold is up
+  std::vector<std::shared_ptr<Component>> removedKept_;  // removed while a hold is up
+  // Plain pointers: nothing is freed while one of these could be among them (see Hold).
+  std::vector<Component*> pendingStart_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
   std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
   std::vector<BuildBatch> builds_;
-  std::vector<std::weak_ptr<Component>> spareAwake_;  // always empty; kept for its capacity
+  std::vector<Component*> spareAwake_;  // always empty; kept for its capacity
+  std::vector<Transform*> walk_;  // the pending nodes of a subtree walk; nested walks stack on top
+  std::uint64_t activityVersion_ = 0;
+  const GameObject* activeAsked_ = nullptr;
+  std::uint64_t activeAskedVersion_ = 0;
+  bool activeAnswer_ = false;
   std::map<int, SceneBuilder> builders_;
   int pendingLoad_ = -1;
   int activeIndex_ = -1;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/block_pool.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
@@ -86,7 +87,7 @@ class Transform {
   bool IsChildOf(const Transform& other) const;
   /// Direct children by name, inactive included; "a/b" walks down. nullptr when absent.
   Transform* Find(std::string_view path) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const PoolVector<Transform*>& children() const { return children_; }
 
  private:
   friend class GameObject;
@@ -105,7 +106,7 @@ class Transform {
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::uint64_t changeStamp_ = 0;
-  std::vector<Transform*> children_;
+  PoolVector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};

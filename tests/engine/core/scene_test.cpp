@@ -154,7 +154,8 @@ TEST_F(SceneTest, LookupsSeeActiveObjectsInHierarchyOrder) {
   GameObject& b = scene.CreateObject("b");
   GameObject& a1 = scene.CreateObject("a1", &a.transform());
   GameObject& hidden = scene.CreateObject("hidden");
-  for (GameObject* g : {&b, &a1, &hidden}) g->SetTag("Cell");
+  EXPECT_EQ(a.tag(), "Untagged");
+  for (GameObject* g : {&b, &a1, &hidden}) g->SetTag(std::string("Ce") + "ll");
   hidden.SetActive(false);
   auto tagged = scene.FindGameObjectsWithTag("Cell");
   ASSERT_EQ(tagged.size(), 2u);
@@ -266,6 +267,51 @@ TEST_F(SceneTest, PhasesRunOnlyBehavioursThatHaveCodeThere) {
   EXPECT_EQ(scene.phaseListSize(1), 0u);
 }
 
+namespace {
+// The same update hook declared every way a behaviour may declare it.
+struct ProtectedTicker : Component {
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+struct PrivateTicker : Component {
+  int updates = 0;
+
+ private:
+  void Update() override { ++updates; }
+};
+struct DerivedTicker : Ticker {};
+struct LateOnly : Component {
+  int lates = 0;
+  void LateUpdate() override { ++lates; }
+};
+}  // namespace
+
+TEST_F(SceneTest, PhaseListsHoldFromTheStartOnlyBehavioursThatMayHaveCodeThere) {
+  for (int i = 0; i < 3; ++i) scene.CreateObject("marker").AddComponent<Marker>();
+  GameObject& go = scene.CreateObject("tickers");
+  Ticker& pub = go.AddComponent<Ticker>();
+  ProtectedTicker& prot = go.AddComponent<ProtectedTicker>();
+  PrivateTicker& priv = go.AddComponent<PrivateTicker>();
+  DerivedTicker& derived = go.AddComponent<DerivedTicker>();
+  LateOnly& late = go.AddComponent<LateOnly>();
+  // Markers and hooks that are plainly the base's never join; an override the engine cannot see
+  // (a non-public one) joins, and runs.
+  const std::size_t expected[3] = {0, 4, 1};
+  for (int phase = 0; phase < 3; ++phase) EXPECT_EQ(scene.phaseListSize(phase), expected[phase]) << phase;
+  scene.RunPendingStarts();
+  for (int frame = 0; frame < 2; ++frame) {
+    scene.RunFixedUpdate();
+    scene.RunUpdate();
+    scene.RunLateUpdate();
+  }
+  scene.FlushDestroys();
+  for (int n : {pub.updates, prot.updates, priv.updates, derived.updates}) EXPECT_EQ(n, 2);
+  EXPECT_EQ(late.lates, 2);
+  for (int phase = 0; phase < 3; ++phase) EXPECT_EQ(scene.phaseListSize(phase), expected[phase]) << phase;
+}
+
 TEST_F(SceneTest, BehaviourDestroyedInsideAPhaseNeverRunsAgain) {
   scene.CreateObject("self").AddComponent<SelfDestroyer>();
   GameObject& victim = scene.CreateObject("victim");
@@ -285,6 +331,173 @@ TEST_F(SceneTest, BehaviourDestroyedInsideAPhaseNeverRunsAgain) {
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "victim.Update"), 1);
   EXPECT_EQ(scene.Find("self"), nullptr);
   EXPECT_EQ(scene.phaseListSize(1), 1u);  // the killer
+}
+
+namespace {
+// Switches its own object off from its Awake.
+struct OffInAwake : Recorder {
+  using Recorder::Recorder;
+  void Awake() override {
+    Recorder::Awake();
+    gameObject().SetActive(false);
+  }
+};
+}  // namespace
+
+TEST_F(SceneTest, AnObjectSwitchedOffWhileItsTreeWakesWakesNoFurther) {
+  Template t = [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("root");
+    root.AddComponent<OffInAwake>("first");
+    root.AddComponent<Recorder>("second");
+    s.CreateObject("child", &root.transform()).AddComponent<Recorder>("child");
+    return root;
+  };
+  GameObject& made = scene.Instantiate(t);
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.Awake"}));
+  trace.clear();
+  made.SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.OnEnable", "second.Awake", "second.OnEnable", "child.Awake",
+                                             "child.OnEnable"}));
+}
+
+// Switching a tree off and on, and destroying it at a load, reach its objects in hierarchy order and
+// pass over the subtree of an object switched off on its own.
+TEST_F(SceneTest, SubtreeHooksRunInHierarchyOrder) {
+  scene.RegisterScene(1, [](Scene&) {});
+  GameObject& p = scene.CreateObject("p");
+  GameObject& a = scene.CreateObject("a", &p.transform());
+  GameObject& a1 = scene.CreateObject("a1", &a.transform());
+  GameObject& off = scene.CreateObject("off", &a.transform());
+  GameObject& b = scene.CreateObject("b", &p.transform());
+  for (GameObject* g : {&p, &a, &a1, &off, &b}) g->AddComponent<Recorder>(g->name());
+  off.SetActive(false);
+  trace.clear();
+  p.SetActive(false);
+  p.SetActive(true);
+  scene.LoadScene(1);
+  scene.ApplyPendingLoad();
+  const std::vector<std::string> order{"p", "a", "a1", "b"};
+  std::vector<std::string> expected;
+  for (const char* hook : {"OnDisable", "OnEnable"})
+    for (const std::string& id : order) expected.push_back(id + "." + hook);
+  for (const std::string id : {"p", "a", "a1", "off", "b"}) {
+    if (id != "off") expected.push_back(id + ".OnDisable");
+    expected.push_back(id + ".OnDestroy");
+  }
+  EXPECT_EQ(trace, expected);
+  EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+// A handle outlives a whole scene of objects freed and made again in the same place: it stays gone
+// and never reads as one of the new objects.
+TEST_F(SceneTest, HandlesToAReloadedSceneStayGone) {
+  scene.RegisterScene(1, [](Scene& s) {
+    for (int i = 0; i < 200; ++i) {
+      GameObject& g = s.CreateObject("cell");
+      g.AddComponent<Marker>();
+      s.CreateObject("part", &g.transform()).AddComponent<Ticker>();
+    }
+  });
+  scene.LoadScene(1);
+  scene.ApplyPendingLoad();
+  std::vector<Ref<GameObject>> objects;
+  std::vector<Ref<Ticker>> tickers;
+  for (GameObject* g : scene.AllObjects()) {
+    objects.push_back(g->ref());
+    if (Ticker* t = g->GetComponent<Ticker>()) tickers.push_back(t->ref<Ticker>());
+  }
+  for (int load = 0; load < 2; ++load) {
+    scene.LoadScene(1);
+    scene.ApplyPendingLoad();
+  }
+  for (const auto& r : objects) EXPECT_FALSE(r);
+  for (const auto& r : tickers) EXPECT_EQ(r.Get(), nullptr);
+  const auto now = scene.AllObjects();
+  ASSERT_EQ(now.size(), 400u);
+  for (const auto& r : objects) EXPECT_EQ(std::count(now.begin(), now.end(), r.Raw()), 0);
+}
+
+namespace {
+// Destroys its target at once from the hook named by `when`.
+struct Destroyer : Recorder {
+  Ref<GameObject> target;
+  std::string when;
+  Destroyer(std::string id, std::string w) : Recorder(std::move(id)), when(std::move(w)) {}
+  void Hit() {
+    if (GameObject* t = target.Get()) scene().DestroyImmediate(*t);
+  }
+  void Awake() override {
+    Recorder::Awake();
+    if (when == "Awake") Hit();
+  }
+  void Start() override {
+    Recorder::Start();
+    if (when == "Start") Hit();
+  }
+};
+}  // namespace
+
+// What a waking build or a start pass still has in hand is kept until the pass ends, then dropped:
+// a behaviour destroyed at once, or removed, before its turn never gets that turn.
+TEST_F(SceneTest, BehavioursGoneBeforeTheirTurnNeverGetIt) {
+  // Destroyed from an Awake of the same build, before its own Awake.
+  Template t = [](Scene& s) -> GameObject& {
+    GameObject& root = s.CreateObject("root");
+    Destroyer& d = root.AddComponent<Destroyer>("killer", "Awake");
+    GameObject& victim = s.CreateObject("victim", &root.transform());
+    victim.AddComponent<Recorder>("victim");
+    d.target = victim.ref();
+    return root;
+  };
+  scene.Instantiate(t);
+  // Destroyed from a Start of the same pass, before its own Start.
+  GameObject& k = scene.CreateObject("k");
+  GameObject& v = scene.CreateObject("v");
+  k.AddComponent<Destroyer>("k", "Start").target = v.ref();
+  v.AddComponent<Recorder>("v");
+  // Removed in the frame it was added.
+  GameObject& host = scene.CreateObject("host");
+  scene.Destroy(host.AddComponent<Recorder>("removed"));
+  scene.FlushDestroys();
+  scene.RunPendingStarts();
+  scene.RunPendingStarts();
+  for (const char* never : {"victim.Awake", "victim.OnDestroy", "v.Start", "removed.Start"})
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), never), 0) << never;
+  for (const char* once : {"killer.Start", "k.Start", "v.OnDestroy", "removed.OnDestroy"})
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), once), 1) << once;
+  EXPECT_EQ(scene.Find("victim"), nullptr);
+  EXPECT_EQ(scene.Find("v"), nullptr);
+  EXPECT_EQ(host.GetComponent<Recorder>(), nullptr);
+}
+
+namespace {
+// Destroys its target at once when it goes itself.
+struct TakesAlong : Recorder {
+  Ref<GameObject> target;
+  using Recorder::Recorder;
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    if (GameObject* t = target.Get()) scene().DestroyImmediate(*t);
+  }
+};
+}  // namespace
+
+// A destroy hook that destroys at once, during a load, takes its target along without freeing what
+// the load still has to go through: a later root, the rest of its own tree.
+TEST_F(SceneTest, DestroyHookThatDestroysAtOnceDuringALoad) {
+  scene.RegisterScene(1, [](Scene&) {});
+  GameObject& p = scene.CreateObject("p");
+  GameObject& later = scene.CreateObject("later");
+  GameObject& child = scene.CreateObject("child", &p.transform());
+  p.AddComponent<TakesAlong>("p").target = later.ref();
+  child.AddComponent<TakesAlong>("child").target = p.ref();
+  later.AddComponent<Recorder>("later");
+  trace.clear();
+  scene.LoadScene(1);
+  scene.ApplyPendingLoad();
+  EXPECT_EQ(trace, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "later.OnDisable", "later.OnDestroy",
+                                             "child.OnDisable", "child.OnDestroy"}));
+  EXPECT_EQ(scene.objectCount(), 0u);
 }
 
 TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
