@@ -104,7 +104,7 @@ std::vector<Canvas*> RootCanvases(const Scene& scene) {
   std::vector<Canvas*> out;
   std::vector<const Transform*> stack;
   // The children of `parent` that lead somewhere, pushed so that the first in order comes off first.
-  const auto push = [&](const Transform* parent, const std::vector<Transform*>& family) {
+  const auto push = [&](const Transform* parent, const PoolVector<Transform*>& family) {
     const auto lo = std::lower_bound(links.begin(), links.end(), Link{parent, nullptr}, std::less<>{});
     auto hi = lo;
     while (hi != links.end() && hi->first == parent) ++hi;
