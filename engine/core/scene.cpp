@@ -524,16 +524,6 @@ GameObject* Scene::Find(std::string_view name) const {
   return found;
 }
 
-std::vector<std::ptrdiff_t> Scene::HierarchyPath(const GameObject& g) const {
-  std::vector<std::ptrdiff_t> out;
-  for (const Transform* t = &g.transform(); t; t = t->parent()) {
-    const auto& list = t->parent() ? t->parent()->children() : roots_;
-    out.push_back(std::find(list.begin(), list.end(), t) - list.begin());
-  }
-  std::reverse(out.begin(), out.end());
-  return out;
-}
-
 std::vector<GameObject*> Scene::AllObjects() const {
   std::vector<GameObject*> out;
   for (Transform* r : roots_) CollectSubtree(r->gameObject(), out);

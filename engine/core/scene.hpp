@@ -86,9 +86,6 @@ class Scene {
   /// space); never repeats within the process, across scenes. Lets hierarchy-ordered caches
   /// see that they are stale.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
-  /// Sibling indices from the root down to the object: comparing two paths lexicographically
-  /// gives hierarchy order (an ancestor first).
-  std::vector<std::ptrdiff_t> HierarchyPath(const GameObject& g) const;
   const PoolVector<Transform*>& roots() const { return roots_; }
   std::size_t objectCount() const { return objects_.size(); }
 

@@ -13,18 +13,16 @@ namespace {
 
 class RootCanvasesTest : public UiTest {
  protected:
-  // What the order means, said the slow way: outermost canvases by sorting order, then by their
-  // paths of sibling indices.
+  // What the order means, said the slow way: outermost canvases by sorting order, ties in the
+  // scene's depth-first order (AllObjects' order, kept by the stable sort).
   std::vector<Canvas*> Expected() {
     std::vector<Canvas*> roots;
     for (GameObject* go : scene.AllObjects()) {
       auto* c = go->GetComponent<Canvas>();
       if (c && c->isActiveAndEnabled() && RootCanvasOf(*go) == c) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [&](Canvas* a, Canvas* b) {
-      if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
-      return scene.HierarchyPath(a->gameObject()) < scene.HierarchyPath(b->gameObject());
-    });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return roots;
   }
 
