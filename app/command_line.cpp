@@ -5,6 +5,7 @@
 
 #include "engine/core/utf8.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "game/daily/day_offset.hpp"
 
 namespace app {
 namespace {
@@ -39,7 +40,9 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
   auto* dataDirOpt =
       cli.add_option("--data-dir", c.dataDir, "The folder for saved progress (default: the per-user data folder)");
   cli.add_option("--pref", prefs, "Preset a saved value before start: KEY=VALUE (repeatable; digits store an integer)");
-  cli.add_option("--date", date, "Fix the local clock: YYYY-MM-DDTHH:MM:SS");
+  cli.add_option("--date", date,
+                 "Start the local clock at YYYY-MM-DDTHH:MM:SS (years 0001 to 9999); it then runs on, with game "
+                 "time headless and real time in a window");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random generator");
   cli.add_option("--screenshot", c.screenshot, "Render the started level to this PNG and quit");
   cli.add_option("--width", c.width, "Window width in pixels")->check(CLI::Range(64, 8192));
@@ -70,8 +73,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
   }
   if (!date.empty()) {
     c.date = engine::ParseLocalDateTime(date);
-    if (!c.date) {
-      return Refuse("--date expects YYYY-MM-DDTHH:MM:SS, got '" + engine::Excerpt(date) + "'", exitCode);
+    // The daily date starts inside the years the played-days file keeps.
+    if (!c.date || !game::IsDailyYear(c.date->year)) {
+      return Refuse("--date expects YYYY-MM-DDTHH:MM:SS in the years 0001 to 9999, got '" + engine::Excerpt(date) + "'",
+                    exitCode);
     }
   }
   if (*seedOpt) c.seed = seed;

@@ -30,11 +30,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const CommandLine& o) {
   for (const auto& dir : o.assetDirs) r.extraResourceRoots.emplace_back(dir);
   r.audioDevice = !o.headless && !o.mute && o.screenshot.empty();
   r.seed = o.seed;
-  if (o.date) {
-    auto clock = std::make_unique<engine::FixedLocalClock>();
-    clock->Set(*o.date);
-    r.clock = std::move(clock);
-  }
+  if (o.date) r.clock = std::make_unique<engine::RunningLocalClock>(*o.date);
   return r;
 }
 
@@ -57,6 +53,16 @@ GameSession::GameSession(const CommandLine& options)
         if (level == engine::LogLevel::Warning) record_.warnings.emplace_back(line);
       }) {
   runtime_ = std::make_unique<engine::Runtime>(MakeRuntimeOptions(options));
+  if (auto* clock = dynamic_cast<engine::RunningLocalClock*>(&runtime_->clock())) {
+    // A set date runs on as the game does: with game time when frames are scripted, with real
+    // time in a window.
+    const engine::Time& time = runtime_->time();
+    if (options.headless || !options.screenshot.empty()) {
+      clock->Follow([&time] { return time.time(); });
+    } else {
+      clock->Follow([&time] { return time.realtimeSinceStartup(); });
+    }
+  }
   for (const auto& dir : options.levelDirs) runtime_->resources().AddFolderFront("LevelJsons", dir);
   for (const auto& dir : options.configDirs) runtime_->resources().AddFolderFront("config", dir);
   for (const auto& [key, value] : options.prefs) PresetPref(runtime_->prefs(), key, value);

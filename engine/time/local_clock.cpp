@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,7 +17,9 @@ constexpr std::int64_t kSecondsPerDay = 86400;
 // Far beyond any calendar use, and small enough that no sum below can overflow.
 constexpr double kMaxAdvanceSeconds = 1e15;
 
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) { return a - FloorDiv(a, b) * b; }
 
 // Days since 1970-01-01 (H. Hinnant's days_from_civil); linear in the day, the month is normalised first.
@@ -100,17 +103,18 @@ LocalDateTime AddSeconds(LocalDateTime t, std::int64_t seconds) {
   return FromSeconds(base + seconds);
 }
 
-std::int64_t SecondsBetween(const LocalDateTime& from, const LocalDateTime& to) { return ToSeconds(to) - ToSeconds(from); }
+std::int64_t SecondsBetween(const LocalDateTime& from, const LocalDateTime& to) {
+  return ToSeconds(to) - ToSeconds(from);
+}
 
 std::optional<LocalDateTime> ParseLocalDateTime(std::string_view text) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-      text[16] != ':') {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') {
     return std::nullopt;
   }
   LocalDateTime t;
   if (!ParseDigits(text, 0, 4, t.year) || !ParseDigits(text, 5, 2, t.month) || !ParseDigits(text, 8, 2, t.day) ||
-      !ParseDigits(text, 11, 2, t.hour) || !ParseDigits(text, 14, 2, t.minute) ||
-      !ParseDigits(text, 17, 2, t.second) || !IsValidDateTime(t)) {
+      !ParseDigits(text, 11, 2, t.hour) || !ParseDigits(text, 14, 2, t.minute) || !ParseDigits(text, 17, 2, t.second) ||
+      !IsValidDateTime(t)) {
     return std::nullopt;
   }
   return t;
@@ -130,8 +134,8 @@ LocalDateTime SystemLocalClock::Now() const {
   std::tm local{};
   if (localtime_r(&now, &local) == nullptr) throw std::runtime_error("local time is not available");
   // A leap second reads as the last ordinary second of its minute.
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-          local.tm_sec > 59 ? 59 : local.tm_sec};
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec > 59 ? 59 : local.tm_sec};
 }
 
 FixedLocalClock::FixedLocalClock(LocalDateTime start) : now_(start) {}
@@ -152,6 +156,31 @@ void FixedLocalClock::AdvanceSeconds(double seconds) {
   const double whole = std::floor(sum + 1e-9);
   fraction_ = std::max(0.0, sum - whole);
   now_ = AddSeconds(now_, static_cast<std::int64_t>(whole));
+}
+
+RunningLocalClock::RunningLocalClock(LocalDateTime start) : start_(start) {}
+
+double RunningLocalClock::Reading() const { return elapsed_ ? elapsed_() : 0.0; }
+
+LocalDateTime RunningLocalClock::Now() const {
+  const double seconds = Reading() - base_;
+  if (!std::isfinite(seconds) || std::fabs(seconds) > kMaxAdvanceSeconds) {
+    throw std::out_of_range("the clock has run " + std::to_string(seconds) + " s from its start");
+  }
+  // Game time sums float frame steps, each a hair short of its nominal length: hours of them fall
+  // short of the whole second by less than a millisecond.
+  return AddSeconds(start_, static_cast<std::int64_t>(std::floor(seconds + 1e-3)));
+}
+
+void RunningLocalClock::Follow(Elapsed elapsed) {
+  start_ = Now();
+  elapsed_ = std::move(elapsed);
+  base_ = Reading();
+}
+
+void RunningLocalClock::Set(const LocalDateTime& t) {
+  start_ = t;
+  base_ = Reading();
 }
 
 }  // namespace engine

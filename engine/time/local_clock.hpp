@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,27 @@ class FixedLocalClock final : public LocalClock {
  private:
   LocalDateTime now_;
   double fraction_ = 0.0;  // of the current second, in [0, 1)
+};
+
+/// A clock set to start at a given time that then runs on with an elapsed-seconds source (game
+/// time in scripted play, real time in a window); without a source it stands still.
+class RunningLocalClock final : public LocalClock {
+ public:
+  using Elapsed = std::function<double()>;
+  explicit RunningLocalClock(LocalDateTime start = {});
+  /// Now() is start + whole seconds elapsed since the last Set or Follow. Throws
+  /// std::out_of_range past the years an int holds.
+  LocalDateTime Now() const override;
+  /// Runs on with `elapsed` from here: the time shown now does not jump.
+  void Follow(Elapsed elapsed);
+  /// Jumps to `t`, then runs on from it.
+  void Set(const LocalDateTime& t);
+
+ private:
+  double Reading() const;
+  LocalDateTime start_;
+  Elapsed elapsed_;
+  double base_ = 0;  // the source's reading at the start
 };
 
 }  // namespace engine

@@ -50,16 +50,28 @@ void CalendarSystem::ShowMonthName() {
   if (YearName) YearName->SetText(std::to_string(CurrentDay.year));
 }
 
-bool CalendarSystem::ShowingCurrentMonth() const {
-  const engine::LocalDateTime today = Now();
-  return CurrentDay.year == today.year && CurrentDay.month == today.month;
+bool CalendarSystem::ShowingMonthOf(const engine::LocalDateTime& day) const {
+  return CurrentDay.year == day.year && CurrentDay.month == day.month;
+}
+
+void CalendarSystem::Update() {
+  if (!drawnToday_) return;  // not drawn yet
+  const engine::LocalDateTime now = Now();
+  if (SameDay(now, *drawnToday_)) return;
+  // The view that showed today's month follows today into the next one.
+  if (ShowingMonthOf(*drawnToday_)) CurrentDay = now;
+  ResetSlots();
+  ShowMonthName();
+  CelendarSetter();
+  if (TodayButtonObject) TodayButtonObject->SetActive(!ShowingMonthOf(now));
 }
 
 void CalendarSystem::CelendarSetter() {
   engine::Transform& layer = Slots();
   const MonthLayout month = LayOutMonth(CurrentDay.year, CurrentDay.month);
   const engine::LocalDateTime today = Now();
-  const bool currentMonth = ShowingCurrentMonth();
+  drawnToday_ = today;
+  const bool currentMonth = ShowingMonthOf(today);
   CheckDateSave();
   for (int d = 1; d <= month.days; ++d) {
     engine::Transform& slot = layer.GetChild(month.SlotOf(d));
@@ -73,18 +85,20 @@ void CalendarSystem::CelendarSetter() {
 }
 
 void CalendarSystem::CheckDateSave() {
+  const PlayedDaysFile file(services().data);
+  // The file changes only with a win: paging reads it again only when its stamp moved.
+  const std::optional<PlayedDaysFile::Stamp> stamp = file.CurrentStamp();
+  if (read_ && stamp == readStamp_) return;
+  read_ = true;
+  readStamp_ = stamp;
   PlayedDatesSaveList.clear();
   DailySave save;
   try {
-    save = PlayedDaysFile(services().data).Load();
+    save = file.Load();
   } catch (const std::exception& e) {
     // Shown as no played day; the file stays as it is (the next win keeps it aside).
-    const std::string fault = e.what();
-    if (fault != reportedFault_) {
-      reportedFault_ = fault;
-      engine::LogError("the calendar shows no played day: " +
-                       services().data.PathOf(PlayedDaysFile::kFileName).string() + ": " + fault);
-    }
+    engine::LogError("the calendar shows no played day: " + services().data.PathOf(PlayedDaysFile::kFileName).string() +
+                     ": " + e.what());
     return;
   }
   for (std::size_t i = 0; i < save.size(); ++i)
@@ -109,7 +123,7 @@ void CalendarSystem::MoveMonth(int months) {
   ResetSlots();
   ShowMonthName();
   CelendarSetter();
-  if (TodayButtonObject) TodayButtonObject->SetActive(!ShowingCurrentMonth());
+  if (TodayButtonObject) TodayButtonObject->SetActive(!ShowingMonthOf(Now()));
 }
 
 void CalendarSystem::RightButton() { MoveMonth(1); }

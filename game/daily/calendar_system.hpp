@@ -11,6 +11,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/time/local_clock.hpp"
+#include "game/daily/played_days_file.hpp"
 
 namespace engine::ui {
 class Text;
@@ -42,8 +43,9 @@ class CalendarSystem : public engine::Component {
   void TodayButton();
   /// Draws the month of CurrentDay into the slots.
   void CelendarSetter();
-  /// Rebuilds PlayedDatesSaveList from the played-days file. A broken file gives no played day
-  /// and one error line (per broken content) naming the file and the fault; it is left as it is.
+  /// Rebuilds PlayedDatesSaveList from the played-days file when the file has changed since it
+  /// was last read (or was never read). A broken file gives no played day and one error line
+  /// naming the file and the fault; it is left as it is.
   void CheckDateSave();
   bool CheckDateForPlayedData(const std::string& date) const;
 
@@ -58,16 +60,20 @@ class CalendarSystem : public engine::Component {
 
  protected:
   void Start() override;
+  /// At the change of day: today's marker, the past days and the displayed month move on.
+  void Update() override;
 
  private:
   void MoveMonth(int months);
   void ResetSlots();
   void ShowMonthName();
-  bool ShowingCurrentMonth() const;
+  bool ShowingMonthOf(const engine::LocalDateTime& day) const;
   engine::LocalDateTime Now() const;
   engine::Transform& Slots() const;
 
-  std::string reportedFault_;
+  std::optional<engine::LocalDateTime> drawnToday_;  // the today of the last drawing
+  bool read_ = false;
+  std::optional<PlayedDaysFile::Stamp> readStamp_;  // the file's stamp at the last read
 };
 
 }  // namespace game

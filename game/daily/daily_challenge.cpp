@@ -4,14 +4,15 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
-#include "engine/core/services.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/services.hpp"
 #include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/daily/daily_date.hpp"
+#include "game/daily/day_offset.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -56,6 +57,7 @@ bool DailyChallenge::Taken() const {
 
 void DailyChallenge::ShowDate() {
   const engine::LocalDateTime date = DailyDate();
+  shownDate_ = date;
   SetText(TodayName, WeekdayName(engine::DayOfWeek(date)));
   SetText(MonthName, MonthNames.at(static_cast<std::size_t>(date.month - 1)));
   SetText(TodayInt, std::to_string(date.day));
@@ -78,7 +80,7 @@ void DailyChallenge::Start() {
   }
   engine::PrefStore& prefs = PrefsOf(*this);
   M_Level& level = Level();
-  Day = prefs.GetInt("Day");
+  Day = ReadDayOffset(prefs, ClockOf(*this).Now());
   ShowDate();
   const int n = DailyCount();
   if (n == 0) {
@@ -92,18 +94,27 @@ void DailyChallenge::Start() {
     prefs.SetInt("DailyDifference", *FirstDailyDifference(DailyDate().day, n));
   }
   DifferenceDay = prefs.GetInt("DailyDifference");
-  if (n > 0 && !level.state().DailyLevelStarted) {
-    if (Taken()) {
-      Show(CloseImage, true);
-      SetPlayButtonColor({kTakenGrey, kTakenGrey, kTakenGrey, 1});
-    } else {
-      Show(NotImage, true);
-    }
-  }
+  ShowOfferLook();
   if (level.state().LevelNumber == level.setup().levelLoopInfo.ToGoMainMenuLevelNumber) PopUpAnim(true);
 }
 
-void DailyChallenge::Update() { SetText(Counter, CountdownToMidnight(ClockOf(*this).Now())); }
+void DailyChallenge::ShowOfferLook() {
+  if (DailyCount() == 0 || Level().state().DailyLevelStarted) return;
+  const bool taken = Taken();
+  Show(CloseImage, taken);
+  Show(NotImage, !taken);
+  SetPlayButtonColor(taken ? engine::Color{kTakenGrey, kTakenGrey, kTakenGrey, 1} : engine::Color::White());
+}
+
+void DailyChallenge::Update() {
+  const engine::LocalDateTime now = ClockOf(*this).Now();
+  SetText(Counter, CountdownToMidnight(now));
+  // At the change of day the panel shows the new day's date and offer.
+  if (shownDate_ && !SameDay(DailyDate(), *shownDate_)) {
+    ShowDate();
+    ShowOfferLook();
+  }
+}
 
 void DailyChallenge::OnDestroy() { I.Withdraw(*this); }
 
@@ -121,10 +132,15 @@ void DailyChallenge::DCPlayButton() {
 
 void DailyChallenge::unlockNextLevel() {
   if (!Shown(CloseImage)) return;
+  const std::optional<int> next = NextDayOffset(ClockOf(*this).Now(), Day);
+  if (!next) {
+    engine::LogWarning("the daily date cannot move on past " + IsoDate(DailyDate()) + ": the offer stays taken");
+    return;
+  }
   Show(CloseImage, false);
   Show(NotImage, true);  // the open look, as a new day's offer shows it
   SetPlayButtonColor(engine::Color::White());
-  Day += 1;
+  Day = *next;
   ShowDate();
   engine::PrefStore& prefs = PrefsOf(*this);
   prefs.SetInt("DailyLevelNumber", kNoDailyLevel);
@@ -144,8 +160,8 @@ void DailyChallenge::ShowBackdrop(bool on) {
 }
 
 void DailyChallenge::PopUpAnim(bool active) {
-  if (Shown(CloseImage)) return;
   if (active) {
+    if (Shown(CloseImage)) return;
     ShowBackdrop(true);
     if (Panel && TargetCenter) {
       engine::TweenManager& tweens = engine::Tweens(*this);

@@ -63,7 +63,8 @@ class DailyChallenge : public engine::Component {
   void DCPlayButton();
   void unlockNextLevel();
   void PopUpAnim(bool active);
-  /// Appends the daily date to the played-days file (a broken file is moved aside first).
+  /// Appends the daily date to the played-days file (a broken file is moved aside first); a date
+  /// outside the daily years is not recorded.
   void JsonPlayedDaySave();
   /// The played-days file's record; throws BrokenPlayedDaysFile.
   DailySave Json_Load() const;
@@ -85,12 +86,16 @@ class DailyChallenge : public engine::Component {
  private:
   M_Level& Level() const;
   void ShowDate();
+  /// The open or the taken look, as today's offer stands (neither while the daily level plays).
+  void ShowOfferLook();
   void SetPlayButtonColor(const engine::Color& c);
   void ShowBackdrop(bool on);
   /// The closing half of the pop-up: the panel glides back to TargetRight.
   void Park();
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
   static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+
+  std::optional<engine::LocalDateTime> shownDate_;  // the daily date the panel shows
 };
 
 }  // namespace game

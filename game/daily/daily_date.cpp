@@ -36,6 +36,10 @@ std::string DateKey(int day, int month, int year) {
   return std::to_string(day) + ":" + std::to_string(month) + ":" + std::to_string(year);
 }
 
+bool SameDay(const engine::LocalDateTime& a, const engine::LocalDateTime& b) {
+  return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 std::string IsoDate(const engine::LocalDateTime& date) {
   char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);

@@ -26,6 +26,9 @@ std::string CountdownToMidnight(const engine::LocalDateTime& now);
 /// The calendar's key of a played date: day, month and year without leading zeros ("5:3:2024").
 std::string DateKey(int day, int month, int year);
 
+/// Whether the two fall on one calendar day.
+bool SameDay(const engine::LocalDateTime& a, const engine::LocalDateTime& b);
+
 /// "YYYY-MM-DD".
 std::string IsoDate(const engine::LocalDateTime& date);
 

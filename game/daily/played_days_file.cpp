@@ -1,21 +1,20 @@
-// The played-days file: reading it strictly, appending a date, keeping a broken file aside.
+// The played-days file: reading it, appending a date, keeping a broken file aside.
 #include "game/daily/played_days_file.hpp"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
+#include "game/daily/daily_date.hpp"
+#include "game/daily/day_offset.hpp"
 
 namespace game {
 namespace {
-
-bool IsPlayedDate(int day, int month, int year) {
-  return year >= 1 && year <= 9999 && engine::IsValidDateTime({year, month, day, 0, 0, 0});
-}
 
 [[noreturn]] void Broken(const std::string& why) {
   throw BrokenPlayedDaysFile(std::string(PlayedDaysFile::kFileName) + ": " + why);
@@ -29,7 +28,7 @@ void DailySave::Add(const engine::LocalDateTime& date) {
   PlayedYear.push_back(date.year);
 }
 
-DailySave PlayedDaysFile::Parse(std::string_view text) {
+PlayedDaysFile::Content PlayedDaysFile::Parse(std::string_view text) {
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded()) Broken("not JSON");
   if (!j.is_object()) Broken("not a JSON object");
@@ -38,40 +37,74 @@ DailySave PlayedDaysFile::Parse(std::string_view text) {
     if (it == j.end()) Broken(std::string("member \"") + member + "\" is missing");
     if (!it->is_array()) Broken(std::string("member \"") + member + "\" is not a list");
   }
-  DailySave save;
+  Content content;
   try {
-    save = engine::ReadRecord<DailySave>(j, kFileName);
+    content.save = engine::ReadRecord<DailySave>(j, kFileName);
   } catch (const engine::JsonRecordError& e) {
     throw BrokenPlayedDaysFile(e.what());
   }
-  if (save.PlayedMonth.size() != save.size() || save.PlayedYear.size() != save.size())
-    Broken("the three lists differ in length");
-  for (std::size_t i = 0; i < save.size(); ++i) {
-    if (!IsPlayedDate(save.PlayedDay[i], save.PlayedMonth[i], save.PlayedYear[i]))
-      Broken("entry " + std::to_string(i) + " is not a date");
+  DailySave& save = content.save;
+  const std::size_t days = save.PlayedDay.size(), months = save.PlayedMonth.size(), years = save.PlayedYear.size();
+  if (days != months || days != years) {
+    const std::size_t common = std::min({days, months, years});
+    content.unequalLists = "the lists differ in length (PlayedDay " + std::to_string(days) + ", PlayedMonth " +
+                           std::to_string(months) + ", PlayedYear " + std::to_string(years) + "); the first " +
+                           std::to_string(common) + " dates are read";
+    save.PlayedDay.resize(common);
+    save.PlayedMonth.resize(common);
+    save.PlayedYear.resize(common);
   }
-  return save;
+  return content;
 }
 
 bool PlayedDaysFile::Exists() const { return folder_.Exists(kFileName); }
 
-DailySave PlayedDaysFile::Load() const {
+PlayedDaysFile::Content PlayedDaysFile::Read() const {
   const std::optional<std::string> text = folder_.Read(kFileName);
   if (!text) return {};
   return Parse(*text);
 }
 
-void PlayedDaysFile::Append(const engine::LocalDateTime& date) const {
-  DailySave save;
+DailySave PlayedDaysFile::Load() const {
+  Content content = Read();
+  if (!content.unequalLists.empty())
+    engine::LogWarning(folder_.PathOf(kFileName).string() + ": " + content.unequalLists);
+  return std::move(content.save);
+}
+
+bool PlayedDaysFile::Append(const engine::LocalDateTime& date) const {
+  if (!IsDailyYear(date.year)) {
+    // The file keeps only dates its reader takes; the dates already in it stay as they are.
+    engine::LogError("the daily date " + IsoDate(date) + " lies outside the years " + std::to_string(kFirstDailyYear) +
+                     " to " + std::to_string(kLastDailyYear) + "; it is not recorded in " + std::string(kFileName));
+    return false;
+  }
+  Content content;
   try {
-    save = Load();
+    content = Read();
   } catch (const BrokenPlayedDaysFile& e) {
     const std::string kept = folder_.KeepAside(kFileName);
     engine::LogError(std::string(e.what()) + "; it is kept as " + kept + " and a new one is started");
-    save = {};
   }
-  save.Add(date);
-  folder_.WriteAtomic(kFileName, engine::WriteRecord(save));
+  if (!content.unequalLists.empty()) {
+    const std::string kept = folder_.KeepAside(kFileName);
+    engine::LogWarning(std::string(kFileName) + ": " + content.unequalLists + "; the file is kept as " + kept +
+                       " and those dates are written with the new one");
+  }
+  content.save.Add(date);
+  folder_.WriteAtomic(kFileName, engine::WriteRecord(content.save));
+  return true;
+}
+
+std::optional<PlayedDaysFile::Stamp> PlayedDaysFile::CurrentStamp() const {
+  const std::filesystem::path path = folder_.PathOf(kFileName);
+  std::error_code error;
+  Stamp stamp;
+  stamp.written = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  stamp.size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return stamp;
 }
 
 engine::LocalDateTime DailyDate(const engine::LocalDateTime& now, int dayOffset) {
@@ -80,7 +113,8 @@ engine::LocalDateTime DailyDate(const engine::LocalDateTime& now, int dayOffset)
 
 void SaveDailyDateAsPlayed(const engine::DataFolder& folder, const engine::LocalClock& clock,
                            const engine::PrefStore& prefs) {
-  PlayedDaysFile(folder).Append(DailyDate(clock.Now(), prefs.GetInt("Day")));
+  const engine::LocalDateTime now = clock.Now();
+  PlayedDaysFile(folder).Append(DailyDate(now, ReadDayOffset(prefs, now)));
 }
 
 }  // namespace game

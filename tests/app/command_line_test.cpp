@@ -27,6 +27,7 @@ TEST(CommandLineTest, NamesThatWouldMeanSomethingElseAreRefused) {
       {"--level-dir", "/tmp", "--level", "/tmp/Secret"},
       {"--pref", "=3"},
       {"--date", "tomorrow"},
+      {"--date", "0000-01-01T00:00:00"},  // before the years a played day may be recorded in
   };
   for (const auto& args : refused) {
     SCOPED_TRACE(args.back());
@@ -35,11 +36,14 @@ TEST(CommandLineTest, NamesThatWouldMeanSomethingElseAreRefused) {
     EXPECT_EQ(exitCode, 2);
   }
   int exitCode = 1;
-  const auto fine = Parse({"--data-dir", "/tmp/d", "--level", "sub/Level1", "--pref", "LevelNumber=3"}, exitCode);
+  const auto fine = Parse(
+      {"--data-dir", "/tmp/d", "--level", "sub/Level1", "--pref", "LevelNumber=3", "--date", "9999-12-31T23:59:59"},
+      exitCode);
   ASSERT_TRUE(fine.has_value());
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(fine->dataDir, "/tmp/d");
   EXPECT_EQ(fine->level, "sub/Level1");
+  EXPECT_EQ(fine->date, engine::ParseLocalDateTime("9999-12-31T23:59:59"));
 }
 
 }  // namespace

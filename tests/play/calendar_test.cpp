@@ -1,4 +1,5 @@
-// The calendar played through: the month's slots, paging, past days, the today control, played days, a broken file.
+// The calendar played through: the month's slots, paging, past days, the today control, played days,
+// odd and broken files, and reading the file once a change.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,10 +74,10 @@ TEST(Calendar, PastDaysAndTodayFollowTheDisplayedMonth) {
     bool todayButton;
   } steps[] = {
       {nullptr, "December", 2026, 24, Days(1, 23), false},
-      {"CalendarLeftButton", "November", 2026, nullptr, Days(1, 30), true},   // every day of an earlier month
-      {"CalendarRightButton", "December", 2026, 24, Days(1, 23), false},      // back: the control hides
-      {"CalendarRightButton", "January", 2027, nullptr, {}, true},            // no day of a later month
-      {"TodayButtonObject", "December", 2026, 24, Days(1, 23), true},         // today leaves it shown
+      {"CalendarLeftButton", "November", 2026, nullptr, Days(1, 30), true},  // every day of an earlier month
+      {"CalendarRightButton", "December", 2026, 24, Days(1, 23), false},     // back: the control hides
+      {"CalendarRightButton", "January", 2027, nullptr, {}, true},           // no day of a later month
+      {"TodayButtonObject", "December", 2026, 24, Days(1, 23), true},        // today leaves it shown
   };
   for (const auto& step : steps) {
     if (step.button) h.Run(std::string("click ") + step.button);
@@ -115,7 +116,6 @@ TEST(Calendar, ABrokenPlayedDaysFileShowsNoPlayedDayAndIsKeptAsItIs) {
   } cases[] = {
       {"not JSON", R"({"PlayedDay":[3,)", "not JSON"},
       {"a member missing", R"({"PlayedDay":[3],"PlayedMonth":[3]})", "\"PlayedYear\" is missing"},
-      {"lists of unequal length", R"({"PlayedDay":[3,4],"PlayedMonth":[3],"PlayedYear":[2024]})", "differ in length"},
   };
   for (const auto& c : cases) {
     testsupport::TempDir data;
@@ -135,7 +135,66 @@ TEST(Calendar, ABrokenPlayedDaysFileShowsNoPlayedDayAndIsKeptAsItIs) {
     // The next win keeps the broken file aside and starts a new one.
     Daily().JsonPlayedDaySave();
     EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json.broken-1"), c.content) << c.what;
-    EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"), R"({"PlayedDay":[17],"PlayedMonth":[3],"PlayedYear":[2024]})");
+    EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"),
+              R"({"PlayedDay":[17],"PlayedMonth":[3],"PlayedYear":[2024]})");
+  }
+}
+
+/// The lines of `lines` that name the played-days file.
+std::vector<std::string> FileLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const auto& l : lines)
+    if (l.find("dailyInfo.json") != std::string::npos) out.push_back(l);
+  return out;
+}
+
+TEST(Calendar, DatesThatAreNoDateMarkNothingAndTheRestStayMarked) {
+  struct Case {
+    const char* what;
+    const char* content;
+    std::vector<int> played;  // in March 2024
+    std::vector<std::string> warnings;
+    const char* afterWin;   // the file after a win on 17 March
+    const char* keptAside;  // the original, when it had to be kept aside
+  } cases[] = {
+      {"an impossible date beside a real one",
+       R"({"PlayedDay":[5,31],"PlayedMonth":[3,2],"PlayedYear":[2024,2024]})",
+       {5},
+       {},
+       R"({"PlayedDay":[5,31,17],"PlayedMonth":[3,2,3],"PlayedYear":[2024,2024,2024]})",
+       nullptr},
+      {"lists of unequal length",
+       R"({"PlayedDay":[5,9,12],"PlayedMonth":[3,3],"PlayedYear":[2024,2024,2024]})",
+       {5, 9},
+       {"differ in length"},
+       R"({"PlayedDay":[5,9,17],"PlayedMonth":[3,3,3],"PlayedYear":[2024,2024,2024]})",
+       R"({"PlayedDay":[5,9,12],"PlayedMonth":[3,3],"PlayedYear":[2024,2024,2024]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir data;
+    std::ofstream(data.path() + "/dailyInfo.json") << c.content;
+    PlayHarness h(DailyMenu("2024-03-17T10:00:00", 30, {}, data.path()));
+    EXPECT_EQ(h.Report()["calendar"]["played"], nlohmann::json(c.played));
+    // A year of paging there and back reads the file no more: one warning at most.
+    h.Run("click CalendarButton");
+    for (int i = 0; i < 12; ++i) h.Run("click CalendarRightButton");
+    h.Run("click TodayButtonObject");
+    EXPECT_EQ(h.Report()["calendar"]["played"], nlohmann::json(c.played));
+    const std::vector<std::string> warnings = FileLines(h.log().warnings());
+    ASSERT_EQ(warnings.size(), c.warnings.size());
+    for (std::size_t i = 0; i < warnings.size(); ++i) EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos);
+    EXPECT_TRUE(FileLines(h.log().errors()).empty());
+
+    // A win changes the file: the next drawing reads it again and marks the day.
+    Daily().JsonPlayedDaySave();
+    EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"), c.afterWin);
+    EXPECT_EQ(h.runtime().data().Read("dailyInfo.json.broken-1"),
+              c.keptAside ? std::optional<std::string>(c.keptAside) : std::nullopt);
+    h.Run("click CalendarRightButton\nclick CalendarLeftButton");
+    std::vector<int> marked = c.played;
+    marked.push_back(17);
+    EXPECT_EQ(h.Report()["calendar"]["played"], nlohmann::json(marked));
   }
 }
 

@@ -130,7 +130,8 @@ TEST(DailyChallenge, TheNextDayOpensOnlyATakenOfferAndLastsAcrossRestarts) {
     EXPECT_EQ(h.Report()["daily"]["date"], "2024-03-18");
     EXPECT_EQ(h.Report()["daily"]["index"], 1);
     Daily().JsonPlayedDaySave();
-    EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"), R"({"PlayedDay":[18],"PlayedMonth":[3],"PlayedYear":[2024]})");
+    EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"),
+              R"({"PlayedDay":[18],"PlayedMonth":[3],"PlayedYear":[2024]})");
   }
 }
 
@@ -195,8 +196,8 @@ TEST(DailyChallenge, TheCountdownFollowsTheClockEveryFrame) {
   SetClock(h, "2024-03-18T00:00:00");
   h.Wait(0.02);
   EXPECT_EQ(counter.text(), "23:59:59");
-  // The texts of the offer stay until the scene loads again.
-  EXPECT_EQ(h.Report()["daily"]["day"], "17");
+  // The offer's texts move on with the day.
+  EXPECT_EQ(h.Report()["daily"]["day"], "18");
 }
 
 TEST(DailyChallenge, AnEmptyDailyListOffersNothingAndDividesByNothing) {

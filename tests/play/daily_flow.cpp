@@ -12,7 +12,8 @@ PlayOptions DailyMenu(const std::string& date, int dailyCount, Prefs prefs, std:
   game::LevelLists lists = ShippedLists();
   const std::vector<std::string> shipped = lists.DCLevelPathString;
   lists.DCLevelPathString.clear();
-  for (int i = 0; i < dailyCount; ++i) lists.DCLevelPathString.push_back(shipped.at(static_cast<std::size_t>(i) % shipped.size()));
+  for (int i = 0; i < dailyCount; ++i)
+    lists.DCLevelPathString.push_back(shipped.at(static_cast<std::size_t>(i) % shipped.size()));
   PlayOptions o;
   for (const std::string& name : shipped) o.files.emplace_back(name, OneClueLevel(name).ToJson());
   o.config = {{"level_lists", engine::WriteRecord(lists)}};
@@ -37,9 +38,9 @@ game::CalendarSystem& Calendar(PlayHarness& h) {
 bool On(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
 
 void SetClock(PlayHarness& h, const std::string& date) {
-  auto* clock = dynamic_cast<engine::FixedLocalClock*>(&h.runtime().clock());
+  auto* clock = dynamic_cast<engine::RunningLocalClock*>(&h.runtime().clock());
   const auto t = engine::ParseLocalDateTime(date);
-  if (!clock || !t) throw std::runtime_error("no fixed clock or a bad date " + date);
+  if (!clock || !t) throw std::runtime_error("no set clock or a bad date " + date);
   clock->Set(*t);
 }
 

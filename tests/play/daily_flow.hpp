@@ -22,7 +22,7 @@ game::DailyChallenge& Daily();
 game::CalendarSystem& Calendar(PlayHarness& h);
 /// Whether the object is active itself.
 bool On(const engine::Ref<engine::GameObject>& o);
-/// The fixed local clock of the run.
+/// Moves the set local clock of the run to `date`; it runs on from there.
 void SetClock(PlayHarness& h, const std::string& date);
 
 }  // namespace play

@@ -25,17 +25,32 @@ TEST(LocalClockTest, LeapYearsAndMonthLengths) {
     int year;
     bool leap;
   };
-  for (const LeapCase& c : std::vector<LeapCase>{
-           {2024, true}, {2023, false}, {2000, true}, {1900, false}, {2100, false}, {2400, true}, {0, true}, {-4, true},
-           {-1, false}}) {
+  for (const LeapCase& c : std::vector<LeapCase>{{2024, true},
+                                                 {2023, false},
+                                                 {2000, true},
+                                                 {1900, false},
+                                                 {2100, false},
+                                                 {2400, true},
+                                                 {0, true},
+                                                 {-4, true},
+                                                 {-1, false}}) {
     EXPECT_EQ(IsLeapYear(c.year), c.leap) << c.year;
   }
   struct MonthCase {
     int year, month, days;
   };
-  for (const MonthCase& c : std::vector<MonthCase>{{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2000, 2, 29},
-                                                   {2023, 1, 31}, {2023, 4, 30}, {2023, 6, 30}, {2023, 7, 31},
-                                                   {2023, 8, 31}, {2023, 9, 30}, {2023, 11, 30}, {2023, 12, 31}}) {
+  for (const MonthCase& c : std::vector<MonthCase>{{2024, 2, 29},
+                                                   {2023, 2, 28},
+                                                   {1900, 2, 28},
+                                                   {2000, 2, 29},
+                                                   {2023, 1, 31},
+                                                   {2023, 4, 30},
+                                                   {2023, 6, 30},
+                                                   {2023, 7, 31},
+                                                   {2023, 8, 31},
+                                                   {2023, 9, 30},
+                                                   {2023, 11, 30},
+                                                   {2023, 12, 31}}) {
     EXPECT_EQ(DaysInMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
   }
   EXPECT_THROW(DaysInMonth(2024, 0), std::invalid_argument);
@@ -132,6 +147,37 @@ TEST(LocalClockTest, FixedClockMovesOnlyWhenTold) {
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300}) {
     EXPECT_THROW(clock.AdvanceSeconds(bad), std::invalid_argument);
   }
+}
+
+TEST(LocalClockTest, ARunningClockStartsWhereItIsSetAndRunsOnWithItsSource) {
+  double elapsed = 100.0;  // the source need not start at 0
+  RunningLocalClock clock(At("2024-03-05T23:59:58"));
+  EXPECT_EQ(clock.Now(), At("2024-03-05T23:59:58"));  // no source yet: it stands
+  clock.Follow([&elapsed] { return elapsed; });
+  struct Step {
+    double elapsed;
+    const char* now;
+  } steps[] = {
+      {100.0, "2024-03-05T23:59:58"},   // following does not jump
+      {101.98, "2024-03-05T23:59:59"},  // whole seconds only
+      {102.0, "2024-03-06T00:00:00"},   // midnight
+      {102.0 + 86400.0 * 30, "2024-04-05T00:00:00"},
+  };
+  for (const auto& s : steps) {
+    elapsed = s.elapsed;
+    EXPECT_EQ(clock.Now(), At(s.now)) << s.elapsed;
+  }
+  // Game time adds float frame steps, which fall a hair short of whole seconds: an hour of them
+  // still reads as the full hour.
+  clock.Set(At("2024-03-05T23:00:00"));
+  for (int frame = 0; frame < 3600 * 50; ++frame) elapsed += 0.02f;
+  EXPECT_EQ(clock.Now(), At("2024-03-06T00:00:00"));
+
+  clock.Set(At("9999-12-31T23:59:59"));
+  elapsed += 1;
+  EXPECT_EQ(FormatLocalDateTime(clock.Now()), "10000-01-01T00:00:00");  // runs on past four digits
+  elapsed = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_THROW(clock.Now(), std::out_of_range);
 }
 
 TEST(LocalClockTest, SystemClockGivesAValidLocalTime) {

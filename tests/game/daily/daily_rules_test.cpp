@@ -1,8 +1,12 @@
-// The daily offer's and the month view's rules: index, countdown, keys, slots, past days, paging.
+// The daily offer's and the month view's rules: index, countdown, keys, the day offset's bounds,
+// slots, past days, paging.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "game/daily/calendar_layout.hpp"
 #include "game/daily/daily_date.hpp"
+#include "game/daily/day_offset.hpp"
 
 namespace game {
 namespace {
@@ -19,10 +23,11 @@ TEST(DailyRules, TheIndexRunsFromTheFirstShowingAndWrapsBelowZero) {
     int day, difference, count, expected;
   } cases[] = {
       {17, 17, 30, 0}, {20, 17, 30, 3}, {5, 17, 30, 18},  // -12 wraps to 18
-      {31, 1, 30, 0},  {1, 0, 1, 0},    {3, 29, 30, 4},   {1, 2147483647, 30, 24},
+      {31, 1, 30, 0},  {1, 0, 1, 0},    {3, 29, 30, 4},  {1, 2147483647, 30, 24},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(DailyIndex(c.day, c.difference, c.count), c.expected) << c.day << " - " << c.difference << " mod " << c.count;
+    EXPECT_EQ(DailyIndex(c.day, c.difference, c.count), c.expected)
+        << c.day << " - " << c.difference << " mod " << c.count;
   // No daily level: nothing to divide by.
   EXPECT_EQ(DailyIndex(17, 0, 0), std::nullopt);
   EXPECT_EQ(FirstDailyDifference(17, 0), std::nullopt);
@@ -57,7 +62,7 @@ TEST(CalendarLayout, AMonthStartsOnTheSlotOfItsFirstWeekday) {
       {2026, 11, 0, 30, 29},  // starts on a Sunday
       {2025, 3, 6, 31, 36},   // 31 days from a Saturday: the last of the 37 slots
       {2027, 2, 1, 28, 28},
-      {2024, 2, 4, 29, 32},   // leap year
+      {2024, 2, 4, 29, 32},  // leap year
   };
   for (const auto& c : cases) {
     const MonthLayout m = LayOutMonth(c.year, c.month);
@@ -87,14 +92,42 @@ TEST(CalendarLayout, PagingKeepsTheDayOrClampsItToAShorterMonth) {
   EXPECT_THROW(AddMonths(At(9999, 12, 1), 1), std::out_of_range);
 }
 
+TEST(DailyRules, TheDayOffsetKeepsTheDailyDateInsideTheDailyYears) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  const engine::LocalDateTime march = At(2024, 3, 5, 23, 59, 59);
+  struct Case {
+    engine::LocalDateTime now;
+    int day, bounded;
+    std::optional<int> next;
+  } cases[] = {
+      {march, 0, 0, 1},
+      {march, 400, 400, 401},
+      {march, 2913108, 2913108, 2913109},       // 30 December 9999
+      {march, 2913109, 2913109, std::nullopt},  // 31 December 9999: no day after it
+      {march, 5000000, 2913109, std::nullopt},
+      {march, kMax, 2913109, std::nullopt},
+      {march, -738949, -738949, -738948},  // 1 January of year 1
+      {march, kMin, -738949, -738948},
+      {At(9999, 12, 31), 1, 0, std::nullopt},
+      // Today past the last daily year: the date is never pulled back before today.
+      {At(10000, 1, 1), 0, 0, std::nullopt},
+      {At(10000, 1, 1), 3, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(engine::FormatLocalDateTime(c.now) + " + " + std::to_string(c.day));
+    EXPECT_EQ(BoundDayOffset(c.now, c.day), c.bounded);
+    EXPECT_EQ(NextDayOffset(c.now, c.bounded), c.next);
+  }
+}
+
 TEST(CalendarLayout, PastDaysLieBeforeToday) {
   const engine::LocalDateTime today = At(2026, 12, 24, 13);
   struct Case {
     int year, month, day;
     bool past;
   } cases[] = {
-      {2026, 12, 23, true},  {2026, 12, 24, false}, {2026, 12, 25, false}, {2026, 11, 30, true},
-      {2025, 12, 31, true},  {2027, 1, 1, false},   {2025, 12, 25, true},  {2027, 11, 1, false},
+      {2026, 12, 23, true}, {2026, 12, 24, false}, {2026, 12, 25, false}, {2026, 11, 30, true},
+      {2025, 12, 31, true}, {2027, 1, 1, false},   {2025, 12, 25, true},  {2027, 11, 1, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(IsPastDay(c.year, c.month, c.day, today), c.past) << c.year << "-" << c.month << "-" << c.day;
