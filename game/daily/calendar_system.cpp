@@ -92,6 +92,7 @@ void CalendarSystem::CheckDateSave() {
   read_ = true;
   readStamp_ = stamp;
   PlayedDatesSaveList.clear();
+  playedKeys_.clear();
   DailySave save;
   try {
     save = file.Load();
@@ -103,11 +104,10 @@ void CalendarSystem::CheckDateSave() {
   }
   for (std::size_t i = 0; i < save.size(); ++i)
     PlayedDatesSaveList.push_back(DateKey(save.PlayedDay.at(i), save.PlayedMonth.at(i), save.PlayedYear.at(i)));
+  playedKeys_.insert(PlayedDatesSaveList.begin(), PlayedDatesSaveList.end());
 }
 
-bool CalendarSystem::CheckDateForPlayedData(const std::string& date) const {
-  return std::find(PlayedDatesSaveList.begin(), PlayedDatesSaveList.end(), date) != PlayedDatesSaveList.end();
-}
+bool CalendarSystem::CheckDateForPlayedData(const std::string& date) const { return playedKeys_.contains(date); }
 
 void CalendarSystem::ResetSlots() {
   for (engine::Transform* slot : Slots().children()) {

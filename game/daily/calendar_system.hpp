@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -74,6 +75,7 @@ class CalendarSystem : public engine::Component {
   std::optional<engine::LocalDateTime> drawnToday_;  // the today of the last drawing
   bool read_ = false;
   std::optional<PlayedDaysFile::Stamp> readStamp_;  // the file's stamp at the last read
+  std::unordered_set<std::string> playedKeys_;      // PlayedDatesSaveList, for look-ups
 };
 
 }  // namespace game
