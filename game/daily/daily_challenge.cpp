@@ -110,7 +110,7 @@ void DailyChallenge::Update() {
   const engine::LocalDateTime now = ClockOf(*this).Now();
   SetText(Counter, CountdownToMidnight(now));
   // At the change of day the panel shows the new day's date and offer.
-  if (shownDate_ && !SameDay(DailyDate(), *shownDate_)) {
+  if (shownDate_ && !SameDay(game::DailyDate(now, Day), *shownDate_)) {
     ShowDate();
     ShowOfferLook();
   }
