@@ -7,6 +7,7 @@
 #include "app/play_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/data_folder.hpp"
+#include "engine/store/file_kind.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/time/local_clock.hpp"
@@ -89,6 +90,12 @@ int RunScriptFile(GameSession& session, const std::string& path) {
   if (path == "-") {
     error = script.Run(std::cin);
   } else {
+    // A folder would read as an empty script, a FIFO would wait for a writer, a device (a stream of
+    // zeros) might never end: only a regular file is a script.
+    if (const std::string kind = engine::NonRegularKind(path); !kind.empty()) {
+      engine::LogError("script " + path + ": it is " + kind + ", not a file of play commands");
+      return 1;
+    }
     std::ifstream in(path);
     if (!in) {
       engine::LogError("script " + path + ": cannot be read");

@@ -29,7 +29,9 @@ bool ReadScriptLine(std::istream& in, std::string& line) {
   std::istream::int_type ch = in.get();
   if (ch == std::istream::traits_type::eof()) return false;
   for (; ch != std::istream::traits_type::eof() && ch != '\n'; ch = in.get()) {
-    if (line.size() <= kMaxScriptLine) line.push_back(static_cast<char>(ch));
+    line.push_back(static_cast<char>(ch));
+    // The line is refused, and the script with it: reading on to its end could take for ever.
+    if (line.size() > kMaxScriptLine) break;
   }
   return true;
 }

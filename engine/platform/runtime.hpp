@@ -20,11 +20,21 @@ class TweenManager;
 class PrefStore;
 class ResourceFolder;
 class DataFolder;
-namespace physics { class PhysicsWorld; }
-namespace render { class Renderer; }
-namespace audio { class AudioPlayer; }
-namespace ui { class UiSystem; }
-namespace platform { class Window; }
+namespace physics {
+class PhysicsWorld;
+}
+namespace render {
+class Renderer;
+}
+namespace audio {
+class AudioPlayer;
+}
+namespace ui {
+class UiSystem;
+}
+namespace platform {
+class Window;
+}
 
 enum class DisplayMode {
   Window,     // a real window (x11/wayland, or whatever SDL picks)
@@ -50,7 +60,8 @@ struct RuntimeOptions {
 };
 
 /// The composition root. Services are created in dependency order and destroyed in reverse;
-/// the scene goes first so that every OnDestroy still sees its services.
+/// the scene goes first so that every OnDestroy still sees its services. The process ignores
+/// SIGXFSZ from then on: a write past the file-size limit fails and is reported instead.
 ///
 /// Frame(dt):
 ///   time += min(dt, 1/3); apply a pending scene load; latch input; run pending Starts;

@@ -2,6 +2,7 @@
 #include "engine/platform/runtime.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "tests/engine/store/scratch_folder.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace engine {
@@ -58,9 +61,10 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInOrder) {
     gTrace->push_back("routine");
   };
   StartRoutine(probe, routine());
-  rt.tweens().To(TweenTarget{&probe, {}}, [] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).OnComplete([] {
-    gTrace->push_back("tween");
-  });
+  rt.tweens()
+      .To(
+          TweenTarget{&probe, {}}, [] { return 0.0f; }, [](float) {}, 1.0f, 0.0f)
+      .OnComplete([] { gTrace->push_back("tween"); });
   // Started before the first frame, the routine's next frame is the first one: it resumes after the
   // updates, before the tweens; the zero-duration tween completes at its first update.
   rt.Frame(0.02);
@@ -167,6 +171,26 @@ TEST_F(RuntimeTest, ClosingTheSavedDataSavesWhatTheSceneSavesAsItGoesAndClosesTh
   const std::filesystem::path folder = data.path();
   EXPECT_FALSE(std::filesystem::exists(folder / (std::string(PrefStore::kFileName) + "-wal")));  // closed
   EXPECT_EQ(PrefStore::Open(folder)->GetInt("saved"), 7);
+}
+
+TEST_F(RuntimeTest, AWritePastTheFileSizeLimitIsAnErrorNotTheEndOfTheProcess) {
+  // Without the signal ignored, the first such write kills the child and there is no status.
+  const int status = store_test::RunInChild(false, [&] {
+    Runtime rt(Options());
+    testsupport::LogCapture log;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 10;
+    rt.prefs().SetInt("LevelNumber", 4);
+    if (rt.prefs().writable() || rt.prefs().GetInt("LevelNumber") != 4) return 11;  // kept in memory
+    try {
+      rt.data().WriteAtomic("dailyInfo.json", "{}");
+      return 12;
+    } catch (const std::runtime_error& e) {
+      if (std::string(e.what()).find("File too large") == std::string::npos) return 13;
+    }
+    return log.HasError("progress is kept for this session only") ? 0 : 14;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
