@@ -13,6 +13,7 @@
 #include "engine/render/gl_renderer.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/store/data_folder.hpp"
+#include "engine/store/data_folder_lock.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/time/local_clock.hpp"
@@ -48,7 +49,15 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     resources_->AddSearchRootFront(*it);
   data_ = std::make_unique<DataFolder>(options_.dataDir.empty() ? DataFolder::FromEnvironment()
                                                                 : DataFolder(options_.dataDir));
-  prefs_ = PrefStore::Open(data_->Path());
+  // One session writes a folder at a time: two would each write back what they read at their
+  // start, and one's wins would be lost. A second session plays on with its changes in memory.
+  folderLock_ = std::make_unique<DataFolderLock>(data_->Path());
+  if (folderLock_->held()) {
+    prefs_ = PrefStore::Open(data_->Path());
+  } else {
+    data_->KeepChangesInMemory();
+    prefs_ = PrefStore::OpenCopy(data_->Path(), "the data folder is in use by another gridlight");
+  }
   clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SystemLocalClock>();
 
   if (window_) {
@@ -93,6 +102,7 @@ void Runtime::CloseSavedData() {
   taskScope_.reset();
   tasks_.reset();
   prefs_.reset();
+  folderLock_.reset();
 }
 
 void Runtime::Frame(double realDeltaSeconds) {

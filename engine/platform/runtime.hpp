@@ -20,6 +20,7 @@ class TweenManager;
 class PrefStore;
 class ResourceFolder;
 class DataFolder;
+class DataFolderLock;
 namespace physics {
 class PhysicsWorld;
 }
@@ -60,7 +61,9 @@ struct RuntimeOptions {
 };
 
 /// The composition root. Services are created in dependency order and destroyed in reverse;
-/// the scene goes first so that every OnDestroy still sees its services. The process ignores
+/// the scene goes first so that every OnDestroy still sees its services. The data folder is locked
+/// for the runtime's life; when another session holds it, this one keeps its changes (preferences,
+/// replaced files) in memory and says so once on the error log. The process ignores
 /// SIGXFSZ from then on: a write past the file-size limit fails and is reported instead.
 ///
 /// Frame(dt):
@@ -120,6 +123,7 @@ class Runtime {
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<ResourceFolder> resources_;
   std::unique_ptr<DataFolder> data_;
+  std::unique_ptr<DataFolderLock> folderLock_;  // held to the end of the process's session
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<LocalClock> clock_;
   std::unique_ptr<render::Renderer> renderer_;

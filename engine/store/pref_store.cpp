@@ -259,6 +259,16 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
   }
 }
 
+std::unique_ptr<PrefStore> PrefStore::OpenCopy(const fs::path& folder, std::string_view why) {
+  const fs::path file = folder / std::string(kFileName);
+  const std::string where = "preference store " + file.string();
+  const std::string problem = where + ": " + std::string(why) + "; progress is kept for this session only";
+  LogError(problem);
+  // Nothing of a special file is opened: it is the owning session's to keep aside.
+  DbHandle memory = NonRegularKind(file).empty() ? SalvageIntoMemory(file.string()) : CopyIntoMemory(nullptr);
+  return std::unique_ptr<PrefStore>(new PrefStore(memory.release(), where, problem));
+}
+
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
   try {
     DbHandle db = OpenDatabase(":memory:");

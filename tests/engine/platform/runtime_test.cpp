@@ -193,5 +193,39 @@ TEST_F(RuntimeTest, AWritePastTheFileSizeLimitIsAnErrorNotTheEndOfTheProcess) {
   EXPECT_EQ(status, 0);
 }
 
+TEST_F(RuntimeTest, ASecondSessionOnOneDataFolderSaysSoAndKeepsItsProgressInMemory) {
+  const std::filesystem::path folder = data.path();
+  {
+    Runtime owner(Options());
+    owner.prefs().SetInt("PlayerScore", 30);
+    // Another process on the same folder, as a second game started beside the first.
+    const int status = store_test::RunInChild(false, [&] {
+      testsupport::LogCapture log;
+      Runtime second(Options());
+      if (second.prefs().writable() || second.prefs().GetInt("PlayerScore") != 30) return 10;
+      if (!log.HasError("the data folder is in use by another gridlight; progress is kept for this session only"))
+        return 11;
+      second.prefs().SetInt("PlayerScore", 99);
+      second.data().WriteAtomic("dailyInfo.json", "{}");
+      if (second.prefs().GetInt("PlayerScore") != 99 || second.data().Read("dailyInfo.json") != "{}") return 12;
+      return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "dailyInfo.json"));
+    owner.prefs().SetInt("PlayerScore", owner.prefs().GetInt("PlayerScore") + 10);
+    EXPECT_TRUE(owner.prefs().writable());
+  }
+  // Two sessions in one process exclude each other as well; the lock goes with its session.
+  {
+    Runtime first(Options());
+    Runtime second(Options());
+    EXPECT_TRUE(first.prefs().writable());
+    EXPECT_FALSE(second.prefs().writable());
+  }
+  Runtime next(Options());
+  EXPECT_TRUE(next.prefs().writable());
+  EXPECT_EQ(next.prefs().GetInt("PlayerScore"), 40);
+}
+
 }  // namespace
 }  // namespace engine
