@@ -142,6 +142,11 @@ int RunGame(GameSession& session, const CommandLine& options) {
     rt.Advance(1.0);
     return rt.Screenshot(options.screenshot) ? 0 : 1;
   }
+  // Without a window the game could be neither seen nor closed: it would run on for ever.
+  if (!rt.window()) {
+    engine::LogError("no window to play in (see the warning above); --headless plays without one");
+    return 1;
+  }
   rt.Run();
   return 0;
 }

@@ -6,15 +6,34 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
+#include <sys/resource.h>
 #endif
-
 
 namespace engine::render {
 
 namespace {
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// A GL driver does not survive running out of address space while it makes a context or compiles
+// its first shaders: under a tight limit (ulimit -v) Mesa's rasteriser and the LLVM under it crash
+// the process instead of failing. Below this much no context is attempted; the game runs without
+// drawing, as where there is no GL at all.
+constexpr rlim_t kContextAddressSpace = rlim_t{1} << 30;
+
+void CheckAddressSpace() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kContextAddressSpace)
+    return;
+  throw std::runtime_error("the address-space limit (" + std::to_string(limit.rlim_cur >> 20) + " MB) is below the " +
+                           std::to_string(kContextAddressSpace >> 20) + " MB a GL context needs to be made safely");
+}
+#else
+void CheckAddressSpace() {}
+#endif
 
 void StartVideo(bool preferOffscreen) {
   const char* env = std::getenv("SDL_VIDEODRIVER");
@@ -49,6 +68,7 @@ void StartVideo(bool preferOffscreen) {
 }  // namespace
 
 SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : present_(options.present) {
+  CheckAddressSpace();
   StartVideo(options.offscreenDriver);
   if (!TryContext(options, true) && !TryContext(options, false)) {
     const std::string why = SDL_GetError();

@@ -25,7 +25,8 @@ struct SurfaceOptions {
 /// Owns one reference on SDL's video subsystem, the window and the context.
 class SdlGlSurface : public GlSurface {
  public:
-  /// Throws std::runtime_error when no window or no GL 3 context can be made.
+  /// Throws std::runtime_error when no window or no GL 3 context can be made, and before trying
+  /// when the process's address-space limit is too small for the driver to make one safely.
   explicit SdlGlSurface(const SurfaceOptions& options);
   ~SdlGlSurface() override;
   SdlGlSurface(const SdlGlSurface&) = delete;
