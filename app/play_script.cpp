@@ -130,7 +130,7 @@ void PlayScript::RunLine(const std::string& raw) {
       input.FeedKeyUp(engine::Key::W);
       return;
     case Kind::Click: {
-      const std::string quoted = "'" + engine::Excerpt(c.text, 40) + "'";
+      const std::string quoted = Quoted(c.text);
       engine::GameObject* target = runtime_.scene().Find(c.text);
       if (!target) throw std::runtime_error("no active object named " + quoted);
       const auto centre = runtime_.ui().ScreenCenterOf(*target);
@@ -139,7 +139,7 @@ void PlayScript::RunLine(const std::string& raw) {
       // not shown, or under another control, it would silently press something else or nothing.
       const engine::ui::Graphic* hit = runtime_.ui().Raycast(runtime_.scene(), *centre);
       if (!hit || !IsSelfOrInside(hit->gameObject(), *target)) {
-        const std::string landsOn = hit ? "'" + engine::Excerpt(hit->gameObject().name(), 40) + "'" : "nothing";
+        const std::string landsOn = hit ? Quoted(hit->gameObject().name()) : "nothing";
         throw std::runtime_error(quoted + " is not shown: a press at its centre lands on " + landsOn);
       }
       input.FeedPointerDown(*centre);

@@ -14,8 +14,6 @@ int ParseInt(std::istringstream& words, const char* what) {
   return static_cast<int>(v);
 }
 
-std::string Quoted(std::string_view word) { return "'" + engine::Excerpt(word, 40) + "'"; }
-
 void ReadCell(std::istringstream& words, ScriptCommand& c) {
   c.part = ParseInt(words, "a part number");
   c.x = ParseInt(words, "a cell x");
@@ -23,6 +21,13 @@ void ReadCell(std::istringstream& words, ScriptCommand& c) {
 }
 
 }  // namespace
+
+std::string Quoted(std::string_view word) {
+  std::string quoted(1, '\'');
+  quoted += engine::Excerpt(word, 40);
+  quoted += '\'';
+  return quoted;
+}
 
 bool ReadScriptLine(std::istream& in, std::string& line) {
   line.clear();

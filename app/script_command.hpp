@@ -25,6 +25,9 @@ inline constexpr std::size_t kMaxScriptLine = 4096;
 /// stream without line ends (a device of zeros) cannot keep it reading. False at the end.
 bool ReadScriptLine(std::istream& in, std::string& line);
 
+/// A word of a script (a command, an object name) as an error quotes it: a short excerpt in quotes.
+std::string Quoted(std::string_view word);
+
 /// Reads one line ('#' starts a comment). Throws std::runtime_error with the reason, quoting at most a
 /// short excerpt of the line's words.
 ScriptCommand ParseScriptLine(std::string_view line);

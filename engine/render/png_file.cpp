@@ -43,8 +43,13 @@ int CreateBeside(const fs::path& destination, fs::path& temp) {
   const fs::path folder = destination.parent_path().empty() ? fs::path(".") : destination.parent_path();
   const auto salt = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = folder / ("." + destination.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                     std::to_string((salt + static_cast<unsigned long long>(attempt)) % 1000000) + ".tmp");
+    // Appended piece by piece: GCC 12 warns falsely about a literal put before a string.
+    std::string name(".");
+    for (const std::string& part :
+         {destination.filename().string(), std::string("."), std::to_string(::getpid()), std::string("-"),
+          std::to_string((salt + static_cast<unsigned long long>(attempt)) % 1000000), std::string(".tmp")})
+      name += part;
+    temp = folder / name;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -18,18 +18,11 @@ namespace engine::render {
 namespace {
 
 #if defined(__linux__) && !defined(__ANDROID__)
-// A GL driver does not survive running out of address space while it makes a context or compiles
-// its first shaders: under a tight limit (ulimit -v) Mesa's rasteriser and the LLVM under it crash
-// the process instead of failing. Below this much no context is attempted; the game runs without
-// drawing, as where there is no GL at all.
-constexpr rlim_t kContextAddressSpace = rlim_t{1} << 30;
-
 void CheckAddressSpace() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kContextAddressSpace)
-    return;
-  throw std::runtime_error("the address-space limit (" + std::to_string(limit.rlim_cur >> 20) + " MB) is below the " +
-                           std::to_string(kContextAddressSpace >> 20) + " MB a GL context needs to be made safely");
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (std::string problem = ContextAddressSpaceProblem(limit.rlim_cur); !problem.empty())
+    throw std::runtime_error(problem);
 }
 #else
 void CheckAddressSpace() {}
@@ -66,6 +59,12 @@ void StartVideo(bool preferOffscreen) {
 }
 
 }  // namespace
+
+std::string ContextAddressSpaceProblem(std::uint64_t limitBytes) {
+  if (limitBytes >= kContextAddressSpace) return {};
+  return "the address-space limit (" + std::to_string(limitBytes >> 20) + " MB) is below the " +
+         std::to_string(kContextAddressSpace >> 20) + " MB a GL context needs to be made safely";
+}
 
 SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : present_(options.present) {
   CheckAddressSpace();

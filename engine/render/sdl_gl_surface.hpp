@@ -1,6 +1,7 @@
 // SdlGlSurface: an SDL window with an OpenGL ES 3.0 context (or desktop GL 3.3 core where ES is missing).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/gl_surface.hpp"
@@ -21,6 +22,16 @@ struct SurfaceOptions {
   /// Frames are copied onto the window; off where nobody will see them (a screenshot's window).
   bool present = true;
 };
+
+/// A GL driver does not survive running out of address space while it makes a context or
+/// compiles its first shaders: under a tight limit (ulimit -v) Mesa's rasteriser and the LLVM under
+/// it crash the process instead of failing. Below this much no context is attempted; the game
+/// runs without drawing, as where there is no GL at all.
+inline constexpr std::uint64_t kContextAddressSpace = std::uint64_t{1} << 30;
+
+/// Why no context is attempted under an address-space limit of `limitBytes`; empty when it is
+/// enough.
+std::string ContextAddressSpaceProblem(std::uint64_t limitBytes);
 
 /// Owns one reference on SDL's video subsystem, the window and the context.
 class SdlGlSurface : public GlSurface {
