@@ -203,8 +203,8 @@ void DataFolder::WriteAtomic(std::string_view name, std::string_view content) co
     return;
   }
   KeepAsideIfSpecial(name);
-  // One process owns the folder, so a fixed temporary name is enough; a leftover from a crash is removed
-  // first, and the new one must not exist, so that no FIFO or link there is ever opened.
+  // One process owns the folder (the session's DataFolderLock), so a fixed temporary name is enough; a leftover from a
+  // crash is removed first, and the new one must not exist, so that no FIFO or link there is ever opened.
   const fs::path temp = folder_ / fs::path("." + std::string(name) + ".tmp");
   std::error_code ec;
   fs::remove(temp, ec);
