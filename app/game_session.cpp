@@ -7,6 +7,7 @@
 #include "app/play_script.hpp"
 #include "engine/core/log.hpp"
 #include "engine/store/data_folder.hpp"
+#include "engine/store/file_kind.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/time/local_clock.hpp"
@@ -95,6 +96,12 @@ int RunScriptFile(GameSession& session, const std::string& path) {
   if (path == "-") {
     error = script.Run(std::cin);
   } else {
+    // A folder would read as an empty script, a FIFO would wait for a writer, a device (a stream of
+    // zeros) might never end: only a regular file is a script.
+    if (const std::string kind = engine::NonRegularKind(path); !kind.empty()) {
+      engine::LogError("script " + path + ": it is " + kind + ", not a file of play commands");
+      return 1;
+    }
     std::ifstream in(path);
     if (!in) {
       engine::LogError("script " + path + ": cannot be read");
@@ -140,6 +147,11 @@ int RunGame(GameSession& session, const CommandLine& options) {
     rt.SetDrawing(false);
     rt.Advance(1.0);
     return rt.Screenshot(options.screenshot) ? 0 : 1;
+  }
+  // Without a window the game could be neither seen nor closed: it would run on for ever.
+  if (!rt.window()) {
+    engine::LogError("no window to play in (see the warning above); --headless plays without one");
+    return 1;
   }
   rt.Run();
   return 0;

@@ -8,11 +8,22 @@
 #include "engine/core/utf8.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
 
 namespace app {
+
+namespace {
+
+bool IsSelfOrInside(const engine::GameObject& object, const engine::GameObject& outer) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent())
+    if (&t->gameObject() == &outer) return true;
+  return false;
+}
+
+}  // namespace
 
 void PlayScript::Step() { runtime_.Frame(engine::Time::kFixedDeltaTime); }
 
@@ -119,11 +130,18 @@ void PlayScript::RunLine(const std::string& raw) {
       input.FeedKeyUp(engine::Key::W);
       return;
     case Kind::Click: {
-      const std::string quoted = "'" + engine::Excerpt(c.text, 40) + "'";
+      const std::string quoted = Quoted(c.text);
       engine::GameObject* target = runtime_.scene().Find(c.text);
       if (!target) throw std::runtime_error("no active object named " + quoted);
       const auto centre = runtime_.ui().ScreenCenterOf(*target);
       if (!centre) throw std::runtime_error(quoted + " is not on the screen");
+      // The press must land on the object, as the player's would: on a page or a pop-up that is
+      // not shown, or under another control, it would silently press something else or nothing.
+      const engine::ui::Graphic* hit = runtime_.ui().Raycast(runtime_.scene(), *centre);
+      if (!hit || !IsSelfOrInside(hit->gameObject(), *target)) {
+        const std::string landsOn = hit ? Quoted(hit->gameObject().name()) : "nothing";
+        throw std::runtime_error(quoted + " is not shown: a press at its centre lands on " + landsOn);
+      }
       input.FeedPointerDown(*centre);
       Step();
       input.FeedPointerUp(*centre);

@@ -14,8 +14,6 @@ int ParseInt(std::istringstream& words, const char* what) {
   return static_cast<int>(v);
 }
 
-std::string Quoted(std::string_view word) { return "'" + engine::Excerpt(word, 40) + "'"; }
-
 void ReadCell(std::istringstream& words, ScriptCommand& c) {
   c.part = ParseInt(words, "a part number");
   c.x = ParseInt(words, "a cell x");
@@ -24,12 +22,21 @@ void ReadCell(std::istringstream& words, ScriptCommand& c) {
 
 }  // namespace
 
+std::string Quoted(std::string_view word) {
+  std::string quoted(1, '\'');
+  quoted += engine::Excerpt(word, 40);
+  quoted += '\'';
+  return quoted;
+}
+
 bool ReadScriptLine(std::istream& in, std::string& line) {
   line.clear();
   std::istream::int_type ch = in.get();
   if (ch == std::istream::traits_type::eof()) return false;
   for (; ch != std::istream::traits_type::eof() && ch != '\n'; ch = in.get()) {
-    if (line.size() <= kMaxScriptLine) line.push_back(static_cast<char>(ch));
+    line.push_back(static_cast<char>(ch));
+    // The line is refused, and the script with it: reading on to its end could take for ever.
+    if (line.size() > kMaxScriptLine) break;
   }
   return true;
 }

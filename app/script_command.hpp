@@ -20,9 +20,13 @@ struct ScriptCommand {
 /// The longest line a script may have; no command comes near it.
 inline constexpr std::size_t kMaxScriptLine = 4096;
 
-/// The next line of `in` without its end; a longer line than kMaxScriptLine is kept only to one
-/// character past it (enough for ParseScriptLine to refuse it), the rest skipped. False at the end.
+/// The next line of `in` without its end; a longer line than kMaxScriptLine is read only to one
+/// character past it (enough for ParseScriptLine to refuse it), the rest left unread, so that a
+/// stream without line ends (a device of zeros) cannot keep it reading. False at the end.
 bool ReadScriptLine(std::istream& in, std::string& line);
+
+/// A word of a script (a command, an object name) as an error quotes it: a short excerpt in quotes.
+std::string Quoted(std::string_view word);
 
 /// Reads one line ('#' starts a comment). Throws std::runtime_error with the reason, quoting at most a
 /// short excerpt of the line's words.

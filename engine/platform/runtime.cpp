@@ -1,6 +1,7 @@
 #include "engine/platform/runtime.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/audio_player.hpp"
@@ -12,6 +13,7 @@
 #include "engine/render/gl_renderer.hpp"
 #include "engine/render/null_renderer.hpp"
 #include "engine/store/data_folder.hpp"
+#include "engine/store/data_folder_lock.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/time/local_clock.hpp"
@@ -21,6 +23,11 @@
 namespace engine {
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+#ifdef SIGXFSZ
+  // A write past the file-size limit (ulimit -f) would kill the process; ignored, it fails with
+  // EFBIG and is reported as any failed write is, and nothing written before is lost.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   if (options_.seed) GlobalRandom().Seed(*options_.seed);
 
   if (options_.display != DisplayMode::None) {
@@ -37,19 +44,27 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   }
 
   resources_ = std::make_unique<ResourceFolder>(options_.assetsRoot.empty() ? ResourceFolder::DefaultRoot()
-                                                                             : options_.assetsRoot);
+                                                                            : options_.assetsRoot);
   for (auto it = options_.extraResourceRoots.rbegin(); it != options_.extraResourceRoots.rend(); ++it)
     resources_->AddSearchRootFront(*it);
   data_ = std::make_unique<DataFolder>(options_.dataDir.empty() ? DataFolder::FromEnvironment()
                                                                 : DataFolder(options_.dataDir));
-  prefs_ = PrefStore::Open(data_->Path());
+  // One session writes a folder at a time: two would each write back what they read at their
+  // start, and one's wins would be lost. A second session plays on with its changes in memory.
+  folderLock_ = std::make_unique<DataFolderLock>(data_->Path());
+  if (folderLock_->held()) {
+    prefs_ = PrefStore::Open(data_->Path());
+  } else {
+    data_->KeepChangesInMemory();
+    prefs_ = PrefStore::OpenCopy(data_->Path(), "the data folder is in use by another gridlight");
+  }
   clock_ = options_.clock ? std::move(options_.clock) : std::make_unique<SystemLocalClock>();
 
   if (window_) {
     renderer_ = std::make_unique<render::GlRenderer>(*window_, *resources_, render::GlRendererOptions{}, data_.get());
   } else {
-    renderer_ = std::make_unique<render::NullRenderer>(Vec2(static_cast<float>(options_.width),
-                                                            static_cast<float>(options_.height)));
+    renderer_ = std::make_unique<render::NullRenderer>(
+        Vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
   }
   input_.SetScreenSize(renderer_->drawableSize());
   audio_ = audio::CreateAudioPlayer(options_.audioDevice);
@@ -87,6 +102,7 @@ void Runtime::CloseSavedData() {
   taskScope_.reset();
   tasks_.reset();
   prefs_.reset();
+  folderLock_.reset();
 }
 
 void Runtime::Frame(double realDeltaSeconds) {
@@ -142,16 +158,15 @@ void Runtime::Run() {
     if (window_) window_->Swap();
     drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again
     if (const int fps = time_.targetFrameRate(); fps > 0) {
-      const auto frameEnd =
-          now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       std::this_thread::sleep_until(frameEnd);
     }
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const auto frames = time_.frameCount() - firstFrame;
   if (seconds > 0)
-    Log("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s: " +
-        std::to_string(static_cast<double>(frames) / seconds) + " frames per second");
+    Log("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) +
+        " s: " + std::to_string(static_cast<double>(frames) / seconds) + " frames per second");
 }
 
 bool Runtime::Screenshot(const std::filesystem::path& png) {

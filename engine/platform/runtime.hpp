@@ -20,11 +20,22 @@ class TweenManager;
 class PrefStore;
 class ResourceFolder;
 class DataFolder;
-namespace physics { class PhysicsWorld; }
-namespace render { class Renderer; }
-namespace audio { class AudioPlayer; }
-namespace ui { class UiSystem; }
-namespace platform { class Window; }
+class DataFolderLock;
+namespace physics {
+class PhysicsWorld;
+}
+namespace render {
+class Renderer;
+}
+namespace audio {
+class AudioPlayer;
+}
+namespace ui {
+class UiSystem;
+}
+namespace platform {
+class Window;
+}
 
 enum class DisplayMode {
   Window,     // a real window (x11/wayland, or whatever SDL picks)
@@ -50,7 +61,10 @@ struct RuntimeOptions {
 };
 
 /// The composition root. Services are created in dependency order and destroyed in reverse;
-/// the scene goes first so that every OnDestroy still sees its services.
+/// the scene goes first so that every OnDestroy still sees its services. The data folder is locked
+/// for the runtime's life; when another session holds it, this one keeps its changes (preferences,
+/// replaced files) in memory and says so once on the error log. The process ignores
+/// SIGXFSZ from then on: a write past the file-size limit fails and is reported instead.
 ///
 /// Frame(dt):
 ///   time += min(dt, 1/3); apply a pending scene load; latch input; run pending Starts;
@@ -109,6 +123,7 @@ class Runtime {
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<ResourceFolder> resources_;
   std::unique_ptr<DataFolder> data_;
+  std::unique_ptr<DataFolderLock> folderLock_;  // held to the end of the process's session
   std::unique_ptr<PrefStore> prefs_;
   std::unique_ptr<LocalClock> clock_;
   std::unique_ptr<render::Renderer> renderer_;

@@ -4,31 +4,34 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/png_encoder.hpp"
 
 namespace engine::render {
 
-std::optional<std::string> EncodePng(const std::filesystem::path& file, int width, int height,
-                                     const PngBandSource& source) {
+std::optional<std::string> EncodePng(std::FILE* out, int width, int height, const PngBandSource& source) {
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   std::vector<std::uint8_t> whole(row * static_cast<std::size_t>(height));
   for (int first = 0; first < height; first += kPngBandRows) {
     const int count = std::min(kPngBandRows, height - first);
-    source(first, count, std::span<std::uint8_t>(whole.data() + row * static_cast<std::size_t>(first),
-                                                 row * static_cast<std::size_t>(count)));
+    source(first, count,
+           std::span<std::uint8_t>(whole.data() + row * static_cast<std::size_t>(first),
+                                   row * static_cast<std::size_t>(count)));
   }
+  std::optional<std::string> problem;
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(whole.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return std::string(SDL_GetError());
-  std::optional<std::string> problem;
-  if (IMG_SavePNG(s, file.string().c_str()) != 0) {
+  SDL_RWops* rw = s ? SDL_RWFromFP(out, SDL_FALSE) : nullptr;
+  if (!rw) {
+    problem = SDL_GetError();
+  } else if (IMG_SavePNG_RW(s, rw, 1) != 0) {
     problem = IMG_GetError();
-    std::error_code ec;
-    std::filesystem::remove(file, ec);
   }
   SDL_FreeSurface(s);
+  if (std::fclose(out) != 0 && !problem) problem = std::strerror(errno);
   return problem;
 }
 

@@ -16,9 +16,9 @@ class GlProgram {
  public:
   /// Throws std::runtime_error with the compiler's log when a stage fails to compile or link.
   /// With a cache the program is first loaded from the binary kept for these sources; one the
-  /// driver refuses is compiled as without, and the linked program's binary is kept.
-  GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody,
-            ProgramBinaryCache* cache = nullptr);
+  /// driver refuses, or one with an attribute or uniform these sources do not name (another
+  /// program's), is compiled as without, and the linked program's binary is kept.
+  GlProgram(bool gles, std::string_view vertexBody, std::string_view fragmentBody, ProgramBinaryCache* cache = nullptr);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;

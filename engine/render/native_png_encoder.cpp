@@ -25,8 +25,17 @@ void OnError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-void WriteAll(png_structp png, png_infop info, int width, int height, const PngBandSource& source,
-              std::uint8_t* band) {
+// libpng's own writer says only "Write Error"; the system's reason (a full disk, the file-size
+// limit) is what the player can act on.
+void OnWrite(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::FILE*>(png_get_io_ptr(png));
+  if (std::fwrite(data, 1, length, out) == length) return;
+  png_error(png, std::strerror(errno ? errno : EIO));
+}
+
+void OnFlush(png_structp png) { std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))); }
+
+void WriteAll(png_structp png, png_infop info, int width, int height, const PngBandSource& source, std::uint8_t* band) {
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   // No row filters and quick deflate: about five times faster than libpng's defaults, for files
@@ -45,8 +54,7 @@ void WriteAll(png_structp png, png_infop info, int width, int height, const PngB
 
 // libpng reports an error by a longjmp back here, from inside one of its calls (never from inside
 // the source); this frame holds nothing with a destructor and changes nothing after setjmp.
-bool Guarded(png_structp png, png_infop info, int width, int height, const PngBandSource& source,
-             std::uint8_t* band) {
+bool Guarded(png_structp png, png_infop info, int width, int height, const PngBandSource& source, std::uint8_t* band) {
   if (setjmp(png_jmpbuf(png))) return false;
   WriteAll(png, info, width, height, source, band);
   return true;
@@ -59,7 +67,7 @@ bool WriteRows(std::FILE* out, int width, int height, const PngBandSource& sourc
   png_infop info = png_create_info_struct(png);
   bool ok = false;
   if (info) {
-    png_init_io(png, out);
+    png_set_write_fn(png, out, OnWrite, OnFlush);
     ok = Guarded(png, info, width, height, source, band);
   }
   png_destroy_write_struct(&png, &info);
@@ -68,21 +76,18 @@ bool WriteRows(std::FILE* out, int width, int height, const PngBandSource& sourc
 
 }  // namespace
 
-std::optional<std::string> EncodePng(const std::filesystem::path& file, int width, int height,
-                                     const PngBandSource& source) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) return std::string(std::strerror(errno));
+std::optional<std::string> EncodePng(std::FILE* out, int width, int height, const PngBandSource& source) {
   std::vector<std::uint8_t> band(static_cast<std::size_t>(width) * 4 * kPngBandRows);
   Failure failure;
+  errno = 0;
   bool ok = WriteRows(out, width, height, source, band.data(), failure);
   if (!ok && !failure.message[0]) std::snprintf(failure.message, sizeof failure.message, "out of memory");
+  // The last bytes reach the file only now: a full disk may show here first.
   if (std::fclose(out) != 0 && ok) {
     ok = false;
     std::snprintf(failure.message, sizeof failure.message, "%s", std::strerror(errno));
   }
   if (ok) return std::nullopt;
-  std::error_code ec;
-  std::filesystem::remove(file, ec);
   return std::string(failure.message);
 }
 

@@ -13,8 +13,11 @@ using PngBandSource = std::function<void(int first, int count, std::span<std::ui
 
 /// Writes `width` x `height` RGBA8 pixels with straight alpha, asking `source` for a few rows at a
 /// time, so a large picture (a frame read back from GL) never needs a second whole copy.
-/// Compressed for speed rather than size: a screenshot is written while the player waits. False,
-/// with a warning naming the file, when it cannot be written; no partial file is left behind.
+/// Compressed for speed rather than size: a screenshot is written while the player waits. The
+/// picture goes into a new file beside `file` that then replaces it, so a write that fails leaves
+/// whatever was at `file` as it was and nothing else behind. Something there that is not a regular
+/// file (a device, a FIFO, a folder) is refused and left alone. False, with a warning naming the
+/// file and the reason, when it cannot be written.
 bool WritePng(const std::filesystem::path& file, int width, int height, const PngBandSource& source);
 /// The same for a picture held whole, rows top-down.
 bool WritePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba);

@@ -1,6 +1,8 @@
-// ProgramBinaryCache: the file is "gridlight program binaries 1\n", the driver line, the number of
-// programs (4 bytes), then per program its key, format and size (8 + 4 + 4 bytes) and the bytes;
-// numbers little-endian. The count makes a file cut short between programs a broken one too.
+// ProgramBinaryCache: the file is "gridlight program binaries 2\n", the driver line, the number of
+// programs (4 bytes), then per program its key, format, size and digest (8 + 4 + 4 + 8 bytes) and
+// the bytes; numbers little-endian. The count makes a file cut short between programs a broken one
+// too; the digest ties each binary to its key, so a binary under another program's key (or changed
+// in place) is not loaded. A file of another version counts as empty.
 #include "engine/render/program_binary_cache.hpp"
 
 #include <exception>
@@ -12,7 +14,7 @@ namespace engine::render {
 
 namespace {
 
-constexpr std::string_view kMagic = "gridlight program binaries 1\n";
+constexpr std::string_view kMagic = "gridlight program binaries 2\n";
 
 void PutLe(std::string& out, std::uint64_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
@@ -27,22 +29,40 @@ bool GetLe(std::string_view in, std::size_t& pos, int bytes, std::uint64_t& v) {
   return true;
 }
 
+/// FNV-1a, 64 bits.
+class Fnv {
+ public:
+  void Mix(std::string_view s) {
+    for (const char c : s) {
+      h_ ^= static_cast<unsigned char>(c);
+      h_ *= 1099511628211ull;
+    }
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 14695981039346656037ull;
+};
+
+std::uint64_t Digest(std::uint64_t key, const ProgramBinary& binary) {
+  std::string head;
+  PutLe(head, key, 8);
+  PutLe(head, binary.format, 4);
+  Fnv h;
+  h.Mix(head);
+  h.Mix(binary.bytes);
+  return h.value();
+}
+
 }  // namespace
 
 std::uint64_t ProgramSourceKey(std::string_view vertexSource, std::string_view fragmentSource) {
-  // FNV-1a over both stages, the vertex stage's length first so that no two splits of one text
-  // collide.
-  std::uint64_t h = 14695981039346656037ull;
-  auto mix = [&h](std::string_view s) {
-    for (const char c : s) {
-      h ^= static_cast<unsigned char>(c);
-      h *= 1099511628211ull;
-    }
-  };
-  mix(std::to_string(vertexSource.size()) + "\n");
-  mix(vertexSource);
-  mix(fragmentSource);
-  return h;
+  // Both stages, the vertex stage's length first so that no two splits of one text collide.
+  Fnv h;
+  h.Mix(std::to_string(vertexSource.size()) + "\n");
+  h.Mix(vertexSource);
+  h.Mix(fragmentSource);
+  return h.value();
 }
 
 std::string SerializeProgramBinaries(std::string_view driver, const ProgramBinaries& binaries) {
@@ -54,6 +74,7 @@ std::string SerializeProgramBinaries(std::string_view driver, const ProgramBinar
     PutLe(out, key, 8);
     PutLe(out, binary.format, 4);
     PutLe(out, binary.bytes.size(), 4);
+    PutLe(out, Digest(key, binary), 8);
     out += binary.bytes;
   }
   return out;
@@ -67,12 +88,14 @@ ProgramBinaries ParseProgramBinaries(std::string_view file, std::string_view dri
   std::uint64_t count = 0;
   if (!GetLe(file, pos, 4, count)) return {};
   for (; count > 0; --count) {
-    std::uint64_t key = 0, format = 0, size = 0;
+    std::uint64_t key = 0, format = 0, size = 0, digest = 0;
     if (!GetLe(file, pos, 8, key) || !GetLe(file, pos, 4, format) || !GetLe(file, pos, 4, size) ||
-        file.size() - pos < size)
+        !GetLe(file, pos, 8, digest) || file.size() - pos < size)
       return {};
-    binaries[key] = ProgramBinary{static_cast<std::uint32_t>(format), std::string(file.substr(pos, size))};
+    ProgramBinary binary{static_cast<std::uint32_t>(format), std::string(file.substr(pos, size))};
     pos += size;
+    // Not this key's binary: as if it were not kept, so the program compiles and is kept anew.
+    if (Digest(key, binary) == digest) binaries[key] = std::move(binary);
   }
   if (pos != file.size()) return {};
   return binaries;

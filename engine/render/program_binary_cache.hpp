@@ -28,8 +28,9 @@ std::uint64_t ProgramSourceKey(std::string_view vertexSource, std::string_view f
 
 /// The file's contents: a header naming the driver, then the binaries.
 std::string SerializeProgramBinaries(std::string_view driver, const ProgramBinaries& binaries);
-/// The binaries of a file written for `driver`. Another driver's file, or one that is cut short or
-/// malformed, gives none: the cache only ever costs a compile.
+/// The binaries of a file written for `driver`. Another driver's file, one of another version, or
+/// one that is cut short or malformed, gives none; a binary that does not match its record's digest
+/// (another program's, or changed) is left out: the cache only ever costs a compile.
 ProgramBinaries ParseProgramBinaries(std::string_view file, std::string_view driver);
 
 /// One file of the data folder. The driver (vendor, renderer and version strings) is part of the

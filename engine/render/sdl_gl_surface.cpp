@@ -6,15 +6,27 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
+#include <sys/resource.h>
 #endif
-
 
 namespace engine::render {
 
 namespace {
+
+#if defined(__linux__) && !defined(__ANDROID__)
+void CheckAddressSpace() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+  if (std::string problem = ContextAddressSpaceProblem(limit.rlim_cur); !problem.empty())
+    throw std::runtime_error(problem);
+}
+#else
+void CheckAddressSpace() {}
+#endif
 
 void StartVideo(bool preferOffscreen) {
   const char* env = std::getenv("SDL_VIDEODRIVER");
@@ -48,7 +60,14 @@ void StartVideo(bool preferOffscreen) {
 
 }  // namespace
 
+std::string ContextAddressSpaceProblem(std::uint64_t limitBytes) {
+  if (limitBytes >= kContextAddressSpace) return {};
+  return "the address-space limit (" + std::to_string(limitBytes >> 20) + " MB) is below the " +
+         std::to_string(kContextAddressSpace >> 20) + " MB a GL context needs to be made safely";
+}
+
 SdlGlSurface::SdlGlSurface(const SurfaceOptions& options) : present_(options.present) {
+  CheckAddressSpace();
   StartVideo(options.offscreenDriver);
   if (!TryContext(options, true) && !TryContext(options, false)) {
     const std::string why = SDL_GetError();

@@ -1,6 +1,7 @@
 // SdlGlSurface: an SDL window with an OpenGL ES 3.0 context (or desktop GL 3.3 core where ES is missing).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/render/gl_surface.hpp"
@@ -22,10 +23,21 @@ struct SurfaceOptions {
   bool present = true;
 };
 
+/// A GL driver does not survive running out of address space while it makes a context or
+/// compiles its first shaders: under a tight limit (ulimit -v) Mesa's rasteriser and the LLVM under
+/// it crash the process instead of failing. Below this much no context is attempted; the game
+/// runs without drawing, as where there is no GL at all.
+inline constexpr std::uint64_t kContextAddressSpace = std::uint64_t{1} << 30;
+
+/// Why no context is attempted under an address-space limit of `limitBytes`; empty when it is
+/// enough.
+std::string ContextAddressSpaceProblem(std::uint64_t limitBytes);
+
 /// Owns one reference on SDL's video subsystem, the window and the context.
 class SdlGlSurface : public GlSurface {
  public:
-  /// Throws std::runtime_error when no window or no GL 3 context can be made.
+  /// Throws std::runtime_error when no window or no GL 3 context can be made, and before trying
+  /// when the process's address-space limit is too small for the driver to make one safely.
   explicit SdlGlSurface(const SurfaceOptions& options);
   ~SdlGlSurface() override;
   SdlGlSurface(const SdlGlSurface&) = delete;

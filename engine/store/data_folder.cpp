@@ -72,6 +72,10 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+struct DataFolder::MemoryFiles {
+  std::map<std::string, std::optional<std::string>, std::less<>> files;
+};
+
 InvalidDataFileName::InvalidDataFileName(std::string_view name)
     : std::runtime_error("invalid data file name \"" + std::string(name) + "\""), name_(name) {}
 
@@ -101,6 +105,9 @@ fs::path DataFolder::PathOf(std::string_view name) const {
 
 bool DataFolder::Exists(std::string_view name) const {
   const fs::path p = PathOf(name);
+  if (memory_) {
+    if (const auto it = memory_->files.find(name); it != memory_->files.end()) return it->second.has_value();
+  }
   std::error_code ec;
   const bool exists = fs::exists(p, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -163,6 +170,9 @@ int DataFolder::OpenRegular(std::string_view name, int flags) const {
 
 std::optional<std::string> DataFolder::Read(std::string_view name, std::size_t maxSize) const {
   const fs::path p = PathOf(name);
+  if (memory_) {
+    if (const auto it = memory_->files.find(name); it != memory_->files.end()) return it->second;
+  }
   Fd fd(OpenRegular(name, O_RDONLY));
   if (fd.get() < 0) return std::nullopt;
   std::string content;
@@ -188,9 +198,13 @@ std::optional<std::string> DataFolder::Read(std::string_view name, std::size_t m
 
 void DataFolder::WriteAtomic(std::string_view name, std::string_view content) const {
   const fs::path target = PathOf(name);
+  if (memory_) {
+    memory_->files.insert_or_assign(std::string(name), std::string(content));
+    return;
+  }
   KeepAsideIfSpecial(name);
-  // One process owns the folder, so a fixed temporary name is enough; a leftover from a crash is removed
-  // first, and the new one must not exist, so that no FIFO or link there is ever opened.
+  // One process owns the folder (the session's DataFolderLock), so a fixed temporary name is enough; a leftover from a
+  // crash is removed first, and the new one must not exist, so that no FIFO or link there is ever opened.
   const fs::path temp = folder_ / fs::path("." + std::string(name) + ".tmp");
   std::error_code ec;
   fs::remove(temp, ec);
@@ -217,6 +231,11 @@ void DataFolder::Append(std::string_view name, std::string_view content) const {
 
 bool DataFolder::Delete(std::string_view name) const {
   const fs::path p = PathOf(name);
+  if (memory_) {
+    const bool existed = Exists(name);
+    memory_->files.insert_or_assign(std::string(name), std::nullopt);
+    return existed;
+  }
   std::error_code ec;
   const bool removed = fs::remove(p, ec);
   if (ec) throw std::runtime_error("cannot delete " + p.string() + ": " + ec.message());
@@ -224,7 +243,15 @@ bool DataFolder::Delete(std::string_view name) const {
 }
 
 std::string DataFolder::KeepAside(std::string_view name) const {
+  if (memory_) {
+    throw std::runtime_error("cannot keep " + PathOf(name).string() +
+                             " aside: another session uses the folder; it stays as it is");
+  }
   return KeepAsidePath(PathOf(name)).filename().string();
+}
+
+void DataFolder::KeepChangesInMemory() {
+  if (!memory_) memory_ = std::make_shared<MemoryFiles>();
 }
 
 }  // namespace engine

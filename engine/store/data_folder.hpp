@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,9 +56,20 @@ class DataFolder {
   /// Removes the file; returns false when there was none.
   bool Delete(std::string_view name) const;
   /// Renames a broken file to "<name>.broken-<n>" (first free n >= 1) and returns that new name.
+  /// While changes are kept in memory it throws instead: the folder is another session's.
   std::string KeepAside(std::string_view name) const;
 
+  /// From now on (for this object and its copies) replaced and deleted files are kept in memory
+  /// and read back from there, and nothing in the folder is replaced, deleted or kept aside:
+  /// another session owns the folder (see DataFolderLock). Appends still go to the file, which
+  /// loses no other session's lines.
+  void KeepChangesInMemory();
+  bool keepsChangesInMemory() const { return memory_ != nullptr; }
+
  private:
+  /// Files replaced (a value) or deleted (none) in memory, by name.
+  struct MemoryFiles;
+
   /// Keeps aside what is at `name` when it is there and is not a regular file; true when it did.
   bool KeepAsideIfSpecial(std::string_view name) const;
   /// Opens `name` with `flags` (never waiting on a FIFO) and checks it is a regular file; -1 when the
@@ -64,6 +77,7 @@ class DataFolder {
   int OpenRegular(std::string_view name, int flags) const;
 
   std::filesystem::path folder_;
+  std::shared_ptr<MemoryFiles> memory_;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/store/file_kind.hpp"
 #include "engine/store/keep_aside.hpp"
 
 namespace engine {
@@ -153,26 +154,6 @@ DbHandle SalvageIntoMemory(const std::string& file) {
   return CopyIntoMemory(nullptr);
 }
 
-// What is at `p` when it is there but is not a regular file (a link is followed); empty otherwise.
-std::string SpecialFileKind(const fs::path& p) {
-  std::error_code ec;
-  const fs::file_status st = fs::status(p, ec);
-  if (ec || !fs::exists(st) || fs::is_regular_file(st)) return {};
-  switch (st.type()) {
-    case fs::file_type::directory:
-      return "a folder";
-    case fs::file_type::fifo:
-      return "a FIFO";
-    case fs::file_type::character:
-    case fs::file_type::block:
-      return "a device";
-    case fs::file_type::socket:
-      return "a socket";
-    default:
-      return "not a regular file";
-  }
-}
-
 // The files SQLite keeps beside the database.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
 
@@ -252,11 +233,11 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
     try {
       // Checked before anything opens the file: opening a FIFO would wait for a writer for ever. A folder
       // may hold anything; it stays where it is.
-      if (const std::string kind = SpecialFileKind(file); !kind.empty())
+      if (const std::string kind = NonRegularKind(file); !kind.empty())
         throw OpenFailure{SQLITE_NOTADB, "it is " + kind, kind != "a folder"};
       for (std::string_view suffix : kCompanions) {
         const fs::path companion = fs::path(file.string() + std::string(suffix));
-        if (const std::string kind = SpecialFileKind(companion); !kind.empty())
+        if (const std::string kind = NonRegularKind(companion); !kind.empty())
           throw OpenFailure{SQLITE_CANTOPEN, companion.filename().string() + " is " + kind, false};
       }
       if (!IsEmptyOrSqlite(file)) throw OpenFailure{SQLITE_NOTADB, "not an SQLite database", true};
@@ -276,6 +257,16 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& folder) {
       return std::unique_ptr<PrefStore>(new PrefStore(memory.release(), where, problem));
     }
   }
+}
+
+std::unique_ptr<PrefStore> PrefStore::OpenCopy(const fs::path& folder, std::string_view why) {
+  const fs::path file = folder / std::string(kFileName);
+  const std::string where = "preference store " + file.string();
+  const std::string problem = where + ": " + std::string(why) + "; progress is kept for this session only";
+  LogError(problem);
+  // Nothing of a special file is opened: it is the owning session's to keep aside.
+  DbHandle memory = NonRegularKind(file).empty() ? SalvageIntoMemory(file.string()) : CopyIntoMemory(nullptr);
+  return std::unique_ptr<PrefStore>(new PrefStore(memory.release(), where, problem));
 }
 
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {

@@ -44,6 +44,10 @@ class PrefStore {
   /// is and the store runs in memory (see above). Throws std::runtime_error only when the folder cannot
   /// be made.
   static std::unique_ptr<PrefStore> Open(const std::filesystem::path& folder);
+  /// A store in memory holding what `<folder>/prefs.sqlite` holds now (read only, never changed):
+  /// for a session that must not write the folder, `why` (another session owns it). Logged as an
+  /// error and kept in problem(), as a store that cannot be written is.
+  static std::unique_ptr<PrefStore> OpenCopy(const std::filesystem::path& folder, std::string_view why);
   /// A private store that lives as long as the object (tests).
   static std::unique_ptr<PrefStore> OpenInMemory();
 

@@ -79,16 +79,21 @@ TEST(ScriptCommandTest, BadLinesAreRefusedWithAShortValidReason) {
   }
 }
 
-TEST(ScriptCommandTest, AnOverlongLineIsReadOnlyToJustPastTheLimit) {
-  std::istringstream in(std::string(1 << 20, 'a') + "\nrelease\nlast");
+TEST(ScriptCommandTest, LinesAreReadToTheirEndAndAnOverlongOneOnlyToJustPastTheLimit) {
+  std::istringstream in("release\n" + std::string(kMaxScriptLine, 'b') + "\nlast");
   std::string line;
-  ASSERT_TRUE(ReadScriptLine(in, line));
-  EXPECT_EQ(line.size(), kMaxScriptLine + 1);
   ASSERT_TRUE(ReadScriptLine(in, line));
   EXPECT_EQ(line, "release");
   ASSERT_TRUE(ReadScriptLine(in, line));
+  EXPECT_EQ(line.size(), kMaxScriptLine);  // at the limit: still a whole line
+  ASSERT_TRUE(ReadScriptLine(in, line));
   EXPECT_EQ(line, "last");
   EXPECT_FALSE(ReadScriptLine(in, line));
+  // Past it, nothing more of the stream is read: one without line ends would never end.
+  std::istringstream endless(std::string(1 << 20, 'a') + "\nrelease");
+  ASSERT_TRUE(ReadScriptLine(endless, line));
+  EXPECT_EQ(line.size(), kMaxScriptLine + 1);
+  EXPECT_EQ(endless.tellg(), static_cast<std::streamoff>(kMaxScriptLine + 1));
 }
 
 }  // namespace

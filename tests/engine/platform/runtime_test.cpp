@@ -2,6 +2,7 @@
 #include "engine/platform/runtime.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/render/null_renderer.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/texture.hpp"
+#include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/tween/tween_manager.hpp"
+#include "tests/engine/store/scratch_folder.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace engine {
@@ -58,9 +61,10 @@ TEST_F(RuntimeTest, OneFrameRunsItsPhasesInOrder) {
     gTrace->push_back("routine");
   };
   StartRoutine(probe, routine());
-  rt.tweens().To(TweenTarget{&probe, {}}, [] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).OnComplete([] {
-    gTrace->push_back("tween");
-  });
+  rt.tweens()
+      .To(
+          TweenTarget{&probe, {}}, [] { return 0.0f; }, [](float) {}, 1.0f, 0.0f)
+      .OnComplete([] { gTrace->push_back("tween"); });
   // Started before the first frame, the routine's next frame is the first one: it resumes after the
   // updates, before the tweens; the zero-duration tween completes at its first update.
   rt.Frame(0.02);
@@ -167,6 +171,60 @@ TEST_F(RuntimeTest, ClosingTheSavedDataSavesWhatTheSceneSavesAsItGoesAndClosesTh
   const std::filesystem::path folder = data.path();
   EXPECT_FALSE(std::filesystem::exists(folder / (std::string(PrefStore::kFileName) + "-wal")));  // closed
   EXPECT_EQ(PrefStore::Open(folder)->GetInt("saved"), 7);
+}
+
+TEST_F(RuntimeTest, AWritePastTheFileSizeLimitIsAnErrorNotTheEndOfTheProcess) {
+  // Without the signal ignored, the first such write kills the child and there is no status.
+  const int status = store_test::RunInChild(false, [&] {
+    Runtime rt(Options());
+    testsupport::LogCapture log;
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) return 10;
+    rt.prefs().SetInt("LevelNumber", 4);
+    if (rt.prefs().writable() || rt.prefs().GetInt("LevelNumber") != 4) return 11;  // kept in memory
+    try {
+      rt.data().WriteAtomic("dailyInfo.json", "{}");
+      return 12;
+    } catch (const std::runtime_error& e) {
+      if (std::string(e.what()).find("File too large") == std::string::npos) return 13;
+    }
+    return log.HasError("progress is kept for this session only") ? 0 : 14;
+  });
+  EXPECT_EQ(status, 0);
+}
+
+TEST_F(RuntimeTest, ASecondSessionOnOneDataFolderSaysSoAndKeepsItsProgressInMemory) {
+  const std::filesystem::path folder = data.path();
+  {
+    Runtime owner(Options());
+    owner.prefs().SetInt("PlayerScore", 30);
+    // Another process on the same folder, as a second game started beside the first.
+    const int status = store_test::RunInChild(false, [&] {
+      testsupport::LogCapture log;
+      Runtime second(Options());
+      if (second.prefs().writable() || second.prefs().GetInt("PlayerScore") != 30) return 10;
+      if (!log.HasError("the data folder is in use by another gridlight; progress is kept for this session only"))
+        return 11;
+      second.prefs().SetInt("PlayerScore", 99);
+      second.data().WriteAtomic("dailyInfo.json", "{}");
+      if (second.prefs().GetInt("PlayerScore") != 99 || second.data().Read("dailyInfo.json") != "{}") return 12;
+      return 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "dailyInfo.json"));
+    owner.prefs().SetInt("PlayerScore", owner.prefs().GetInt("PlayerScore") + 10);
+    EXPECT_TRUE(owner.prefs().writable());
+  }
+  // Two sessions in one process exclude each other as well; the lock goes with its session.
+  {
+    Runtime first(Options());
+    Runtime second(Options());
+    EXPECT_TRUE(first.prefs().writable());
+    EXPECT_FALSE(second.prefs().writable());
+  }
+  Runtime next(Options());
+  EXPECT_TRUE(next.prefs().writable());
+  EXPECT_EQ(next.prefs().GetInt("PlayerScore"), 40);
 }
 
 }  // namespace

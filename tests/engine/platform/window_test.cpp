@@ -3,11 +3,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <exception>
 #include <memory>
 
 #include "engine/platform/sdl_input_bridge.hpp"
+#include "engine/render/sdl_gl_surface.hpp"
+#include "tests/engine/store/scratch_folder.hpp"
 
 using namespace engine;
 using namespace engine::platform;
@@ -183,6 +186,36 @@ TEST_F(WindowTest, TextInputIsOnOnlyWhileAskedFor) {
   EXPECT_TRUE(SDL_IsTextInputActive());
   window->SetTextInputActive(false);
   EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST(WindowLimits, AnAddressSpaceLimitUnderAGigabyteIsToldBeforeAnyContextIsTried) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {std::uint64_t{2} << 30, ""},
+      {std::uint64_t{1} << 30, ""},
+      {std::uint64_t{600} << 20, "the address-space limit (600 MB) is below the 1024 MB"},
+      {std::uint64_t{200} << 20, "the address-space limit (200 MB) is below the 1024 MB"}};
+  for (const auto& [limit, problem] : cases)
+    EXPECT_EQ(render::ContextAddressSpaceProblem(limit).substr(0, std::string(problem).size()), problem) << limit;
+}
+
+TEST(WindowLimits, UnderATightAddressSpaceLimitNoContextIsAttempted) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer itself cannot map memory under such a limit";
+#endif
+  // The driver would crash the process part way through making one; the game is told instead.
+  const int status = engine::store_test::RunInChild(false, [] {
+    const rlimit tight{600u << 20, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &tight) != 0) return 10;
+    try {
+      WindowOptions o;
+      o.offscreen = true;
+      Window window(o);
+      return 11;
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what()).find("the address-space limit (600 MB) is below") != std::string::npos ? 0 : 12;
+    }
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

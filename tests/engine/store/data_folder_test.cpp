@@ -75,6 +75,30 @@ TEST(DataFolderTest, FilesAreWrittenReadAndDeleted) {
   EXPECT_FALSE(data.Exists("dailyInfo.json"));
 }
 
+TEST(DataFolderTest, ChangesKeptInMemoryAreReadBackAndLeaveTheFolderAsItWas) {
+  ScratchFolder scratch;
+  scratch.Write("dailyInfo.json", "on disk");
+  scratch.Write("analytics.jsonl", "one\n");
+  ASSERT_EQ(mkfifo((scratch.Path() / "fifo").c_str(), 0600), 0);
+  DataFolder data(scratch.Path());
+  data.KeepChangesInMemory();
+  const DataFolder copy = data;  // what the session's services hold
+  EXPECT_EQ(copy.Read("dailyInfo.json"), "on disk");
+  copy.WriteAtomic("dailyInfo.json", "in memory");
+  copy.WriteAtomic("new.json", "new");
+  EXPECT_TRUE(copy.Delete("analytics.jsonl"));
+  EXPECT_EQ(data.Read("dailyInfo.json"), "in memory");
+  EXPECT_EQ(data.Read("new.json"), "new");
+  EXPECT_TRUE(data.Exists("new.json"));
+  EXPECT_FALSE(data.Exists("analytics.jsonl"));
+  EXPECT_EQ(data.Read("analytics.jsonl"), std::nullopt);
+  // Nothing is moved aside: the folder is another session's to tidy.
+  EXPECT_THROW(data.Read("fifo"), std::runtime_error);
+  EXPECT_EQ(store_test::ReadFile(scratch.Path() / "dailyInfo.json"), "on disk");
+  EXPECT_EQ(store_test::ReadFile(scratch.Path() / "analytics.jsonl"), "one\n");
+  EXPECT_EQ(Listing(scratch.Path()), (std::vector<std::string>{"analytics.jsonl", "dailyInfo.json", "fifo"}));
+}
+
 TEST(DataFolderTest, FailuresThrowWithThePathAndLeaveNoTemporary) {
   ScratchFolder scratch;
   const DataFolder data(scratch.Path());
