@@ -44,8 +44,8 @@ std::shared_ptr<LeaderboardContent> Content(int step) {
   rank->playerStartRank = 100;
   rank->minRankStep = step;
   rank->maxRankStep = step + 1;
-  rank->colorDatas = {{{{0, 1000}}, {0.2f, 0.2f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}, {0.3f, 0.3f, 0.6f, 1},
-                       {1, 0.5f, 0.3f, 1}}};
+  rank->colorDatas = {
+      {{{0, 1000}}, {0.2f, 0.2f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}, {0.3f, 0.3f, 0.6f, 1}, {1, 0.5f, 0.3f, 1}}};
   auto data = std::make_shared<LeaderboardData>();
   data->slotCount = 10;
   data->playerSlotIndex = 4;
@@ -176,7 +176,8 @@ TEST_F(WorkedExample, FivePlacesUpThePlayerStandsAt95UnderRivals90To94) {
   const auto rows = ViewRows();
   ASSERT_EQ(rows.size(), 10u);
   const std::vector<std::pair<int, bool>> above(rows.begin(), rows.begin() + 5);
-  EXPECT_EQ(above, (std::vector<std::pair<int, bool>>{{90, false}, {91, false}, {92, false}, {93, false}, {94, false}}));
+  EXPECT_EQ(above,
+            (std::vector<std::pair<int, bool>>{{90, false}, {91, false}, {92, false}, {93, false}, {94, false}}));
   EXPECT_EQ(rows.at(5), (std::pair<int, bool>{95, true}));
   EXPECT_EQ(rows.at(6), (std::pair<int, bool>{96, false}));
   EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 95);
@@ -195,9 +196,8 @@ TEST_F(WorkedExample, FivePlacesUpThePlayerStandsAt95UnderRivals90To94) {
   for (std::size_t i = 0; i + 1 < table.size(); ++i) EXPECT_GE(table[i], table[i + 1]) << i;
   const LeaderboardPlayerSlot& top = *st.slots.front();
   EXPECT_EQ(top.RankText(), "90");
-  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0"),
-            "90/" + std::to_string(st.GetIndex(PictureName(top.FlagPicture()))) + "/" + top.NameText() + "/" +
-                top.ScoreText());
+  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0"), "90/" + std::to_string(st.GetIndex(PictureName(top.FlagPicture()))) +
+                                                      "/" + top.NameText() + "/" + top.ScoreText());
   EXPECT_EQ(st.playerSlot->RankText(), "95");
   EXPECT_TRUE(log.errors().empty());
 }
@@ -250,15 +250,19 @@ class AtTheTop : public LeaderboardScene {
   AtTheTop() : LeaderboardScene(5, {{"LeaderboardPlayerRank", 1}}) {}
 };
 
-TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndStoresNothing) {
+TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndKeepsTheScoresTogether) {
   Win();
   const double took = RunClimb();
   EXPECT_NEAR(took, 1.5, 0.1);
   EXPECT_TRUE(next->activeSelf());
-  EXPECT_FALSE(prefs->HasKey("LeaderboardPlayerScore"));
-  EXPECT_FALSE(prefs->HasKey("LeaderBoardSlot0"));
   EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 1);
   EXPECT_EQ(prefs->GetInt("PlayerScore"), 10) << "the win still counts";
+  EXPECT_EQ(prefs->GetInt("LeaderboardPlayerScore"), 10) << "and the board's score with it";
+  // The rivals, all below, show scores no higher than the player's.
+  const auto rows = ViewRows();
+  ASSERT_EQ(rows.front(), (std::pair<int, bool>{1, true}));
+  for (const auto& r : view()->m_Slots) EXPECT_LE(std::stoi(r->ScoreText()), 10) << r->Rank();
+  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0").substr(0, 2), "2/");
 }
 
 /// The names of the row's parts that are shown when the row is, in drawing order.

@@ -1,4 +1,6 @@
 // The leaderboard's configuration as shipped, and a broken file named with its member.
+#include "game/scenes/leaderboard_content.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "engine/render/texture.hpp"
 #include "engine/store/resource_folder.hpp"
-#include "game/scenes/leaderboard_content.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace game {
