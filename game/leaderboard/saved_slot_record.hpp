@@ -18,8 +18,9 @@ struct SavedSlotRecord {
 std::string FormatSavedSlot(const std::string& rankText, int flagIndex, const std::string& nameText,
                             const std::string& scoreText);
 
-/// A name read back is cut to this many UTF-16 units: far more than a typed name or a rival's.
-inline constexpr int kMaxSavedNameLength = 32;
+/// A name read back is cut to this many UTF-16 units: as long as a typed name (the field takes 16) or a shipped
+/// rival's.
+inline constexpr int kMaxSavedNameLength = 16;
 
 /// A record read back, its score in plain decimal and its name cut to kMaxSavedNameLength. A name holding "/" splits
 /// into more pieces: rank, flag and name are the first three and the score the fourth. Fewer than four pieces, a rank,

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <variant>
 
 #include "engine/core/active_scene.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/standalone_services.hpp"
+#include "engine/render/text_rasterizer.hpp"
 #include "engine/store/pref_store.hpp"
+#include "engine/store/resource_folder.hpp"
 #include "engine/time/task.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -20,6 +24,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
+#include "game/leaderboard/saved_slot_record.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 #include "game/scenes/leaderboard_content.hpp"
 #include "game/scenes/leaderboard_standings.hpp"
@@ -67,7 +72,9 @@ std::shared_ptr<LeaderboardContent> Content(int step) {
 
 class LeaderboardScene : public ::testing::Test {
  protected:
-  explicit LeaderboardScene(int step = 5, std::vector<std::pair<std::string, int>> ints = {}) {
+  explicit LeaderboardScene(int step = 5, std::vector<std::pair<std::string, int>> ints = {},
+                            const std::vector<engine::PrefEntry>& carried = {}) {
+    for (const engine::PrefEntry& e : carried) std::visit([&](const auto& v) { Put(e.key, v); }, e.value);
     for (const auto& [k, v] : ints) prefs->SetInt(k, v);
     engine::GlobalRandom().Seed(11);
     engine::SetActiveScene(&scene);
@@ -117,6 +124,10 @@ class LeaderboardScene : public ::testing::Test {
     success->SetActive(true);
     climb->Enter();
   }
+
+  void Put(const std::string& key, std::int32_t v) { prefs->SetInt(key, v); }
+  void Put(const std::string& key, float v) { prefs->SetFloat(key, v); }
+  void Put(const std::string& key, const std::string& v) { prefs->SetString(key, v); }
 
   LeaderboardLayoutView* view() const { return scene.FindObjectOfType<LeaderboardLayoutView>(); }
   StaticLeaderboardController& standings() const { return *scene.FindObjectOfType<StaticLeaderboardController>(); }
@@ -265,6 +276,116 @@ TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndKeepsTheScoresTogether) {
   EXPECT_EQ(prefs->GetString("LeaderBoardSlot0").substr(0, 2), "2/");
 }
 
+struct Standing {
+  int rank;
+  std::string score;
+  bool player;
+};
+
+/// Rows top first by where they stand.
+std::vector<Standing> TopFirst(const std::vector<engine::Ref<LeaderboardPlayerSlot>>& rivals,
+                               const LeaderboardPlayerSlot& player) {
+  std::vector<std::pair<float, Standing>> rows;
+  for (const auto& r : rivals) rows.push_back({r->AnchoredPosition().y, {r->Rank(), r->ScoreText(), false}});
+  rows.push_back({player.AnchoredPosition().y, {player.Rank(), player.ScoreText(), true}});
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Standing> out;
+  for (const auto& r : rows) out.push_back(r.second);
+  return out;
+}
+
+/// What the saved records say, top first: the rivals' records and the player's rank and score.
+std::vector<Standing> Saved(const engine::PrefStore& prefs, std::size_t rivals) {
+  std::vector<Standing> out;
+  for (std::size_t i = 0; i < rivals; ++i) {
+    const auto read = ParseSavedSlot(prefs.GetString("LeaderBoardSlot" + std::to_string(i), "-"), 100);
+    if (const auto* r = std::get_if<SavedSlotRecord>(&read)) out.push_back({r->rank, r->score, false});
+  }
+  out.push_back({prefs.GetInt("LeaderboardPlayerRank"), std::to_string(prefs.GetInt("LeaderboardPlayerScore")), true});
+  std::stable_sort(out.begin(), out.end(), [](const Standing& a, const Standing& b) { return a.rank < b.rank; });
+  return out;
+}
+
+/// Ranks one by one from the top with one player's row among them, and scores (where shown)
+/// that never rise downwards; the player's rank and score as given.
+void ExpectInOrder(const std::vector<Standing>& rows, int rank, int score, const std::string& what) {
+  SCOPED_TRACE(what);
+  ASSERT_FALSE(rows.empty());
+  int players = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) EXPECT_EQ(rows[i].rank, rows[i - 1].rank + 1) << "row " << i;
+    if (i > 0 && !rows[i].score.empty() && !rows[i - 1].score.empty())
+      EXPECT_LE(std::stoi(rows[i].score), std::stoi(rows[i - 1].score)) << "row " << i;
+    if (!rows[i].player) continue;
+    ++players;
+    EXPECT_EQ(rows[i].rank, rank);
+    EXPECT_EQ(rows[i].score, std::to_string(score));
+  }
+  EXPECT_EQ(players, 1);
+  EXPECT_GE(rows.front().rank, 1);
+  if (rank == 1) EXPECT_TRUE(rows.front().player) << "at rank 1 the player heads the board";
+}
+
+/// One scene of a table: a fresh load with what the last one saved.
+struct Load : LeaderboardScene {
+  Load(int step, int storedRank, const std::vector<engine::PrefEntry>& carried)
+      : LeaderboardScene(step,
+                         storedRank > 0
+                             ? std::vector<std::pair<std::string, int>>{{"LeaderboardPlayerRank", storedRank}}
+                             : std::vector<std::pair<std::string, int>>{},
+                         carried) {}
+  void TestBody() override {}
+  using LeaderboardScene::Frame;
+  using LeaderboardScene::prefs;
+  using LeaderboardScene::RunClimb;
+  using LeaderboardScene::standings;
+  using LeaderboardScene::view;
+  using LeaderboardScene::Win;
+};
+
+TEST(LeaderboardClimb, FromEveryRankNearTheTopRanksRunOneByOneInTheClimbTheStandingsAndTheSavedRows) {
+  // Stored ranks 1 to 8 around the player's row index (4), with steps that stop short of the
+  // top, reach it exactly and would pass it.
+  for (int stored = 1; stored <= 8; ++stored)
+    for (const int step : {0, 1, 3, 7}) {
+      const std::string what = "from " + std::to_string(stored) + " by " + std::to_string(step);
+      Load l(step, stored, {});
+      l.Win();
+      l.Frame();
+      bool ordered = true;
+      l.RunClimb([&] {
+        // During the scroll no two rivals share a rank.
+        std::set<int> seen;
+        for (const auto& r : l.view()->m_Slots) ordered = seen.insert(r->Rank()).second && ordered;
+      });
+      EXPECT_TRUE(ordered) << what;
+      const int rank = std::max(1, stored - step);
+      ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), rank, 10, what + ", the climb");
+      ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), rank, 10, what + ", the standings");
+      ExpectInOrder(Saved(*l.prefs, 9), rank, 10, what + ", the saved rows");
+      EXPECT_EQ(l.prefs->GetInt("PlayerScore"), 10) << what;
+    }
+}
+
+TEST(LeaderboardClimb, WinAfterWinAtTheTopTheBoardStaysInOrderAndTheScoresTogether) {
+  std::vector<engine::PrefEntry> carried;
+  for (int win = 1; win <= 5; ++win) {
+    Load l(3, win == 1 ? 5 : 0, carried);
+    const std::string what = "win " + std::to_string(win);
+    const int rank = l.prefs->GetInt("LeaderboardPlayerRank");
+    ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), rank, 10 * (win - 1),
+                  what + ", the standings as loaded");
+    l.Win();
+    l.RunClimb();
+    const int now = std::max(1, rank - 3);
+    ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), now, 10 * win, what + ", the climb");
+    ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), now, 10 * win, what + ", the standings");
+    ExpectInOrder(Saved(*l.prefs, 9), now, 10 * win, what + ", the saved rows");
+    EXPECT_EQ(l.prefs->GetInt("PlayerScore"), 10 * win) << what;
+    carried = l.prefs->All();
+  }
+}
+
 /// The names of the row's parts that are shown when the row is, in drawing order.
 std::vector<std::string> ShownParts(const engine::Transform& t) {
   std::vector<std::string> out;
@@ -302,6 +423,26 @@ TEST_F(WorkedExample, AStandingsRowShowsWhatAFullRowShowsThere) {
       }
       EXPECT_EQ(shown[1], shown[0]);
     }
+}
+
+// The medal's label sits on one line in its place for every tier name, in the game's own font.
+TEST_F(WorkedExample, EveryMedalNameFitsItsLabelOnOneLine) {
+  const auto fonts =
+      engine::render::TextRasterizer::FromResources(engine::ResourceFolder(engine::ResourceFolder::DefaultRoot()));
+  for (const bool withScore : {true, false}) {
+    engine::GameObject& row = scene.Instantiate(LeaderboardRowTemplate(withScore), &success->transform());
+    const engine::ui::Text& label = *row.GetComponent<LeaderboardPlayerSlot>()->m_MedalText;
+    const auto* box = label.gameObject().GetComponent<engine::ui::RectTransform>();
+    Frame();
+    for (const char* tier : {"Bronze", "Silver", "Gold", "Platinium", "Master"}) {
+      engine::render::TextStyle style;
+      style.pixelSize = static_cast<int>(label.fontSize());
+      style.bold = label.bold();
+      const Vec2 size = fonts->Measure(tier, style);
+      EXPECT_LE(size.x, box->rect().width()) << tier;
+    }
+    scene.Destroy(row);
+  }
 }
 
 TEST_F(WorkedExample, RowOperations) {
