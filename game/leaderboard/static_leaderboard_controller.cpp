@@ -135,10 +135,12 @@ void StaticLeaderboardController::LoadLeaderBoard() {
       continue;
     }
     const SavedSlotRecord& r = std::get<SavedSlotRecord>(parsed);
-    row->SetRank(r.rank);
+    // Ranks and scores past their ranges are held inside them, and PutInOrder renumbers the page.
+    const std::string what = "saved \"" + SlotKey(i) + "\"";
+    row->SetRank(HeldInside(r.rank, 1, kMaxLeaderboardRank, what + " rank"));
     if (row->m_FlagIcon) row->m_FlagIcon->SetSprite(_sprites.at(static_cast<std::size_t>(r.flagIndex)));
     if (row->m_PlayerName) row->m_PlayerName->SetText(r.name);
-    SetScoreText(*row, r.score);
+    SetScoreText(*row, std::to_string(HeldInside(std::stoi(r.score), 0, kMaxLeaderboardScore, what + " score")));
     SetRowMedal(*row);
   }
 }
@@ -194,7 +196,7 @@ void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, co
     const auto at = static_cast<std::size_t>(i);
     const int v = i == k - 1 ? playerScore : (slots[at + 1] ? ScoreOf(*slots[at + 1]) : 0);
     const int a = Draw(0, 12);
-    setScore(at, a % 3 == 0 ? v : Draw(v, v + 10));
+    setScore(at, a % 3 == 0 ? v : std::min(Draw(v, v + 10), kMaxLeaderboardScore));
   }
   for (std::size_t j = static_cast<std::size_t>(k); j < slots.size(); ++j) {
     const int v = j == static_cast<std::size_t>(k) ? playerScore : (slots[j - 1] ? ScoreOf(*slots[j - 1]) : 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 #include <variant>
@@ -24,6 +25,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
 #include "game/leaderboard/saved_slot_record.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 #include "game/scenes/leaderboard_content.hpp"
@@ -43,12 +45,12 @@ Picture Named(const std::string& name) {
 }
 
 /// Ten rows, the player's at index 4, every win gaining exactly `step` ranks.
-std::shared_ptr<LeaderboardContent> Content(int step) {
+std::shared_ptr<LeaderboardContent> Content(int step, int startRank = 100) {
   auto c = std::make_shared<LeaderboardContent>();
   auto rank = std::make_shared<LeaderboardRankData>();
-  rank->playerStartRank = 100;
+  rank->playerStartRank = startRank;
   rank->minRankStep = step;
-  rank->maxRankStep = step + 1;
+  rank->maxRankStep = step < INT_MAX ? step + 1 : step;
   rank->colorDatas = {
       {{{0, 1000}}, {0.2f, 0.2f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}, {0.3f, 0.3f, 0.6f, 1}, {1, 0.5f, 0.3f, 1}}};
   auto data = std::make_shared<LeaderboardData>();
@@ -73,12 +75,12 @@ std::shared_ptr<LeaderboardContent> Content(int step) {
 class LeaderboardScene : public ::testing::Test {
  protected:
   explicit LeaderboardScene(int step = 5, std::vector<std::pair<std::string, int>> ints = {},
-                            const std::vector<engine::PrefEntry>& carried = {}) {
+                            const std::vector<engine::PrefEntry>& carried = {}, int startRank = 100) {
     for (const engine::PrefEntry& e : carried) std::visit([&](const auto& v) { Put(e.key, v); }, e.value);
     for (const auto& [k, v] : ints) prefs->SetInt(k, v);
     engine::GlobalRandom().Seed(11);
     engine::SetActiveScene(&scene);
-    content = Content(step);
+    content = Content(step, startRank);
     // Built as the game builds its scene: the hooks run once the whole tree exists.
     scene.Instantiate([this](engine::Scene& s) -> engine::GameObject& {
       engine::GameObject& root = s.CreateObject("Canvas");
@@ -328,14 +330,16 @@ void ExpectInOrder(const std::vector<Standing>& rows, int rank, int score, const
 
 /// One scene of a table: a fresh load with what the last one saved.
 struct Load : LeaderboardScene {
-  Load(int step, int storedRank, const std::vector<engine::PrefEntry>& carried)
+  Load(int step, int storedRank, const std::vector<engine::PrefEntry>& carried, int startRank = 100)
       : LeaderboardScene(step,
                          storedRank > 0
                              ? std::vector<std::pair<std::string, int>>{{"LeaderboardPlayerRank", storedRank}}
                              : std::vector<std::pair<std::string, int>>{},
-                         carried) {}
+                         carried, startRank) {}
   void TestBody() override {}
   using LeaderboardScene::Frame;
+  using LeaderboardScene::log;
+  using LeaderboardScene::next;
   using LeaderboardScene::prefs;
   using LeaderboardScene::RunClimb;
   using LeaderboardScene::standings;
@@ -383,6 +387,62 @@ TEST(LeaderboardClimb, WinAfterWinAtTheTopTheBoardStaysInOrderAndTheScoresTogeth
     ExpectInOrder(Saved(*l.prefs, 9), now, 10 * win, what + ", the saved rows");
     EXPECT_EQ(l.prefs->GetInt("PlayerScore"), 10 * win) << what;
     carried = l.prefs->All();
+  }
+}
+
+TEST(LeaderboardClimb, NumbersAtTheEndsOfAnIntAreHeldInsideTheirRangesAndTheClimbEndsInOrder) {
+  struct Case {
+    const char* what;
+    std::vector<engine::PrefEntry> stored;
+    int step, startRank;
+    int rank, score;
+    const char* warning;  // naming the value read otherwise, or none
+  } cases[] = {
+      {"a score at the limit",
+       {{"PlayerScore", INT_MAX}, {"LeaderboardPlayerRank", 50}},
+       5,
+       100,
+       45,
+       kMaxLeaderboardScore,
+       "\"PlayerScore\""},
+      {"a rank at the limit",
+       {{"LeaderboardPlayerRank", INT_MAX}},
+       5,
+       100,
+       kMaxLeaderboardRank - 5,
+       10,
+       "\"LeaderboardPlayerRank\""},
+      {"the lowest rank an int holds",
+       {{"LeaderboardPlayerRank", INT_MIN}},
+       5,
+       100,
+       1,
+       10,
+       "\"LeaderboardPlayerRank\""},
+      {"rank 0", {{"LeaderboardPlayerRank", 0}}, 5, 100, 1, 10, "\"LeaderboardPlayerRank\""},
+      {"a start rank at the limit", {}, 5, INT_MAX, kMaxLeaderboardRank - 5, 10, nullptr},
+      {"a step of a hundred million",
+       {{"LeaderboardPlayerRank", kMaxLeaderboardRank}},
+       100000000,
+       100,
+       kMaxLeaderboardRank - 100000000,
+       10,
+       nullptr},
+      {"the largest step an int holds", {}, INT_MAX, 100, 1, 10, nullptr},
+  };
+  for (const Case& c : cases) {
+    Load l(c.step, 0, c.stored, c.startRank);
+    l.Win();
+    l.RunClimb();
+    EXPECT_TRUE(l.next->activeSelf()) << c.what << ": the climb ended";
+    ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), c.rank, c.score,
+                  std::string(c.what) + ", climb");
+    ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), c.rank, c.score,
+                  std::string(c.what) + ", standings");
+    EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerRank"), c.rank) << c.what;
+    EXPECT_EQ(l.prefs->GetInt("PlayerScore"), c.score) << c.what;
+    EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerScore"), c.score) << c.what;
+    if (c.warning) EXPECT_TRUE(l.log.HasWarning(c.warning)) << c.what;
   }
 }
 
