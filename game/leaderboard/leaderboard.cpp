@@ -5,6 +5,8 @@
 #include "engine/tween/tween_manager.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
 #include "game/leaderboard/leaderboard_numbers.hpp"
+#include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/utf16_length.hpp"
 
 namespace game {
 
@@ -21,7 +23,7 @@ void Leaderboard::EndGame() {
   const int previous = currentScore;
   currentScore = NextPlayerScore(currentScore);
   engine::PrefStore& prefs = services().prefs;
-  playerName = prefs.GetString("LeaderboardPlayerName", "Player 33156");
+  playerName = CutToUtf16Length(prefs.GetString("LeaderboardPlayerName", "Player 33156"), kMaxSavedNameLength);
   // The climb saves the new score with the rank it reaches, in one commit.
   if (leaderboard)
     leaderboard->Show(previous, currentScore, playerName, playerFlag, nullptr);

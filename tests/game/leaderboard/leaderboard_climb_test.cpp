@@ -429,6 +429,7 @@ TEST(LeaderboardClimb, NumbersAtTheEndsOfAnIntAreHeldInsideTheirRangesAndTheClim
        10,
        nullptr},
       {"the largest step an int holds", {}, INT_MAX, 100, 1, 10, nullptr},
+      {"a name of 200,000 characters", {{"LeaderboardPlayerName", std::string(200000, 'N')}}, 5, 100, 95, 10, nullptr},
   };
   for (const Case& c : cases) {
     Load l(c.step, 0, c.stored, c.startRank);
@@ -443,6 +444,8 @@ TEST(LeaderboardClimb, NumbersAtTheEndsOfAnIntAreHeldInsideTheirRangesAndTheClim
     EXPECT_EQ(l.prefs->GetInt("PlayerScore"), c.score) << c.what;
     EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerScore"), c.score) << c.what;
     if (c.warning) EXPECT_TRUE(l.log.HasWarning(c.warning)) << c.what;
+    EXPECT_LE(l.view()->m_PlayerSlot->NameText().size(), static_cast<std::size_t>(kMaxSavedNameLength)) << c.what;
+    EXPECT_LE(l.standings().playerSlot->NameText().size(), static_cast<std::size_t>(kMaxSavedNameLength)) << c.what;
   }
 }
 
