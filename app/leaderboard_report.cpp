@@ -34,6 +34,15 @@ T* FindAnywhere(engine::Scene& scene) {
   return nullptr;
 }
 
+/// Top first by where the rows stand; the player's row before a rival it passes over.
+void TopFirst(std::vector<std::pair<const LeaderboardPlayerSlot*, bool>>& rows) {
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    const float ya = a.first->AnchoredPosition().y, yb = b.first->AnchoredPosition().y;
+    if (ya != yb) return ya > yb;
+    return a.second && !b.second;
+  });
+}
+
 }  // namespace
 
 Json LeaderboardReport(engine::Runtime& runtime) {
@@ -51,29 +60,23 @@ Json LeaderboardReport(engine::Runtime& runtime) {
   j["climbing"] = view && view->climbing();
   Json rows = Json::array();
   if (view) {
-    // Top first by where the rows stand; the player's row before a rival it passes over.
     std::vector<std::pair<const LeaderboardPlayerSlot*, bool>> shown;
     for (const auto& s : view->m_Slots)
       if (s && !s->Gone()) shown.emplace_back(s.Get(), false);
     if (view->m_PlayerSlot && !view->m_PlayerSlot->Gone()) shown.emplace_back(view->m_PlayerSlot.Get(), true);
-    std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
-      const float ya = a.first->AnchoredPosition().y, yb = b.first->AnchoredPosition().y;
-      if (ya != yb) return ya > yb;
-      return a.second && !b.second;
-    });
+    TopFirst(shown);
     for (const auto& [row, player] : shown) rows.push_back(Row(*row, player));
   }
   j["view"] = std::move(rows);
 
   Json table = Json::array();
   if (standings) {
-    const int p = standings->playerIndex;
-    for (std::size_t i = 0; i < standings->slots.size(); ++i) {
-      if (static_cast<int>(i) == p + 1 && standings->playerSlot) table.push_back(Row(*standings->playerSlot, true));
-      if (standings->slots[i]) table.push_back(Row(*standings->slots[i], false));
-    }
-    if (static_cast<int>(standings->slots.size()) <= p + 1 && standings->playerSlot)
-      table.push_back(Row(*standings->playerSlot, true));
+    std::vector<std::pair<const LeaderboardPlayerSlot*, bool>> shown;
+    for (const auto& s : standings->slots)
+      if (s) shown.emplace_back(s.Get(), false);
+    if (standings->playerSlot) shown.emplace_back(standings->playerSlot.Get(), true);
+    TopFirst(shown);
+    for (const auto& [row, player] : shown) table.push_back(Row(*row, player));
   }
   j["standings"] = std::move(table);
 

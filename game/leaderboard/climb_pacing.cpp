@@ -16,7 +16,9 @@ int ClimbScoreAt(CalculationEasing::Function ease, int currentScore, int finalSc
   float t = ease ? ease(0, 1, u) : u;
   if (!(t >= 0)) t = 0;  // NaN too
   t = std::min(t, 1.0f);
-  const float score = static_cast<float>(currentScore) + t * static_cast<float>(finalScore - currentScore);
+  // The difference in single precision: as ints it could overflow.
+  const float score =
+      static_cast<float>(currentScore) + t * (static_cast<float>(finalScore) - static_cast<float>(currentScore));
   return static_cast<int>(std::nearbyint(std::clamp(score, -2e9f, 2e9f)));
 }
 

@@ -4,10 +4,13 @@
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
+#include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/utf16_length.hpp"
 
 namespace game {
 
-void Leaderboard::Awake() { currentScore = services().prefs.GetInt("PlayerScore", 0); }
+void Leaderboard::Awake() { currentScore = ReadStoredInt(services().prefs, "PlayerScore", 0, 0, kMaxLeaderboardScore); }
 
 void Leaderboard::Enter() {
   engine::Tweens(*this).Scale(transform(), 1.0f, 0.25f);
@@ -18,11 +21,14 @@ void Leaderboard::Update() { elapsedTime += services().time.deltaTime(); }
 
 void Leaderboard::EndGame() {
   const int previous = currentScore;
-  currentScore += 10;
+  currentScore = NextPlayerScore(currentScore);
   engine::PrefStore& prefs = services().prefs;
-  prefs.SetInt("PlayerScore", currentScore);
-  playerName = prefs.GetString("LeaderboardPlayerName", "Player 33156");
-  if (leaderboard) leaderboard->Show(previous, currentScore, playerName, playerFlag, nullptr);
+  playerName = CutToUtf16Length(prefs.GetString("LeaderboardPlayerName", "Player 33156"), kMaxSavedNameLength);
+  // The climb saves the new score with the rank it reaches, in one commit.
+  if (leaderboard)
+    leaderboard->Show(previous, currentScore, playerName, playerFlag, nullptr);
+  else
+    prefs.SetInt("PlayerScore", currentScore);
   ChangeState(GameState::LEADERBOARD);
 }
 

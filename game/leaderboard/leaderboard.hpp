@@ -25,7 +25,8 @@ class Leaderboard : public engine::Component {
 
   /// The success screen opened: grows in and ends the game (EndGame).
   void Enter();
-  /// Adds 10 to "PlayerScore" and shows the climb from the old score to the new one.
+  /// Adds 10 to the score (held below kMaxLeaderboardScore) and shows the climb from the old score
+  /// to the new one, which stores it as "PlayerScore".
   void EndGame();
   void ShowLeaderboard(int startScore, int newScore);
   void ChangeState(GameState newState);

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/leaderboard/climb_pacing.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 
 namespace game {
@@ -56,8 +57,8 @@ void LeaderboardLayoutView::Show(int previousScore, int newScore, const std::str
                                  const Picture& playerFlag, std::function<void()> onComplete) {
   scoreSet = false;
   SlotRestart();
-  sequence_ = ShowRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore, playerName, playerFlag,
-                          std::move(onComplete));
+  sequence_ =
+      ShowRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore, playerName, playerFlag, std::move(onComplete));
 }
 
 Task<> LeaderboardLayoutView::ShowRoutine(Self self, int previousScore, int newScore, std::string playerName,
@@ -80,11 +81,13 @@ Task<> LeaderboardLayoutView::ShowAsyncRoutine(Self self, int previousScore, int
                                                Picture playerFlag) {
   LeaderboardLayoutView& v = *self;
   v.gameObject().SetActive(true);
-  const int start = v.m_rankData ? v.m_rankData->playerStartRank : 0;
-  const int rank = v.services().prefs.GetInt("LeaderboardPlayerRank", start);
+  const int start = v.m_rankData ? std::clamp(v.m_rankData->playerStartRank, 1, kMaxLeaderboardRank) : 1;
+  const int rank = ReadStoredInt(v.services().prefs, "LeaderboardPlayerRank", start, 1, kMaxLeaderboardRank);
   v.m_PlayerRank = rank;
-  v.newRank = std::max(1, rank - v.GetRankEarned(newScore));
-  if (newScore < 0) newScore = 0;
+  v.climbFrom_ = rank;
+  v.playerHeldRank_ = rank;
+  v.newRank = PlanClimb(rank, v.GetRankEarned(newScore)).newRank;
+  newScore = std::clamp(newScore, 0, kMaxLeaderboardScore);
   engine::Log("New Score " + std::to_string(newScore));
   // The rivals far below the player show scores built on this one from their first frame, not
   // on the score of an earlier climb (none, in a freshly loaded scene).
@@ -115,6 +118,13 @@ Task<> LeaderboardLayoutView::FillLayoutRoutine(Self self, int previousScore, in
     v.m_PlayerSlot->transform().SetAsLastSibling();
     co_await v.LaunchAnimation(previousScore, newScore);
   } else {
+    // At the top: nothing moves, but the win's score is shown and saved with the rest.
+    v.playerNewScore = newScore;
+    if (v.m_PlayerSlot) {
+      v.m_PlayerSlot->UpdateScore(newScore);
+      if (StaticLeaderboardController* standings = v.Standings()) standings->Init(v.m_Slots, v.m_PlayerSlot, false);
+    }
+    v.SaveClimb(v.m_PlayerRank);
     co_await engine::Delay{1500};
   }
 }
@@ -158,8 +168,8 @@ void LeaderboardLayoutView::InitNonPlayerSlot(LeaderboardPlayerSlot& slot, Vec2 
 void LeaderboardLayoutView::InitSlot(LeaderboardPlayerSlot& slot, Vec2 anchoredPosition, int rank,
                                      const std::string& userName, const Picture& flag, bool isPlayer, int) {
   const LeaderboardRankData* colors = ColorsAsset();
-  const LeaderboardBackgroundColors c = colors ? colors->GetBackgroundColorsByRank(rank, isPlayer)
-                                               : LeaderboardBackgroundColors{};
+  const LeaderboardBackgroundColors c =
+      colors ? colors->GetBackgroundColorsByRank(rank, isPlayer) : LeaderboardBackgroundColors{};
   const Picture medal = m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(rank) : nullptr;
   slot.playerNewPoint = playerNewScore;
   if (isPlayer) {
@@ -183,16 +193,24 @@ Task<> LeaderboardLayoutView::LaunchAnimation(int previousScore, int newScore) {
 }
 
 Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int newScore) {
-  const int step = self->GetRankEarned(newScore);
-  const int rank = std::max(1, self->m_PlayerRank - step);
+  const ClimbPlan plan = PlanClimb(self->m_PlayerRank, self->GetRankEarned(newScore));
+  const int rank = plan.newRank;
   self->newRank = rank;
   self->playerNewScore = newScore;
+  // A climb of more ranks than it scrolls numbers the rivals as if it started nearer.
+  self->climbFrom_ = rank + plan.scrollSteps;
+  if (self->climbFrom_ != self->m_PlayerRank) {
+    const int offset = self->m_PlayerRank - self->climbFrom_;
+    for (const SlotRef& row : self->m_Slots)
+      if (row) self->RenumberRival(*row, row->Rank() - offset);
+  }
+  self->playerHeldRank_ = self->climbFrom_;
   const LeaderboardAnimationData timing = self->m_LeaderboardAnimationData;
   const float up = timing.playerUpScaleFactor;
   if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration);
   if (!self) co_return;
-  co_await self->ProcessSlotsAndScoreIncrease(previousScore, newScore, CalculationEasing::Ease::EaseOutQuad, step,
-                                              timing.duration);
+  co_await self->ProcessSlotsAndScoreIncrease(previousScore, newScore, CalculationEasing::Ease::EaseOutQuad,
+                                              plan.scrollSteps, timing.duration);
   if (!self) co_return;
   co_await engine::Delay{300};
   if (!self) co_return;
@@ -200,7 +218,9 @@ Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int ne
   if (!self) co_return;
   if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({1, 1, 1}, timing.playerDownScaleDuration);
   if (!self) co_return;
-  if (StaticLeaderboardController* standings = self->Standings()) standings->Init(self->m_Slots, self->m_PlayerSlot);
+  // Saved with the player's rank and scores, in one commit, once the rank is confirmed.
+  if (StaticLeaderboardController* standings = self->Standings())
+    standings->Init(self->m_Slots, self->m_PlayerSlot, false);
   co_await engine::Delay{300};
   if (!self) co_return;
   self->RefreshPlayerRank(rank);
@@ -208,13 +228,12 @@ Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int ne
 }
 
 Task<> LeaderboardLayoutView::ProcessSlotsAndScoreIncrease(int currentScore, int finalScore,
-                                                           CalculationEasing::Ease ease, int rankStep,
-                                                           float duration) {
+                                                           CalculationEasing::Ease ease, int rankStep, float duration) {
   return ProcessRoutine(ref<LeaderboardLayoutView>(), currentScore, finalScore, ease, rankStep, duration);
 }
 
-Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int finalScore,
-                                             CalculationEasing::Ease ease, int rankStep, float duration) {
+Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int finalScore, CalculationEasing::Ease ease,
+                                             int rankStep, float duration) {
   const CalculationEasing::Function f = CalculationEasing::GetEasingFunction(ease);
   double elapsed = 0;
   double budget = 0;
@@ -241,17 +260,19 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
     }
     self->SwitchLastSlotIndex();
   }
+  // Stored with the rest of the climb (SaveClimb).
   if (self->m_PlayerSlot) self->m_PlayerSlot->UpdateScore(finalScore);
-  self->services().prefs.SetInt("LeaderboardPlayerScore", finalScore);
 }
 
 void LeaderboardLayoutView::SwitchLastSlotIndex() {
   if (m_Slots.empty() || !m_Slots.front() || !m_Slots.back()) return;
   LeaderboardPlayerSlot& first = *m_Slots.front();
-  const int r = first.Rank();
+  // The rank the player's row holds has no rival: the new row goes one place further up.
+  const int skip = first.Rank() - 1 == playerHeldRank_ ? 1 : 0;
+  const int r = first.Rank() - skip;
   if (r - 1 <= 0) return;
   SlotRef last = m_Slots.back();
-  const Vec2 at = first.AnchoredPosition() + Vec2{0, first.Height() + Margin()};
+  const Vec2 at = first.AnchoredPosition() + Vec2{0, (first.Height() + Margin()) * static_cast<float>(1 + skip)};
   // A new rival: the score of the one it was is not carried over.
   if (last->m_Score) last->m_Score->SetText("");
   InitNonPlayerSlot(*last, at, r - 1);
@@ -264,18 +285,19 @@ Task<> LeaderboardLayoutView::MoveLastSlots(int newPlayerRank) {
 }
 
 Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank) {
-  // The rivals the player passed, from the new rank up to the one the player left; those
+  // The rivals the player passed, from the new rank up to the one the climb started from; those
   // further down already stand where they belong (renumbering them too would skip a rank).
-  std::vector<SlotRef> below;
+  std::erase_if(self->m_Slots, [](const SlotRef& row) { return !row; });
   for (const SlotRef& row : self->m_Slots)
-    if (row && row->Rank() >= newPlayerRank && row->Rank() < self->m_PlayerRank) below.push_back(row);
-  const LeaderboardRankData* colors = self->ColorsAsset();
-  for (const SlotRef& row : below) {
-    row->MoveSlotDown(self->Margin());
-    const int rank = row->Rank() + 1;
-    row->Refresh(rank, colors ? colors->GetBackgroundColorsByRank(rank, false) : LeaderboardBackgroundColors{},
-                 self->m_LeaderboardData ? self->m_LeaderboardData->GetMedalByRank(rank) : nullptr);
-  }
+    if (row->Rank() >= newPlayerRank && row->Rank() < self->climbFrom_) {
+      row->MoveSlotDown(self->Margin());
+      self->RenumberRival(*row, row->Rank() + 1);
+    }
+  // Top first, as the standings take them over.
+  std::stable_sort(self->m_Slots.begin(), self->m_Slots.end(), [](const SlotRef& a, const SlotRef& b) {
+    return a->AnchoredPosition().y > b->AnchoredPosition().y;
+  });
+  self->playerHeldRank_ = newPlayerRank;
   co_await engine::NextFrameAsync{};
   if (!self) co_return;
   self->SwitchLastSlotIndex();
@@ -284,13 +306,30 @@ Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank)
 void LeaderboardLayoutView::RefreshPlayerRank(int newPlayerRank) {
   if (m_PlayerSlot) {
     const LeaderboardRankData* colors = ColorsAsset();
-    m_PlayerSlot->Refresh(newPlayerRank,
-                          colors ? colors->GetBackgroundColorsByRank(newPlayerRank, true) : LeaderboardBackgroundColors{},
-                          m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(newPlayerRank) : nullptr);
+    m_PlayerSlot->Refresh(
+        newPlayerRank, colors ? colors->GetBackgroundColorsByRank(newPlayerRank, true) : LeaderboardBackgroundColors{},
+        m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(newPlayerRank) : nullptr);
     m_PlayerSlot->OnValidation();
   }
-  services().prefs.SetInt("LeaderboardPlayerRank", newPlayerRank);
-  if (StaticLeaderboardController* standings = Standings(); standings && m_PlayerSlot) standings->InitPlayer(m_PlayerSlot);
+  SaveClimb(newPlayerRank);
+}
+
+void LeaderboardLayoutView::SaveClimb(int rank) {
+  // One commit: a crash or a kill leaves the whole climb on disk or none of it.
+  engine::PrefStore& prefs = services().prefs;
+  prefs.Batch([&] {
+    prefs.SetInt("PlayerScore", playerNewScore);
+    prefs.SetInt("LeaderboardPlayerScore", playerNewScore);
+    prefs.SetInt("LeaderboardPlayerRank", rank);
+    if (StaticLeaderboardController* standings = Standings(); standings && m_PlayerSlot)
+      standings->InitPlayer(m_PlayerSlot);
+  });
+}
+
+void LeaderboardLayoutView::RenumberRival(LeaderboardPlayerSlot& row, int rank) {
+  const LeaderboardRankData* colors = ColorsAsset();
+  row.Refresh(rank, colors ? colors->GetBackgroundColorsByRank(rank, false) : LeaderboardBackgroundColors{},
+              m_LeaderboardData ? m_LeaderboardData->GetMedalByRank(rank) : nullptr);
 }
 
 void LeaderboardLayoutView::ScoreSet() {

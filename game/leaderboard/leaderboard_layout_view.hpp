@@ -70,11 +70,15 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   /// player's score counts from currentScore to finalScore, within `duration` seconds of real time.
   engine::Task<> ProcessSlotsAndScoreIncrease(int currentScore, int finalScore, CalculationEasing::Ease ease,
                                               int rankStep, float duration);
-  /// Lowers the rivals the player passed by one pitch and numbers them one further down.
+  /// Lowers the rivals the player passed by one pitch, numbers them one further down and sorts
+  /// m_Slots top first.
   engine::Task<> MoveLastSlots(int newPlayerRank);
   /// Recycles the bottom rival as a new one above the top row, unless the top row is rank 1.
   void SwitchLastSlotIndex();
+  /// Shows the confirmed rank and saves the climb (SaveClimb).
   void RefreshPlayerRank(int newPlayerRank);
+  /// The player's rank and scores ("PlayerScore" too) and the standings, in one commit.
+  void SaveClimb(int rank);
   void FocusOnSlotIndex(int indexDelta);
   /// Pushes the rows to the standings, once per show.
   void ScoreSet();
@@ -108,6 +112,13 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   StaticLeaderboardController* Standings() const;
   double RealTime() const;
   const LeaderboardRankData* ColorsAsset() const;
+  void RenumberRival(LeaderboardPlayerSlot& row, int rank);
+
+  /// The rivals are numbered around this rank during the scroll (the player's rank, unless the
+  /// climb gains more ranks than it scrolls rows).
+  int climbFrom_ = 0;
+  /// The rank the player's row stands for in the column, which no rival takes.
+  int playerHeldRank_ = 0;
 
   std::optional<engine::Task<>> sequence_;
 };

@@ -157,8 +157,7 @@ engine::Task<> LeaderboardPlayerSlot::ScaleRoutine(engine::Ref<LeaderboardPlayer
   self->transform().SetLocalScale(target);
 }
 
-engine::Task<> LeaderboardPlayerSlot::RankRoutine(engine::Ref<LeaderboardPlayerSlot> self, int target,
-                                                  float duration) {
+engine::Task<> LeaderboardPlayerSlot::RankRoutine(engine::Ref<LeaderboardPlayerSlot> self, int target, float duration) {
   const int start = self->Rank();
   float elapsed = 0;
   while (elapsed < duration) {

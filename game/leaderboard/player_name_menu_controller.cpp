@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
+#include "game/leaderboard/player_name_rule.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 
 namespace game {
@@ -18,7 +19,7 @@ void SetPlaceholder(const engine::Ref<engine::ui::Text>& t, const char* s) {
 
 void PlayerNameMenuController::SaveName() {
   const std::string name = inputField ? inputField->text() : std::string();
-  if (name.empty() || name == " ") {
+  if (!IsAcceptedPlayerName(name)) {
     engine::Log("Save Cannot");
     if (inputField) inputField->SetText("");
     SetPlaceholder(placeHolder, "Wrong Name!");

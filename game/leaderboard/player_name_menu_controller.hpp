@@ -16,7 +16,7 @@ class PlayerNameMenuController : public engine::Component {
   engine::Ref<engine::ui::InputField> inputField;
   engine::Ref<engine::ui::Text> placeHolder;
 
-  /// Refuses an empty or single-blank name ("Wrong Name!"); otherwise hands the name to the
+  /// Refuses an empty or blank-only name with "Wrong Name!" (IsAcceptedPlayerName); otherwise hands the name to the
   /// standings ("Saved !"). The field is emptied either way.
   void SaveName();
   /// Empties the field; the placeholder asks for a name.

@@ -1,20 +1,17 @@
 #include "game/leaderboard/pseudo_pool.hpp"
 
-#include <numeric>
+#include <unordered_map>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "game/leaderboard/utf16_length.hpp"
 
 namespace game {
 
-int Utf16Length(const std::string& utf8) {
-  int units = 0;
-  for (const char ch : utf8) {
-    const auto b = static_cast<unsigned char>(ch);
-    if ((b & 0xC0) == 0x80) continue;  // a continuation byte
-    units += b >= 0xF0 ? 2 : 1;        // four-byte sequences are surrogate pairs
-  }
-  return units;
+std::size_t PseudoPool::DropNamesShorterThan(int minLength) {
+  const auto before = _strings.size();
+  std::erase_if(_strings, [&](const std::string& name) { return Utf16Length(name) < minLength; });
+  return before - _strings.size();
 }
 
 std::string PseudoPool::GetRandomString(int min, int max) const {
@@ -23,14 +20,17 @@ std::string PseudoPool::GetRandomString(int min, int max) const {
     engine::LogWarning("Error string size asked with " + bounds() + " return empty");
     return {};
   }
-  // Without replacement, over the positions of the names left: the same draws as over a copy of
-  // the names, without copying them at every row of every load.
-  std::vector<std::size_t> left(_strings.size());
-  std::iota(left.begin(), left.end(), std::size_t{0});
-  while (!left.empty()) {
-    const auto at = static_cast<std::size_t>(engine::GlobalRandom().Range(0, static_cast<int>(left.size())));
-    const std::string& name = _strings.at(left.at(at));
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+  // Without replacement: a shuffle of the positions done only as far as the draws go, the
+  // positions moved kept aside, so a pick costs the names it examines and no copy of the list.
+  std::unordered_map<std::size_t, std::size_t> moved;
+  const auto at = [&](std::size_t i) {
+    const auto it = moved.find(i);
+    return it == moved.end() ? i : it->second;
+  };
+  for (std::size_t left = _strings.size(); left > 0; --left) {
+    const auto drawn = static_cast<std::size_t>(engine::GlobalRandom().Range(0, static_cast<int>(left)));
+    const std::string& name = _strings[at(drawn)];
+    moved[drawn] = at(left - 1);
     const int length = Utf16Length(name);
     if (length > min && (max == -1 || length < max)) return name;
   }

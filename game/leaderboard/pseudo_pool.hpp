@@ -1,8 +1,11 @@
 // PseudoPool and RandomizePseudo: the rival names and the pick of one by length.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "game/leaderboard/utf16_length.hpp"
 
 namespace game {
 
@@ -14,6 +17,8 @@ struct PseudoPool {
   /// replacement from the global generator, so each fitting name is equally likely. Empty, with
   /// a warning, when the bounds contradict each other or no name fits.
   std::string GetRandomString(int _minCharacterCount, int _maxCharacterCount) const;
+  /// Removes the names of fewer than minLength UTF-16 units, keeping the order of the rest; how many went.
+  std::size_t DropNamesShorterThan(int minLength);
 };
 
 class RandomizePseudo {
@@ -21,8 +26,5 @@ class RandomizePseudo {
   /// Empty without a warning when there is no pool or it holds no names.
   static std::string GetRandomPseudo(const PseudoPool* _list, int _minCharacterCount, int _maxCharacterCount);
 };
-
-/// The length of a UTF-8 text in UTF-16 code units (characters beyond the basic plane count two).
-int Utf16Length(const std::string& utf8);
 
 }  // namespace game

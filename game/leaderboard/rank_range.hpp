@@ -13,8 +13,8 @@ struct RankRange {
   int y = 0;
   /// The lower bound is excluded and the upper one included: (0, 3) holds 1, 2 and 3.
   bool Holds(int rank) const { return x < rank && rank <= y; }
-  static constexpr auto kFields = std::make_tuple(engine::JsonField("x", &RankRange::x),
-                                                  engine::JsonField("y", &RankRange::y));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("x", &RankRange::x), engine::JsonField("y", &RankRange::y));
 };
 
 /// True when any pair of the list holds the rank.

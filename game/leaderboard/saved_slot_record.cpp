@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "game/leaderboard/utf16_length.hpp"
+
 namespace game {
 
 std::string FormatSavedSlot(const std::string& rankText, int flagIndex, const std::string& nameText,
@@ -36,8 +38,9 @@ std::variant<SavedSlotRecord, std::string> ParseSavedSlot(const std::string& tex
   if (!flag) return "its flag index '" + pieces[1] + "' is not a number";
   if (*flag < 0 || *flag >= flagCount)
     return "its flag index " + pieces[1] + " is outside the " + std::to_string(flagCount) + " flags";
-  if (!ParseWholeNumber(pieces[3])) return "its score '" + pieces[3] + "' is not a number";
-  return SavedSlotRecord{*rank, *flag, pieces[2], pieces[3]};
+  const auto score = ParseWholeNumber(pieces[3]);
+  if (!score) return "its score '" + pieces[3] + "' is not a number";
+  return SavedSlotRecord{*rank, *flag, CutToUtf16Length(pieces[2], kMaxSavedNameLength), std::to_string(*score)};
 }
 
 }  // namespace game

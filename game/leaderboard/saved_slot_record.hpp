@@ -18,9 +18,14 @@ struct SavedSlotRecord {
 std::string FormatSavedSlot(const std::string& rankText, int flagIndex, const std::string& nameText,
                             const std::string& scoreText);
 
-/// A record read back. A name holding "/" splits into more pieces: rank, flag and name are the
-/// first three and the score the fourth. Fewer than four pieces, a rank, flag index or score that
-/// is not a number, or a flag index outside 0 .. flagCount - 1 gives the reason it was refused.
+/// A name read back is cut to this many UTF-16 units: as long as a typed name (the field takes 16) or a shipped
+/// rival's.
+inline constexpr int kMaxSavedNameLength = 16;
+
+/// A record read back, its score in plain decimal and its name cut to kMaxSavedNameLength. A name holding "/" splits
+/// into more pieces: rank, flag and name are the first three and the score the fourth. Fewer than four pieces, a rank,
+/// flag index or score that is not a number, or a flag index outside 0 .. flagCount - 1 gives the reason it was
+/// refused.
 std::variant<SavedSlotRecord, std::string> ParseSavedSlot(const std::string& text, int flagCount);
 
 /// A whole decimal number (an optional sign, digits, nothing else) that fits an int.

@@ -8,7 +8,9 @@
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
 #include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/standings_order.hpp"
 
 namespace game {
 namespace {
@@ -32,22 +34,24 @@ void StaticLeaderboardController::Awake() {
 }
 
 void StaticLeaderboardController::Start() {
-  const int s = m_RankData ? m_RankData->playerStartRank : 0;
+  const int s = m_RankData ? std::clamp(m_RankData->playerStartRank, 1, kMaxLeaderboardRank) : 1;
+  const engine::PrefStore& prefs = services().prefs;
+  const std::string name =
+      CutToUtf16Length(prefs.GetString("LeaderboardPlayerName", kDefaultPlayerName), kMaxSavedNameLength);
+  const int score = ReadStoredInt(prefs, "LeaderboardPlayerScore", 0, 0, kMaxLeaderboardScore);
+  const int rank = ReadStoredInt(prefs, "LeaderboardPlayerRank", s, 1, kMaxLeaderboardRank);
+  // Fresh rows around the player's rank; PutInOrder numbers those near the top from 1.
   const int p = playerIndex;
   for (std::size_t j = 0; j < slots.size(); ++j) {
     LeaderboardPlayerSlot* row = slots[j].Get();
     if (!row) continue;
     const int i = static_cast<int>(j);
-    row->SetRank(i <= p ? s - p - 1 + i : s - p + i);
+    row->SetRank(i <= p ? rank - p - 1 + i : rank - p + i);
     if (row->m_PlayerName) row->m_PlayerName->SetText(RandomizePseudo::GetRandomPseudo(m_PseudoPool.get(), 1, -1));
     if (row->m_FlagIcon) row->m_FlagIcon->SetSprite(RandomizeFlag::GetRandomFlagSprite(m_FlagPool.get()));
     SetScoreText(*row, "0");
     SetRowMedal(*row);
   }
-  const engine::PrefStore& prefs = services().prefs;
-  const std::string name = prefs.GetString("LeaderboardPlayerName", kDefaultPlayerName);
-  const int score = prefs.GetInt("LeaderboardPlayerScore", 0);
-  const int rank = prefs.GetInt("LeaderboardPlayerRank", s);
   LoadLeaderBoard();
   if (LeaderboardPlayerSlot* row = playerSlot.Get()) {
     ShowPlayerBackground();
@@ -59,6 +63,37 @@ void StaticLeaderboardController::Start() {
     row->SetMedal(medal);
     CheckBackground(medal);
   }
+  PutInOrder();
+}
+
+void StaticLeaderboardController::PutInOrder() {
+  const LeaderboardPlayerSlot* player = playerSlot.Get();
+  if (!player) return;
+  std::erase_if(slots, [](const SlotRef& r) { return !r; });
+  std::vector<RivalStanding> rivals;
+  for (const SlotRef& row : slots) rivals.push_back({row->Rank(), ScoreOf(*row)});
+  const StandingsOrder order = ArrangeStandings(rivals, player->Rank(), ScoreOf(*player));
+  std::vector<SlotRef> sorted;
+  for (std::size_t i = 0; i < order.order.size(); ++i) {
+    SlotRef row = slots[static_cast<std::size_t>(order.order[i])];
+    row->SetRank(order.rows[i].rank);
+    SetScoreText(*row, std::to_string(order.rows[i].score));
+    SetRowMedal(*row);
+    sorted.push_back(std::move(row));
+  }
+  slots = std::move(sorted);
+  PlaceRows(order.playerIndex);
+}
+
+void StaticLeaderboardController::PlaceRows(int above) {
+  playerPosition_ = std::clamp(above, 0, static_cast<int>(slots.size()));
+  if (rowPitch <= 0) return;
+  const auto at = [&](int position) { return engine::Vec2{0, rowTop - rowPitch * static_cast<float>(position)}; };
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const int position = static_cast<int>(i) < playerPosition_ ? static_cast<int>(i) : static_cast<int>(i) + 1;
+    if (slots[i]) slots[i]->SetAnchoredPosition(at(position));
+  }
+  if (playerSlot) playerSlot->SetAnchoredPosition(at(playerPosition_));
 }
 
 Picture StaticLeaderboardController::MedalOf(int rank) const {
@@ -73,7 +108,7 @@ void StaticLeaderboardController::SetScoreText(LeaderboardPlayerSlot& row, const
 
 int StaticLeaderboardController::ScoreOf(const LeaderboardPlayerSlot& row) {
   // Bounded, so that a neighbour's draw range can never overflow.
-  return std::clamp(ParseWholeNumber(row.ScoreText()).value_or(0), -1000000000, 1000000000);
+  return std::clamp(ParseWholeNumber(row.ScoreText()).value_or(0), 0, kMaxLeaderboardScore);
 }
 
 void StaticLeaderboardController::CopyRow(const LeaderboardPlayerSlot& from, LeaderboardPlayerSlot& to) {
@@ -100,10 +135,12 @@ void StaticLeaderboardController::LoadLeaderBoard() {
       continue;
     }
     const SavedSlotRecord& r = std::get<SavedSlotRecord>(parsed);
-    row->SetRank(r.rank);
+    // Ranks and scores past their ranges are held inside them, and PutInOrder renumbers the page.
+    const std::string what = "saved \"" + SlotKey(i) + "\"";
+    row->SetRank(HeldInside(r.rank, 1, kMaxLeaderboardRank, what + " rank"));
     if (row->m_FlagIcon) row->m_FlagIcon->SetSprite(_sprites.at(static_cast<std::size_t>(r.flagIndex)));
     if (row->m_PlayerName) row->m_PlayerName->SetText(r.name);
-    SetScoreText(*row, r.score);
+    SetScoreText(*row, std::to_string(HeldInside(std::stoi(r.score), 0, kMaxLeaderboardScore, what + " score")));
     SetRowMedal(*row);
   }
 }
@@ -119,17 +156,20 @@ void StaticLeaderboardController::SaveLeaderBoard() {
   if (playerSlot) prefs.SetString("LeaderboardPlayerName", playerSlot->NameText());
 }
 
-void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, const SlotRef& playerTempSlot) {
+void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, const SlotRef& playerTempSlot,
+                                       bool save) {
   if (services().prefs.GetInt("LevelNumber", 0) >= 7 && text) text->SetActive(true);
   engine::Log("Static Leaderboard Init");
   const std::size_t n = std::min(dataSlots.size(), slots.size());
   if (dataSlots.size() != slots.size())
     engine::LogWarning("standings: " + std::to_string(slots.size()) + " rows take over " +
                        std::to_string(dataSlots.size()) + " rows of the climb");
+  int above = 0;
   for (std::size_t i = 0; i < n; ++i) {
     if (!dataSlots[i] || !slots[i]) continue;
     CopyRow(*dataSlots[i], *slots[i]);
     SetRowMedal(*slots[i]);
+    if (playerTempSlot && dataSlots[i]->AnchoredPosition().y > playerTempSlot->AnchoredPosition().y) ++above;
   }
   LeaderboardPlayerSlot* player = playerSlot.Get();
   if (player && playerTempSlot) {
@@ -139,6 +179,7 @@ void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, co
     player->SetMedal(medal);
     CheckBackground(medal);
   }
+  PlaceRows(above);
   // Each rival's score builds on its neighbour nearer the player: equal one time in three,
   // otherwise up to 9 more above the player and up to 10 fewer below (never below nothing).
   const auto setScore = [&](std::size_t i, int score) {
@@ -150,28 +191,29 @@ void StaticLeaderboardController::Init(const std::vector<SlotRef>& dataSlots, co
     if (i < dataSlots.size() && dataSlots[i]) SetScoreText(*dataSlots[i], t);
   };
   const int playerScore = player ? ScoreOf(*player) : 0;
-  const int p = std::min(playerIndex, static_cast<int>(slots.size()) - 1);
-  for (int i = p; i >= 0; --i) {
+  const int k = playerPosition_;
+  for (int i = k - 1; i >= 0; --i) {
     const auto at = static_cast<std::size_t>(i);
-    const int v = i == p ? playerScore : (slots[at + 1] ? ScoreOf(*slots[at + 1]) : 0);
+    const int v = i == k - 1 ? playerScore : (slots[at + 1] ? ScoreOf(*slots[at + 1]) : 0);
     const int a = Draw(0, 12);
-    setScore(at, a % 3 == 0 ? v : Draw(v, v + 10));
+    setScore(at, a % 3 == 0 ? v : std::min(Draw(v, v + 10), kMaxLeaderboardScore));
   }
-  for (std::size_t j = static_cast<std::size_t>(p + 1); j < slots.size(); ++j) {
-    const int v = j == static_cast<std::size_t>(p + 1) ? playerScore : (slots[j - 1] ? ScoreOf(*slots[j - 1]) : 0);
+  for (std::size_t j = static_cast<std::size_t>(k); j < slots.size(); ++j) {
+    const int v = j == static_cast<std::size_t>(k) ? playerScore : (slots[j - 1] ? ScoreOf(*slots[j - 1]) : 0);
     const int a = Draw(0, 12);
     setScore(j, std::max(0, a % 3 == 0 ? v : Draw(v - 10, v)));
   }
-  SaveLeaderBoard();
+  if (save) SaveLeaderBoard();
 }
 
-void StaticLeaderboardController::InitPlayer(const SlotRef& playerTempSlot) {
+void StaticLeaderboardController::InitPlayer(const SlotRef& playerTempSlot, bool save) {
   if (LeaderboardPlayerSlot* player = playerSlot.Get(); player && playerTempSlot) {
     ShowPlayerBackground();
     player->SetRank(playerTempSlot->Rank());
     SetScoreText(*player, playerTempSlot->ScoreText());
   }
-  SaveLeaderBoard();
+  PutInOrder();
+  if (save) SaveLeaderBoard();
 }
 
 int StaticLeaderboardController::GetIndex(const std::string& spriteName) const {

@@ -7,6 +7,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
 
 namespace game {
 namespace {
@@ -36,12 +37,12 @@ struct DataFile {
 struct ColorFile {
   std::vector<RankRange> rankRanges;
   engine::Color backgroundColor, rankBackgroundColor, playerBackgroundColor, playerRankBackgroundColor;
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("rankRanges", &ColorFile::rankRanges),
-      engine::JsonField("backgroundColor", &ColorFile::backgroundColor),
-      engine::JsonField("rankBackgroundColor", &ColorFile::rankBackgroundColor),
-      engine::JsonField("playerBackgroundColor", &ColorFile::playerBackgroundColor),
-      engine::JsonField("playerRankBackgroundColor", &ColorFile::playerRankBackgroundColor));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("rankRanges", &ColorFile::rankRanges),
+                      engine::JsonField("backgroundColor", &ColorFile::backgroundColor),
+                      engine::JsonField("rankBackgroundColor", &ColorFile::rankBackgroundColor),
+                      engine::JsonField("playerBackgroundColor", &ColorFile::playerBackgroundColor),
+                      engine::JsonField("playerRankBackgroundColor", &ColorFile::playerRankBackgroundColor));
 };
 
 struct RankFile {
@@ -57,12 +58,12 @@ struct RankFile {
 
 struct AnimationFile {
   float playerUpScaleDuration, playerUpScaleFactor, playerDownScaleDuration, duration, waitingTime;
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("playerUpScaleDuration", &AnimationFile::playerUpScaleDuration),
-      engine::JsonField("playerUpScaleFactor", &AnimationFile::playerUpScaleFactor),
-      engine::JsonField("playerDownScaleDuration", &AnimationFile::playerDownScaleDuration),
-      engine::JsonField("duration", &AnimationFile::duration),
-      engine::JsonField("waitingTime", &AnimationFile::waitingTime));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("playerUpScaleDuration", &AnimationFile::playerUpScaleDuration),
+                      engine::JsonField("playerUpScaleFactor", &AnimationFile::playerUpScaleFactor),
+                      engine::JsonField("playerDownScaleDuration", &AnimationFile::playerDownScaleDuration),
+                      engine::JsonField("duration", &AnimationFile::duration),
+                      engine::JsonField("waitingTime", &AnimationFile::waitingTime));
 };
 
 struct PseudoFile {
@@ -132,14 +133,15 @@ std::shared_ptr<const LeaderboardContent> LoadLeaderboardContent(const engine::R
   if (rank.maxRankStep < rank.minRankStep)
     Fail("leaderboard_rank_data", "\"maxRankStep\"", "must not be below minRankStep");
   auto rankData = std::make_shared<LeaderboardRankData>();
-  rankData->playerStartRank = rank.playerStartRank;
-  rankData->minRankStep = rank.minRankStep;
-  rankData->maxRankStep = rank.maxRankStep;
+  const auto member = [](const char* name) { return std::string("config/leaderboard_rank_data \"") + name + "\""; };
+  rankData->playerStartRank = HeldInside(rank.playerStartRank, 1, kMaxLeaderboardRank, member("playerStartRank"));
+  rankData->minRankStep = HeldInside(rank.minRankStep, 0, kMaxLeaderboardRank, member("minRankStep"));
+  rankData->maxRankStep = HeldInside(rank.maxRankStep, 0, kMaxLeaderboardRank, member("maxRankStep"));
   rankData->maxScore = rank.maxScore;
   rankData->scoreStatus = rank.scoreStatus;
   for (const ColorFile& f : rank.colorDatas)
-    rankData->colorDatas.push_back({f.rankRanges, f.backgroundColor, f.rankBackgroundColor, f.playerBackgroundColor,
-                                    f.playerRankBackgroundColor});
+    rankData->colorDatas.push_back(
+        {f.rankRanges, f.backgroundColor, f.rankBackgroundColor, f.playerBackgroundColor, f.playerRankBackgroundColor});
   c->rankData = rankData;
 
   const auto flags = Read<FlagFile>(res, "flag_pool");
@@ -155,6 +157,10 @@ std::shared_ptr<const LeaderboardContent> LoadLeaderboardContent(const engine::R
       Fail("pseudo_pool", Item("names", i), "a name must not hold '/' (it separates the saved fields)");
   auto pseudo = std::make_shared<PseudoPool>();
   pseudo->_strings = names.names;
+  // Every rival asks for a name of two characters or more: shorter ones could never be drawn.
+  if (const std::size_t dropped = pseudo->DropNamesShorterThan(2))
+    engine::LogWarning("config/pseudo_pool: " + std::to_string(dropped) +
+                       " names shorter than two characters are left out");
   c->pseudoPool = pseudo;
 
   const auto data = Read<DataFile>(res, "leaderboard_data");

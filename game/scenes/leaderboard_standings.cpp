@@ -100,6 +100,8 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
   standings.m_FlagPool = content.flagPool;
   standings.playerFlag = content.playerFlag;
   standings._leaderboardData = content.data;
+  standings.rowTop = -kLeaderboardRowSize.y / 2;
+  standings.rowPitch = pitch;
   standings.text = hint.gameObject().ref();
   return names;
 }

@@ -66,12 +66,13 @@ engine::Template LeaderboardRowTemplate(bool withScore, RowUse use) {
     auto& rank = UiLabel(s, rankBackground.transform(), "RankText", Placement::Fill(), "", kTypeLabel, kInk,
                          TextAlign::Center, true);
 
-    auto& medal = UiPicture(s, t, "Medal", Left(176, 9, {64, 64}), Color::White(), nullptr);
+    // The medal's label takes the longest tier name ("Platinium") on one line.
+    auto& medal = UiPicture(s, t, "Medal", Left(188, 9, {64, 64}), Color::White(), nullptr);
     medal.SetPreserveAspect(true);
     auto& medalText =
-        UiLabel(s, t, "MedalText", Left(176, -34, {110, 28}), "", kTypeMicro, kSoftInk, TextAlign::Center, true);
+        UiLabel(s, t, "MedalText", Left(188, -34, {128, 28}), "", kTypeMicro, kSoftInk, TextAlign::Center, true);
 
-    auto& flag = UiPicture(s, t, "Flag", Left(268, 0, {78, 52}), Color::White(), nullptr);
+    auto& flag = UiPicture(s, t, "Flag", Left(272, 0, {78, 52}), Color::White(), nullptr);
     flag.SetPreserveAspect(true);
 
     const float nameLeft = 326;

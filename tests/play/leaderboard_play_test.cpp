@@ -56,16 +56,18 @@ TEST(LeaderboardPlay, AWinClimbsThenTheNextButtonShowsAndTheStandingsFollowAfter
 
   StartPlay(h);
   ASSERT_TRUE(TapCell(h, 0, 6, 5));
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
   h.Wait(1.0);
   const Json mid = h.Report()["leaderboard"];
   EXPECT_TRUE(mid["climbing"]);
   EXPECT_EQ(mid["view"].size(), 10u);
   EXPECT_GE(PlayerRow(mid["view"]), 0);
   EXPECT_FALSE(Showing(h, "NextButton")) << "the next button waits for the climb";
-  EXPECT_EQ(mid["playerScore"], 10);
+  EXPECT_EQ(mid["playerScore"], nullptr) << "saved with the rest of the climb, once its rank is confirmed";
 
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 15));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "NextButton"); }, 15));
   const Json after = h.Report()["leaderboard"];
   EXPECT_FALSE(after["climbing"]);
   const int rank = after["rank"].get<int>();
@@ -99,7 +101,8 @@ TEST(LeaderboardPlay, TheSameSeedClimbsTheSameWay) {
     PlayHarness h(OneClue());
     StartPlay(h);
     ASSERT_TRUE(TapCell(h, 0, 6, 5));
-    ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 15));
+    ASSERT_TRUE(WaitFor(
+        h, [&] { return Showing(h, "NextButton"); }, 15));
     run = h.Report()["leaderboard"];
   }
   EXPECT_EQ(runs[0]["view"], runs[1]["view"]);
@@ -110,13 +113,15 @@ TEST(LeaderboardPlay, ShowingTheOpenSuccessScreenAgainDoesNotRestartTheClimb) {
   PlayHarness h(OneClue());
   StartPlay(h);
   ASSERT_TRUE(TapCell(h, 0, 6, 5));
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
   h.Wait(1.0);
   ASSERT_TRUE(h.level().widgets().Screens);
   h.level().widgets().Screens->Show(game::Screen::Success);
   h.Wait(0.1);
   EXPECT_TRUE(h.Report()["leaderboard"]["climbing"]);
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 15));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "NextButton"); }, 15));
   const Json after = h.Report()["leaderboard"];
   EXPECT_EQ(after["playerScore"], 10) << "one win, one climb";
   EXPECT_EQ(after["score"], 10);
@@ -126,7 +131,8 @@ TEST(LeaderboardPlay, TheWKeyLeadsOnDuringTheClimb) {
   PlayHarness h(OneClue());
   StartPlay(h);
   ASSERT_TRUE(TapCell(h, 0, 6, 5));
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "LeaderboardClimb"); }, 5));
   const int loads = h.runtime().scene().loadCount();
   h.Run("key W");
   WaitForNextLevel(h, loads);
@@ -148,11 +154,14 @@ TEST(LeaderboardPlay, TheNameIsTypedOnTheStandingsPage) {
     std::string typed;
     bool accepted;
   };
-  for (const Case& c : {Case{" ", false}, Case{"", false}, Case{"  ", true}}) {
+  // Blanks of any kind, alone, are no name: the space, a no-break space, an ideographic space.
+  for (const Case& c : {Case{" ", false}, Case{"", false}, Case{"  ", false}, Case{"\xC2\xA0", false},
+                        Case{"\xE3\x80\x80", false}, Case{" Orin ", true}}) {
     h.Run("click PlayerNameField\ntype " + c.typed + "\nclick SaveNameButton");
     lb = h.Report()["leaderboard"];
     EXPECT_EQ(lb["nameField"]["placeholder"], c.accepted ? "Saved !" : "Wrong Name!") << "'" << c.typed << "'";
     EXPECT_EQ(lb["name"], c.accepted ? c.typed : "Nova Star") << "'" << c.typed << "'";
+    if (c.accepted) h.Run("click PlayerNameField\ntype Nova Star\nclick SaveNameButton");
   }
   EXPECT_FALSE(h.log().HasError("")) << "no errors";
 }
@@ -166,7 +175,11 @@ TEST(LeaderboardPlay, BrokenSavedRowsKeepTheirGeneratedValuesWithAWarningNamingT
   EXPECT_EQ(Ranks(rows), (std::vector<int>{95, 96, 97, 98, 99, 100, 101, 102, 103, 104}));
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(h.log().HasWarning("LeaderBoardSlot" + std::to_string(i))) << i;
-    EXPECT_EQ(rows[static_cast<std::size_t>(i)][2], "0") << "row " << i << " keeps its generated score";
+    const std::string name = rows[static_cast<std::size_t>(i)][1];
+    EXPECT_TRUE(name != "Flagless" && name != "Short" && name != "Ranked")
+        << "row " << i << " keeps its generated name";
+    // Above a row saved with 12, so never less.
+    EXPECT_EQ(rows[static_cast<std::size_t>(i)][2], "12") << "row " << i;
   }
   EXPECT_EQ(rows[3], (Json::array({"98", "Good", "12"})));
   EXPECT_FALSE(h.log().HasWarning("LeaderBoardSlot3"));
@@ -184,7 +197,9 @@ TEST(LeaderboardPlay, ABrokenConfigurationNamesTheFileAndMemberAndTheGameGoesOnW
   EXPECT_FALSE(Showing(h, "PlayerNameField"));
   StartPlay(h);
   ASSERT_TRUE(TapCell(h, 0, 6, 5));
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 5)) << "the next button is not held back";
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "NextButton"); }, 5))
+      << "the next button is not held back";
   EXPECT_EQ(h.Report()["leaderboard"]["view"], Json::array());
 }
 

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
+#include <set>
+#include <variant>
 
 #include "engine/core/active_scene.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/standalone_services.hpp"
+#include "engine/render/text_rasterizer.hpp"
 #include "engine/store/pref_store.hpp"
+#include "engine/store/resource_folder.hpp"
 #include "engine/time/task.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -20,6 +25,8 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
+#include "game/leaderboard/saved_slot_record.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 #include "game/scenes/leaderboard_content.hpp"
 #include "game/scenes/leaderboard_standings.hpp"
@@ -38,14 +45,14 @@ Picture Named(const std::string& name) {
 }
 
 /// Ten rows, the player's at index 4, every win gaining exactly `step` ranks.
-std::shared_ptr<LeaderboardContent> Content(int step) {
+std::shared_ptr<LeaderboardContent> Content(int step, int startRank = 100) {
   auto c = std::make_shared<LeaderboardContent>();
   auto rank = std::make_shared<LeaderboardRankData>();
-  rank->playerStartRank = 100;
+  rank->playerStartRank = startRank;
   rank->minRankStep = step;
-  rank->maxRankStep = step + 1;
-  rank->colorDatas = {{{{0, 1000}}, {0.2f, 0.2f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}, {0.3f, 0.3f, 0.6f, 1},
-                       {1, 0.5f, 0.3f, 1}}};
+  rank->maxRankStep = step < INT_MAX ? step + 1 : step;
+  rank->colorDatas = {
+      {{{0, 1000}}, {0.2f, 0.2f, 0.3f, 1}, {0.5f, 0.4f, 0.3f, 1}, {0.3f, 0.3f, 0.6f, 1}, {1, 0.5f, 0.3f, 1}}};
   auto data = std::make_shared<LeaderboardData>();
   data->slotCount = 10;
   data->playerSlotIndex = 4;
@@ -67,11 +74,13 @@ std::shared_ptr<LeaderboardContent> Content(int step) {
 
 class LeaderboardScene : public ::testing::Test {
  protected:
-  explicit LeaderboardScene(int step = 5, std::vector<std::pair<std::string, int>> ints = {}) {
+  explicit LeaderboardScene(int step = 5, std::vector<std::pair<std::string, int>> ints = {},
+                            const std::vector<engine::PrefEntry>& carried = {}, int startRank = 100) {
+    for (const engine::PrefEntry& e : carried) std::visit([&](const auto& v) { Put(e.key, v); }, e.value);
     for (const auto& [k, v] : ints) prefs->SetInt(k, v);
     engine::GlobalRandom().Seed(11);
     engine::SetActiveScene(&scene);
-    content = Content(step);
+    content = Content(step, startRank);
     // Built as the game builds its scene: the hooks run once the whole tree exists.
     scene.Instantiate([this](engine::Scene& s) -> engine::GameObject& {
       engine::GameObject& root = s.CreateObject("Canvas");
@@ -117,6 +126,10 @@ class LeaderboardScene : public ::testing::Test {
     success->SetActive(true);
     climb->Enter();
   }
+
+  void Put(const std::string& key, std::int32_t v) { prefs->SetInt(key, v); }
+  void Put(const std::string& key, float v) { prefs->SetFloat(key, v); }
+  void Put(const std::string& key, const std::string& v) { prefs->SetString(key, v); }
 
   LeaderboardLayoutView* view() const { return scene.FindObjectOfType<LeaderboardLayoutView>(); }
   StaticLeaderboardController& standings() const { return *scene.FindObjectOfType<StaticLeaderboardController>(); }
@@ -176,7 +189,8 @@ TEST_F(WorkedExample, FivePlacesUpThePlayerStandsAt95UnderRivals90To94) {
   const auto rows = ViewRows();
   ASSERT_EQ(rows.size(), 10u);
   const std::vector<std::pair<int, bool>> above(rows.begin(), rows.begin() + 5);
-  EXPECT_EQ(above, (std::vector<std::pair<int, bool>>{{90, false}, {91, false}, {92, false}, {93, false}, {94, false}}));
+  EXPECT_EQ(above,
+            (std::vector<std::pair<int, bool>>{{90, false}, {91, false}, {92, false}, {93, false}, {94, false}}));
   EXPECT_EQ(rows.at(5), (std::pair<int, bool>{95, true}));
   EXPECT_EQ(rows.at(6), (std::pair<int, bool>{96, false}));
   EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 95);
@@ -195,9 +209,8 @@ TEST_F(WorkedExample, FivePlacesUpThePlayerStandsAt95UnderRivals90To94) {
   for (std::size_t i = 0; i + 1 < table.size(); ++i) EXPECT_GE(table[i], table[i + 1]) << i;
   const LeaderboardPlayerSlot& top = *st.slots.front();
   EXPECT_EQ(top.RankText(), "90");
-  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0"),
-            "90/" + std::to_string(st.GetIndex(PictureName(top.FlagPicture()))) + "/" + top.NameText() + "/" +
-                top.ScoreText());
+  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0"), "90/" + std::to_string(st.GetIndex(PictureName(top.FlagPicture()))) +
+                                                      "/" + top.NameText() + "/" + top.ScoreText());
   EXPECT_EQ(st.playerSlot->RankText(), "95");
   EXPECT_TRUE(log.errors().empty());
 }
@@ -250,15 +263,190 @@ class AtTheTop : public LeaderboardScene {
   AtTheTop() : LeaderboardScene(5, {{"LeaderboardPlayerRank", 1}}) {}
 };
 
-TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndStoresNothing) {
+TEST_F(AtTheTop, RankOnePausesThenShowsTheNextButtonAndKeepsTheScoresTogether) {
   Win();
   const double took = RunClimb();
   EXPECT_NEAR(took, 1.5, 0.1);
   EXPECT_TRUE(next->activeSelf());
-  EXPECT_FALSE(prefs->HasKey("LeaderboardPlayerScore"));
-  EXPECT_FALSE(prefs->HasKey("LeaderBoardSlot0"));
   EXPECT_EQ(prefs->GetInt("LeaderboardPlayerRank"), 1);
   EXPECT_EQ(prefs->GetInt("PlayerScore"), 10) << "the win still counts";
+  EXPECT_EQ(prefs->GetInt("LeaderboardPlayerScore"), 10) << "and the board's score with it";
+  // The rivals, all below, show scores no higher than the player's.
+  const auto rows = ViewRows();
+  ASSERT_EQ(rows.front(), (std::pair<int, bool>{1, true}));
+  for (const auto& r : view()->m_Slots) EXPECT_LE(std::stoi(r->ScoreText()), 10) << r->Rank();
+  EXPECT_EQ(prefs->GetString("LeaderBoardSlot0").substr(0, 2), "2/");
+}
+
+struct Standing {
+  int rank;
+  std::string score;
+  bool player;
+};
+
+/// Rows top first by where they stand.
+std::vector<Standing> TopFirst(const std::vector<engine::Ref<LeaderboardPlayerSlot>>& rivals,
+                               const LeaderboardPlayerSlot& player) {
+  std::vector<std::pair<float, Standing>> rows;
+  for (const auto& r : rivals) rows.push_back({r->AnchoredPosition().y, {r->Rank(), r->ScoreText(), false}});
+  rows.push_back({player.AnchoredPosition().y, {player.Rank(), player.ScoreText(), true}});
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Standing> out;
+  for (const auto& r : rows) out.push_back(r.second);
+  return out;
+}
+
+/// What the saved records say, top first: the rivals' records and the player's rank and score.
+std::vector<Standing> Saved(const engine::PrefStore& prefs, std::size_t rivals) {
+  std::vector<Standing> out;
+  for (std::size_t i = 0; i < rivals; ++i) {
+    const auto read = ParseSavedSlot(prefs.GetString("LeaderBoardSlot" + std::to_string(i), "-"), 100);
+    if (const auto* r = std::get_if<SavedSlotRecord>(&read)) out.push_back({r->rank, r->score, false});
+  }
+  out.push_back({prefs.GetInt("LeaderboardPlayerRank"), std::to_string(prefs.GetInt("LeaderboardPlayerScore")), true});
+  std::stable_sort(out.begin(), out.end(), [](const Standing& a, const Standing& b) { return a.rank < b.rank; });
+  return out;
+}
+
+/// Ranks one by one from the top with one player's row among them, and scores (where shown)
+/// that never rise downwards; the player's rank and score as given.
+void ExpectInOrder(const std::vector<Standing>& rows, int rank, int score, const std::string& what) {
+  SCOPED_TRACE(what);
+  ASSERT_FALSE(rows.empty());
+  int players = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) EXPECT_EQ(rows[i].rank, rows[i - 1].rank + 1) << "row " << i;
+    if (i > 0 && !rows[i].score.empty() && !rows[i - 1].score.empty())
+      EXPECT_LE(std::stoi(rows[i].score), std::stoi(rows[i - 1].score)) << "row " << i;
+    if (!rows[i].player) continue;
+    ++players;
+    EXPECT_EQ(rows[i].rank, rank);
+    EXPECT_EQ(rows[i].score, std::to_string(score));
+  }
+  EXPECT_EQ(players, 1);
+  EXPECT_GE(rows.front().rank, 1);
+  if (rank == 1) EXPECT_TRUE(rows.front().player) << "at rank 1 the player heads the board";
+}
+
+/// One scene of a table: a fresh load with what the last one saved.
+struct Load : LeaderboardScene {
+  Load(int step, int storedRank, const std::vector<engine::PrefEntry>& carried, int startRank = 100)
+      : LeaderboardScene(step,
+                         storedRank > 0
+                             ? std::vector<std::pair<std::string, int>>{{"LeaderboardPlayerRank", storedRank}}
+                             : std::vector<std::pair<std::string, int>>{},
+                         carried, startRank) {}
+  void TestBody() override {}
+  using LeaderboardScene::Frame;
+  using LeaderboardScene::log;
+  using LeaderboardScene::next;
+  using LeaderboardScene::prefs;
+  using LeaderboardScene::RunClimb;
+  using LeaderboardScene::standings;
+  using LeaderboardScene::view;
+  using LeaderboardScene::Win;
+};
+
+TEST(LeaderboardClimb, FromEveryRankNearTheTopRanksRunOneByOneInTheClimbTheStandingsAndTheSavedRows) {
+  // Stored ranks 1 to 8 around the player's row index (4), with steps that stop short of the
+  // top, reach it exactly and would pass it.
+  for (int stored = 1; stored <= 8; ++stored)
+    for (const int step : {0, 1, 3, 7}) {
+      const std::string what = "from " + std::to_string(stored) + " by " + std::to_string(step);
+      Load l(step, stored, {});
+      l.Win();
+      l.Frame();
+      bool ordered = true;
+      l.RunClimb([&] {
+        // During the scroll no two rivals share a rank.
+        std::set<int> seen;
+        for (const auto& r : l.view()->m_Slots) ordered = seen.insert(r->Rank()).second && ordered;
+      });
+      EXPECT_TRUE(ordered) << what;
+      const int rank = std::max(1, stored - step);
+      ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), rank, 10, what + ", the climb");
+      ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), rank, 10, what + ", the standings");
+      ExpectInOrder(Saved(*l.prefs, 9), rank, 10, what + ", the saved rows");
+      EXPECT_EQ(l.prefs->GetInt("PlayerScore"), 10) << what;
+    }
+}
+
+TEST(LeaderboardClimb, WinAfterWinAtTheTopTheBoardStaysInOrderAndTheScoresTogether) {
+  std::vector<engine::PrefEntry> carried;
+  for (int win = 1; win <= 5; ++win) {
+    Load l(3, win == 1 ? 5 : 0, carried);
+    const std::string what = "win " + std::to_string(win);
+    const int rank = l.prefs->GetInt("LeaderboardPlayerRank");
+    ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), rank, 10 * (win - 1),
+                  what + ", the standings as loaded");
+    l.Win();
+    l.RunClimb();
+    const int now = std::max(1, rank - 3);
+    ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), now, 10 * win, what + ", the climb");
+    ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), now, 10 * win, what + ", the standings");
+    ExpectInOrder(Saved(*l.prefs, 9), now, 10 * win, what + ", the saved rows");
+    EXPECT_EQ(l.prefs->GetInt("PlayerScore"), 10 * win) << what;
+    carried = l.prefs->All();
+  }
+}
+
+TEST(LeaderboardClimb, NumbersAtTheEndsOfAnIntAreHeldInsideTheirRangesAndTheClimbEndsInOrder) {
+  struct Case {
+    const char* what;
+    std::vector<engine::PrefEntry> stored;
+    int step, startRank;
+    int rank, score;
+    const char* warning;  // naming the value read otherwise, or none
+  } cases[] = {
+      {"a score at the limit",
+       {{"PlayerScore", INT_MAX}, {"LeaderboardPlayerRank", 50}},
+       5,
+       100,
+       45,
+       kMaxLeaderboardScore,
+       "\"PlayerScore\""},
+      {"a rank at the limit",
+       {{"LeaderboardPlayerRank", INT_MAX}},
+       5,
+       100,
+       kMaxLeaderboardRank - 5,
+       10,
+       "\"LeaderboardPlayerRank\""},
+      {"the lowest rank an int holds",
+       {{"LeaderboardPlayerRank", INT_MIN}},
+       5,
+       100,
+       1,
+       10,
+       "\"LeaderboardPlayerRank\""},
+      {"rank 0", {{"LeaderboardPlayerRank", 0}}, 5, 100, 1, 10, "\"LeaderboardPlayerRank\""},
+      {"a start rank at the limit", {}, 5, INT_MAX, kMaxLeaderboardRank - 5, 10, nullptr},
+      {"a step of a hundred million",
+       {{"LeaderboardPlayerRank", kMaxLeaderboardRank}},
+       100000000,
+       100,
+       kMaxLeaderboardRank - 100000000,
+       10,
+       nullptr},
+      {"the largest step an int holds", {}, INT_MAX, 100, 1, 10, nullptr},
+      {"a name of 200,000 characters", {{"LeaderboardPlayerName", std::string(200000, 'N')}}, 5, 100, 95, 10, nullptr},
+  };
+  for (const Case& c : cases) {
+    Load l(c.step, 0, c.stored, c.startRank);
+    l.Win();
+    l.RunClimb();
+    EXPECT_TRUE(l.next->activeSelf()) << c.what << ": the climb ended";
+    ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), c.rank, c.score,
+                  std::string(c.what) + ", climb");
+    ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), c.rank, c.score,
+                  std::string(c.what) + ", standings");
+    EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerRank"), c.rank) << c.what;
+    EXPECT_EQ(l.prefs->GetInt("PlayerScore"), c.score) << c.what;
+    EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerScore"), c.score) << c.what;
+    if (c.warning) EXPECT_TRUE(l.log.HasWarning(c.warning)) << c.what;
+    EXPECT_LE(l.view()->m_PlayerSlot->NameText().size(), static_cast<std::size_t>(kMaxSavedNameLength)) << c.what;
+    EXPECT_LE(l.standings().playerSlot->NameText().size(), static_cast<std::size_t>(kMaxSavedNameLength)) << c.what;
+  }
 }
 
 /// The names of the row's parts that are shown when the row is, in drawing order.
@@ -298,6 +486,26 @@ TEST_F(WorkedExample, AStandingsRowShowsWhatAFullRowShowsThere) {
       }
       EXPECT_EQ(shown[1], shown[0]);
     }
+}
+
+// The medal's label sits on one line in its place for every tier name, in the game's own font.
+TEST_F(WorkedExample, EveryMedalNameFitsItsLabelOnOneLine) {
+  const auto fonts =
+      engine::render::TextRasterizer::FromResources(engine::ResourceFolder(engine::ResourceFolder::DefaultRoot()));
+  for (const bool withScore : {true, false}) {
+    engine::GameObject& row = scene.Instantiate(LeaderboardRowTemplate(withScore), &success->transform());
+    const engine::ui::Text& label = *row.GetComponent<LeaderboardPlayerSlot>()->m_MedalText;
+    const auto* box = label.gameObject().GetComponent<engine::ui::RectTransform>();
+    Frame();
+    for (const char* tier : {"Bronze", "Silver", "Gold", "Platinium", "Master"}) {
+      engine::render::TextStyle style;
+      style.pixelSize = static_cast<int>(label.fontSize());
+      style.bold = label.bold();
+      const Vec2 size = fonts->Measure(tier, style);
+      EXPECT_LE(size.x, box->rect().width()) << tier;
+    }
+    scene.Destroy(row);
+  }
 }
 
 TEST_F(WorkedExample, RowOperations) {

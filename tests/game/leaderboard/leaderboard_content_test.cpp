@@ -1,12 +1,15 @@
 // The leaderboard's configuration as shipped, and a broken file named with its member.
+#include "game/scenes/leaderboard_content.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/render/texture.hpp"
 #include "engine/store/resource_folder.hpp"
-#include "game/scenes/leaderboard_content.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace game {
@@ -57,6 +60,33 @@ TEST(LeaderboardContent, ABrokenFileIsNamedWithItsMemberAndTheLeaderboardIsOff) 
     EXPECT_TRUE(log.HasError(c.expected)) << c.file << ": " << (log.errors().empty() ? "" : log.errors().back());
     std::filesystem::remove(path);
   }
+}
+
+TEST(LeaderboardContent, NumbersPastTheirRangesAreHeldWithAWarningAndNamesThatCannotBeDrawnLeftOut) {
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.path() + "/config");
+  engine::ResourceFolder res = Shipped();
+  res.AddSearchRootFront(dir.path());
+  nlohmann::json rank = nlohmann::json::parse(std::ifstream("assets/config/leaderboard_rank_data.json"));
+  rank["playerStartRank"] = 2147483647;
+  rank["minRankStep"] = 100000000;
+  rank["maxRankStep"] = 2147483647;
+  std::ofstream(dir.path() + "/config/leaderboard_rank_data.json") << rank.dump();
+  // Just under the size a text asset may have: 200,000 names of one letter, and one to draw.
+  nlohmann::json names = {{"names", std::vector<std::string>(200000, "x")}};
+  names["names"].push_back("Nova");
+  std::ofstream(dir.path() + "/config/pseudo_pool.json") << names.dump();
+
+  testsupport::LogCapture log;
+  const auto c = LoadLeaderboardContent(res);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->rankData->playerStartRank, kMaxLeaderboardRank);
+  EXPECT_EQ(c->rankData->minRankStep, 100000000);
+  EXPECT_EQ(c->rankData->maxRankStep, kMaxLeaderboardRank);
+  EXPECT_TRUE(log.HasWarning("\"playerStartRank\" 2147483647"));
+  EXPECT_TRUE(log.HasWarning("\"maxRankStep\" 2147483647"));
+  EXPECT_EQ(c->pseudoPool->_strings, (std::vector<std::string>{"Nova"}));
+  EXPECT_TRUE(log.HasWarning("200000 names"));
 }
 
 }  // namespace

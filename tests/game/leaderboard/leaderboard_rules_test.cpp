@@ -2,6 +2,7 @@
 // flag pickers, the waiting time, the climb's pacing and the saved standings records.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <variant>
 
@@ -10,8 +11,11 @@
 #include "game/leaderboard/flag_pool.hpp"
 #include "game/leaderboard/leaderboard_animation_data.hpp"
 #include "game/leaderboard/leaderboard_data.hpp"
+#include "game/leaderboard/leaderboard_numbers.hpp"
+#include "game/leaderboard/player_name_rule.hpp"
 #include "game/leaderboard/pseudo_pool.hpp"
 #include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/standings_order.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace game {
@@ -72,6 +76,17 @@ TEST(PseudoPool, PicksOnlyNamesStrictlyWithinTheBoundsAndWarnsWhenNoneFits) {
   EXPECT_EQ(log.warnings().back(), "Error string size asked with min:5 max:3 return empty");
   EXPECT_EQ(engine::GlobalRandom().NextU32(), engine::Random(before).NextU32()) << "no draw was made";
 
+  // Names that can never be drawn are left out once; a pick then costs one draw, not the list.
+  PseudoPool letters2{std::vector<std::string>(200000, "x")};
+  letters2._strings.push_back("Al");
+  EXPECT_EQ(letters2.DropNamesShorterThan(2), 200000u);
+  EXPECT_EQ(letters2._strings, (std::vector<std::string>{"Al"}));
+  const auto beforeOne = engine::GlobalRandom();
+  EXPECT_EQ(RandomizePseudo::GetRandomPseudo(&letters2, 1, -1), "Al");
+  engine::Random oneDraw(beforeOne);
+  oneDraw.NextU32();
+  EXPECT_EQ(engine::GlobalRandom().NextU32(), oneDraw.NextU32()) << "one draw";
+
   const PseudoPool empty;
   EXPECT_EQ(RandomizePseudo::GetRandomPseudo(nullptr, 1, -1), "");
   EXPECT_EQ(RandomizePseudo::GetRandomPseudo(&empty, 1, -1), "");
@@ -126,6 +141,113 @@ TEST(SavedSlotRecord, RoundTripsAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(std::get<SavedSlotRecord>(split).score, "7");
   for (const char* bad : {"37/12/Nova", "x/1/N/2", "3/1/N/many", "3/20/N/2", "3/-1/N/2", "99999999999/1/N/2", ""})
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseSavedSlot(bad, 20))) << bad;
+  // Read back as it is shown: the score in plain decimal, a name no longer than a typed one.
+  const auto plus = ParseSavedSlot("3/0/" + std::string(200000, 'N') + "/+5", 1);
+  ASSERT_TRUE(std::holds_alternative<SavedSlotRecord>(plus));
+  EXPECT_EQ(std::get<SavedSlotRecord>(plus).score, "5");
+  EXPECT_EQ(std::get<SavedSlotRecord>(plus).name, std::string(kMaxSavedNameLength, 'N'));
+  EXPECT_EQ(CutToUtf16Length("ab\xF0\x9F\x8C\x9F", 3), "ab") << "a pair is never cut in two";
+}
+
+TEST(StandingsOrder, RanksRunOneByOneAroundThePlayerAndScoresNeverRiseDownwards) {
+  struct Case {
+    const char* what;
+    std::vector<RivalStanding> rivals;
+    int rank, score;
+    std::vector<int> order, ranks, scores;
+    int above;
+  } cases[] = {
+      {"in order already", {{4, 30}, {5, 25}, {7, 10}, {8, 2}}, 6, 20, {0, 1, 2, 3}, {4, 5, 7, 8}, {30, 25, 10, 2}, 2},
+      {"duplicates, and rows saved before the player's rank",
+       {{1, 9}, {2, 8}, {2, 7}, {3, 5}},
+       2,
+       6,
+       {0, 1, 2, 3},
+       {1, 3, 4, 5},
+       {9, 6, 6, 5},
+       1},
+      {"at the top the player heads the page", {{3, 5}, {1, 50}, {2, 40}}, 1, 60, {1, 2, 0}, {2, 3, 4}, {50, 40, 5}, 0},
+      {"ranks 0, -7 and the int limit; scores past both ends",
+       {{0, 5}, {-7, 3}, {INT_MAX, 900}, {9, INT_MIN}},
+       6,
+       50,
+       {1, 0, 3, 2},
+       {4, 5, 7, 8},
+       {50, 50, 0, 0},
+       2},
+  };
+  for (const Case& c : cases) {
+    const StandingsOrder o = ArrangeStandings(c.rivals, c.rank, c.score);
+    std::vector<int> ranks, scores;
+    for (const RivalStanding& r : o.rows) {
+      ranks.push_back(r.rank);
+      scores.push_back(r.score);
+    }
+    EXPECT_EQ(o.order, c.order) << c.what;
+    EXPECT_EQ(ranks, c.ranks) << c.what;
+    EXPECT_EQ(scores, c.scores) << c.what;
+    EXPECT_EQ(o.playerIndex, c.above) << c.what;
+  }
+}
+
+TEST(LeaderboardNumbers, ScoresAndClimbsStayInsideTheirRanges) {
+  for (const auto& [score, next] : std::vector<std::pair<int, int>>{{0, 10},
+                                                                    {230, 240},
+                                                                    {INT_MAX, kMaxLeaderboardScore},
+                                                                    {kMaxLeaderboardScore - 3, kMaxLeaderboardScore},
+                                                                    {-50, 10}})
+    EXPECT_EQ(NextPlayerScore(score), next) << score;
+
+  struct Case {
+    int rank, step, newRank, scrolled;
+  } climbs[] = {
+      {100, 5, 95, 5},
+      {3, 7, 1, 2},
+      {1, 5, 1, 0},
+      {50, 0, 50, 0},
+      {100, 100000000, 1, 99},
+      {INT_MAX, INT_MAX, 1, kMaxClimbScrollSteps},
+      {kMaxLeaderboardRank, 100000000, kMaxLeaderboardRank - 100000000, kMaxClimbScrollSteps},
+      {INT_MIN, 3, 1, 0},
+  };
+  for (const Case& c : climbs) {
+    const ClimbPlan plan = PlanClimb(c.rank, c.step);
+    EXPECT_EQ(plan.newRank, c.newRank) << c.rank << " by " << c.step;
+    EXPECT_EQ(plan.scrollSteps, c.scrolled) << c.rank << " by " << c.step;
+  }
+
+  testsupport::LogCapture log;
+  EXPECT_EQ(HeldInside(INT_MAX, 1, kMaxLeaderboardRank, "playerStartRank"), kMaxLeaderboardRank);
+  EXPECT_EQ(HeldInside(12, 1, kMaxLeaderboardRank, "playerStartRank"), 12);
+  ASSERT_EQ(log.warnings().size(), 1u);
+  EXPECT_NE(log.warnings()[0].find("playerStartRank 2147483647"), std::string::npos) << log.warnings()[0];
+}
+
+TEST(ClimbPacing, ScoresAtTheEndsOfAnIntCountWithoutOverflow) {
+  const auto ease = CalculationEasing::GetEasingFunction(CalculationEasing::Ease::EaseOutQuad);
+  EXPECT_EQ(ClimbScoreAt(ease, INT_MIN, INT_MAX, 0, 5), -2000000000);
+  EXPECT_EQ(ClimbScoreAt(ease, INT_MIN, INT_MAX, 5, 5), 2000000000);
+  EXPECT_EQ(ClimbScoreAt(ease, INT_MAX - 10, INT_MAX, 3, 5), 2000000000);
+}
+
+TEST(PlayerNameRule, EmptyAndBlankOnlyNamesAreRefused) {
+  struct Case {
+    std::string name;
+    bool accepted;
+  } cases[] = {
+      {"", false},
+      {" ", false},
+      {"   ", false},
+      {"\t\n", false},
+      {"\xC2\xA0", false},                   // no-break space
+      {"\xE3\x80\x80\xE3\x80\x80", false},   // ideographic space
+      {" \xE2\x80\x8B\xE2\x80\xAF", false},  // zero-width and narrow no-break spaces
+      {"Nova", true},
+      {" Nova ", true},
+      {"\xE3\x80\x80\xE6\x98\x9F", true},  // a blank, then a star
+      {"\xC2", true},                      // a byte that is no character shows as one
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsAcceptedPlayerName(c.name), c.accepted) << "'" << c.name << "'";
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "game/leaderboard/leaderboard_numbers.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/checked_int.hpp"
+#include "engine/core/log.hpp"
+#include "engine/store/pref_store.hpp"
+
+namespace game {
+
+int HeldInside(int value, int lo, int hi, std::string_view what) {
+  const int used = std::clamp(value, lo, hi);
+  if (used != value)
+    engine::LogWarning(std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + "-" +
+                       std::to_string(hi) + "; it is read as " + std::to_string(used));
+  return used;
+}
+
+int ReadStoredInt(const engine::PrefStore& prefs, std::string_view key, int fallback, int lo, int hi) {
+  return HeldInside(prefs.GetInt(key, fallback), lo, hi, "saved \"" + std::string(key) + "\"");
+}
+
+int NextPlayerScore(int score) {
+  return engine::ClampedAdd(std::clamp(score, 0, kMaxLeaderboardScore), 10, 0, kMaxLeaderboardScore);
+}
+
+ClimbPlan PlanClimb(int rank, int step) {
+  const int from = std::clamp(rank, 1, kMaxLeaderboardRank);
+  const int newRank = engine::ClampedAdd(from, -std::clamp(step, 0, kMaxLeaderboardRank), 1, from);
+  return {newRank, std::min(from - newRank, kMaxClimbScrollSteps)};
+}
+
+}  // namespace game
