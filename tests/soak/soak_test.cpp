@@ -35,11 +35,12 @@ int SoakLevels() {
   return env != nullptr && *env != '\0' ? std::atoi(env) : 30;
 }
 
-std::int64_t ResidentKiB() {
+// A figure of /proc/self/status ("VmRSS:", "RssAnon:"), in KiB.
+std::int64_t StatusKiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string word;
   while (status >> word) {
-    if (word == "VmRSS:") {
+    if (word == field) {
       std::int64_t kib = 0;
       status >> kib;
       return kib;
@@ -87,8 +88,9 @@ std::int64_t RecordsHeld(PlayHarness& h) {
 /// game's share is a difference.
 struct Memory {
   std::int64_t residentKiB = 0;
-  std::int64_t inUse = 0;      // blocks in use, in the arenas and mapped on their own (large ones)
-  std::int64_t arenaFree = 0;  // free space the arenas keep
+  std::int64_t anonymousKiB = 0;  // resident but for files' pages, which a busy machine takes back
+  std::int64_t inUse = 0;         // blocks in use, in the arenas and mapped on their own (large ones)
+  std::int64_t arenaFree = 0;     // free space the arenas keep
   std::int64_t records = 0;
   std::size_t poolSlabs = 0;
   std::int64_t Game() const { return inUse - records; }
@@ -98,16 +100,20 @@ struct Memory {
 std::optional<Memory> Measure(PlayHarness& h) {
   const struct mallinfo2 m = mallinfo2();
   if (m.arena == 0) return std::nullopt;
-  return Memory{ResidentKiB(), static_cast<std::int64_t>(m.uordblks + m.hblkhd), static_cast<std::int64_t>(m.fordblks),
-                RecordsHeld(h), engine::BlockPool::SharedSlabCount()};
+  return Memory{StatusKiB("VmRSS:"),
+                StatusKiB("RssAnon:"),
+                static_cast<std::int64_t>(m.uordblks + m.hblkhd),
+                static_cast<std::int64_t>(m.fordblks),
+                RecordsHeld(h),
+                engine::BlockPool::SharedSlabCount()};
 }
 
 double KiB(std::int64_t bytes) { return static_cast<double>(bytes) / 1024.0; }
 
 void Print(int level, const Memory& m) {
-  std::cout << "soak: level " << level << ": resident " << m.residentKiB << " KiB, heap in use " << KiB(m.inUse)
-            << " KiB (the run's records " << KiB(m.records) << " KiB), free in the arena " << KiB(m.arenaFree)
-            << " KiB, pool slabs " << m.poolSlabs << "\n";
+  std::cout << "soak: level " << level << ": resident " << m.residentKiB << " KiB (anonymous " << m.anonymousKiB
+            << " KiB), heap in use " << KiB(m.inUse) << " KiB (the run's records " << KiB(m.records)
+            << " KiB), free in the arena " << KiB(m.arenaFree) << " KiB, pool slabs " << m.poolSlabs << "\n";
 }
 
 game::LevelType LevelFile(const engine::ResourceFolder& resources, const std::string& name) {
@@ -258,17 +264,17 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
     EXPECT_EQ(played.value("PlayedDay", nlohmann::json::array()).size(), static_cast<std::size_t>(daily));
   }
   std::cout << "played " << levels << " levels (" << restarts << " lost and restarted, " << homes
-            << " left for the home screen and back) and " << daily << " daily levels; resident memory " << ResidentKiB()
-            << " KiB";
+            << " left for the home screen and back) and " << daily << " daily levels; resident memory "
+            << StatusKiB("VmRSS:") << " KiB";
   const auto end = Measure(h);
   if (at100 && end && levels > 100) {
     const double after = levels - 100;
     const double heapPerLevel = KiB(end->Game() - at100->Game()) / after;
     std::cout << "; after the first hundred levels, a level adds "
-              << static_cast<double>(end->residentKiB - at100->residentKiB) / after << " KiB resident, "
-              << KiB(end->records - at100->records) / after << " KiB of the run's records, " << heapPerLevel
-              << " KiB of the game's heap and " << KiB(end->arenaFree - at100->arenaFree) / after
-              << " KiB of free space in the arena";
+              << static_cast<double>(end->anonymousKiB - at100->anonymousKiB) / after
+              << " KiB of anonymous resident memory, " << KiB(end->records - at100->records) / after
+              << " KiB of the run's records, " << heapPerLevel << " KiB of the game's heap and "
+              << KiB(end->arenaFree - at100->arenaFree) / after << " KiB of free space in the arena";
     RecordProperty("HeapKiBPerLevelAfter100", std::to_string(heapPerLevel));
     // Flat: a level leaves nothing behind. Caches that settle (SQLite's pages, pools, the capacity of
     // lists) move the heap by up to a megabyte either way; a leak of even a small object a level does not
