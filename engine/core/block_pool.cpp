@@ -6,7 +6,7 @@ namespace engine {
 
 BlockPool::~BlockPool() {
   for (auto& list : slabs_)
-    for (Slab* s : list) ::operator delete(s, std::align_val_t{kSlabBytes});
+    for (Slab* s : list) ::operator delete (s, std::align_val_t{kSlabBytes});
 }
 
 std::size_t BlockPool::slabCount() const {
@@ -16,7 +16,7 @@ std::size_t BlockPool::slabCount() const {
 }
 
 BlockPool::Slab* BlockPool::NewSlab(std::size_t cls) {
-  auto* s = static_cast<Slab*>(::operator new(kSlabBytes, std::align_val_t{kSlabBytes}));
+  auto* s = static_cast<Slab*>(::operator new (kSlabBytes, std::align_val_t{kSlabBytes}));
   const std::size_t size = cls * kStep;
   const std::size_t first = (sizeof(Slab) + kStep - 1) / kStep * kStep;
   const std::size_t count = (kSlabBytes - first) / size;
@@ -70,6 +70,7 @@ void BlockPool::Free(void* p, std::size_t bytes) noexcept {
 #if defined(GRIDLIGHT_LEAK_CHECKED)
 void* BlockPool::AllocateShared(std::size_t bytes) { return ::operator new(bytes); }
 void BlockPool::FreeShared(void* p, std::size_t) noexcept { ::operator delete(p); }
+std::size_t BlockPool::SharedSlabCount() { return 0; }
 #else
 namespace {
 // Never destroyed: a handle may give its block back after static destruction has begun.
@@ -80,6 +81,7 @@ BlockPool& Shared() {
 }  // namespace
 void* BlockPool::AllocateShared(std::size_t bytes) { return Shared().Allocate(bytes); }
 void BlockPool::FreeShared(void* p, std::size_t bytes) noexcept { Shared().Free(p, bytes); }
+std::size_t BlockPool::SharedSlabCount() { return Shared().slabCount(); }
 #endif
 
 }  // namespace engine

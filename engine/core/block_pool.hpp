@@ -36,6 +36,8 @@ class BlockPool {
   /// hands every block to operator new instead, so each object stays its own allocation to the checker.
   static void* AllocateShared(std::size_t bytes);
   static void FreeShared(void* p, std::size_t bytes) noexcept;
+  /// The shared pool's slabs (0 where it hands blocks to operator new).
+  static std::size_t SharedSlabCount();
 
  private:
   static constexpr std::size_t kClasses = kLargest / kStep + 1;
@@ -45,12 +47,12 @@ class BlockPool {
   static constexpr unsigned kShift = 48;
   // Lives at the start of its slab (slabs are aligned to their size), so a block finds it.
   struct Slab {
-    std::uint32_t index;       // in its size's list
+    std::uint32_t index;  // in its size's list
     std::uint32_t blockSize;
     std::uint32_t firstBlock;  // offset of block 0
     std::uint32_t freeCount;
-    std::uint32_t firstWord;   // no free block before this word of `free`
-    std::uint64_t byBlockSize;  // offset * byBlockSize >> kShift == offset / blockSize in a slab
+    std::uint32_t firstWord;                          // no free block before this word of `free`
+    std::uint64_t byBlockSize;                        // offset * byBlockSize >> kShift == offset / blockSize in a slab
     std::array<std::uint64_t, kMaxBlocks / 64> free;  // a set bit is a free block
   };
   static std::size_t ClassOf(std::size_t bytes) { return (bytes + kStep - 1) / kStep; }
@@ -70,14 +72,14 @@ struct PoolAllocator {
 
   T* allocate(std::size_t n) {
     if constexpr (alignof(T) > BlockPool::kStep) {
-      return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t{alignof(T)}));
+      return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{alignof(T)}));
     } else {
       return static_cast<T*>(BlockPool::AllocateShared(n * sizeof(T)));
     }
   }
   void deallocate(T* p, std::size_t n) noexcept {
     if constexpr (alignof(T) > BlockPool::kStep) {
-      ::operator delete(p, std::align_val_t{alignof(T)});
+      ::operator delete (p, std::align_val_t{alignof(T)});
     } else {
       BlockPool::FreeShared(p, n * sizeof(T));
     }

@@ -6,17 +6,22 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/daily_report.hpp"
+#include "engine/core/block_pool.hpp"
 #include "engine/store/data_folder.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "game/analytics/analytics.hpp"
 #include "game/levels/level_type.hpp"
 #include "tests/play/daily_flow.hpp"
 #include "tests/play/level_flow.hpp"
@@ -30,12 +35,13 @@ int SoakLevels() {
   return env != nullptr && *env != '\0' ? std::atoi(env) : 30;
 }
 
-long ResidentKiB() {
+// A figure of /proc/self/status ("VmRSS:", "RssAnon:"), in KiB.
+std::int64_t StatusKiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string word;
   while (status >> word) {
-    if (word == "VmRSS:") {
-      long kib = 0;
+    if (word == field) {
+      std::int64_t kib = 0;
       status >> kib;
       return kib;
     }
@@ -43,24 +49,72 @@ long ResidentKiB() {
   return 0;
 }
 
-// What the run's own records hold (every sound, log line and report is kept for the report): they grow
-// by design, so the game's memory is the heap in use less these.
-std::size_t Held(const std::vector<std::string>& lines) {
-  constexpr std::size_t kChunkOverhead = 16;
-  std::size_t n = lines.capacity() * sizeof(std::string);
-  for (const auto& s : lines)
-    if (s.capacity() > 15) n += s.capacity() + 1 + kChunkOverhead;
+// What malloc holds for a block: its usable bytes and the chunk's size word.
+std::int64_t BlockBytes(const void* p) {
+  return static_cast<std::int64_t>(malloc_usable_size(const_cast<void*>(p)) + sizeof(std::size_t));
+}
+
+template <class T>
+std::int64_t BufferBytes(const std::vector<T>& v) {
+  return v.capacity() == 0 ? 0 : BlockBytes(v.data());
+}
+
+std::int64_t StringBytes(const std::string& s) {
+  const auto self = reinterpret_cast<std::uintptr_t>(&s);
+  const auto data = reinterpret_cast<std::uintptr_t>(s.data());
+  return data >= self && data < self + sizeof s ? 0 : BlockBytes(s.data());  // short strings live inside
+}
+
+std::int64_t Held(const std::vector<std::string>& lines) {
+  std::int64_t n = BufferBytes(lines);
+  for (const auto& s : lines) n += StringBytes(s);
   return n;
 }
 
-std::size_t RecordsHeld(PlayHarness& h) {
+// What the run's own records hold (every sound, log line and report is kept for the report): they grow
+// by design, so the game's memory is the heap in use less these.
+std::int64_t RecordsHeld(PlayHarness& h) {
   const app::RunRecord& r = h.session().record();
-  std::size_t n = Held(r.sounds) + Held(r.errors) + Held(r.warnings) + Held(h.log().logs()) + Held(h.log().warnings()) +
-                  Held(h.log().errors());
-  return n + h.Report()["reports"].size() * (sizeof(game::AnalyticsReport) + 48);
+  std::int64_t n = Held(r.sounds) + Held(r.errors) + Held(r.warnings) + Held(h.log().logs()) +
+                   Held(h.log().warnings()) + Held(h.log().errors());
+  if (const auto* recording = dynamic_cast<const game::RecordingAnalytics*>(game::Analytics::Sink())) {
+    n += BufferBytes(recording->reports());
+    for (const auto& report : recording->reports()) n += StringBytes(report.label);
+  }
+  return n;
 }
 
-double GameHeapKiB(PlayHarness& h) { return static_cast<double>(mallinfo2().uordblks - RecordsHeld(h)) / 1024.0; }
+/// The process's memory at one point of the run, in bytes but for the resident figure. Signed: the
+/// game's share is a difference.
+struct Memory {
+  std::int64_t residentKiB = 0;
+  std::int64_t anonymousKiB = 0;  // resident but for files' pages, which a busy machine takes back
+  std::int64_t inUse = 0;         // blocks in use, in the arenas and mapped on their own (large ones)
+  std::int64_t arenaFree = 0;     // free space the arenas keep
+  std::int64_t records = 0;
+  std::size_t poolSlabs = 0;
+  std::int64_t Game() const { return inUse - records; }
+};
+
+/// Null where malloc is not the C library's (the sanitizers'): its figures are zero there.
+std::optional<Memory> Measure(PlayHarness& h) {
+  const struct mallinfo2 m = mallinfo2();
+  if (m.arena == 0) return std::nullopt;
+  return Memory{StatusKiB("VmRSS:"),
+                StatusKiB("RssAnon:"),
+                static_cast<std::int64_t>(m.uordblks + m.hblkhd),
+                static_cast<std::int64_t>(m.fordblks),
+                RecordsHeld(h),
+                engine::BlockPool::SharedSlabCount()};
+}
+
+double KiB(std::int64_t bytes) { return static_cast<double>(bytes) / 1024.0; }
+
+void Print(int level, const Memory& m) {
+  std::cout << "soak: level " << level << ": resident " << m.residentKiB << " KiB (anonymous " << m.anonymousKiB
+            << " KiB), heap in use " << KiB(m.inUse) << " KiB (the run's records " << KiB(m.records)
+            << " KiB), free in the arena " << KiB(m.arenaFree) << " KiB, pool slabs " << m.poolSlabs << "\n";
+}
 
 game::LevelType LevelFile(const engine::ResourceFolder& resources, const std::string& name) {
   const auto text = resources.LoadText("LevelJsons/" + name);
@@ -108,6 +162,14 @@ void Win(PlayHarness& h, const engine::ResourceFolder& resources, const std::str
   ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); })) << name << ": no next button";
 }
 
+/// The daily panel as the report shows it. Not the whole report: that lists every sound, log line and
+/// report of the run, so building it now and then would make the soak's own peak grow with the run.
+nlohmann::ordered_json DailyShown(PlayHarness& h) {
+  nlohmann::ordered_json shown;
+  app::AddDailyMembers(shown, h.runtime().scene());
+  return shown["daily"];
+}
+
 void StartPlay(PlayHarness& h) {
   if (!h.input().IsGameStart) PlayFromMenu(h);
 }
@@ -119,8 +181,7 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
   PlayOptions options;
   options.date = "2024-05-10T10:00:00";
   PlayHarness h(options);
-  long rssAt100 = 0;
-  double heapAt100 = 0, recordsAt100 = 0;
+  std::optional<Memory> at100;
   int daily = 0, restarts = 0, homes = 0;
   std::chrono::year_month_day day{std::chrono::year{2024}, std::chrono::May, std::chrono::day{10}};
   bool restartDue = false;  // at the next level with a bomb
@@ -174,8 +235,8 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
     if (dailyDue) {  // the daily card's new offer, taken and won
       ASSERT_TRUE(Showing(h, "HomeButton"));
       h.Run("wait 0.1\nclick HomeButton\nwait 0.1\nclick DailyButton\nwait 0.1");
-      ASSERT_EQ(h.Report()["daily"]["taken"], false) << "a new day's offer";
-      ASSERT_EQ(h.Report()["daily"]["popUp"], true);
+      ASSERT_EQ(DailyShown(h)["taken"], false) << "a new day's offer";
+      ASSERT_EQ(DailyShown(h)["popUp"], true);
       loads = h.runtime().scene().loadCount();
       h.Run("click DCPlayButton");
       ASSERT_TRUE(WaitForNextLevel(h, loads).state().DailyLevel);
@@ -186,34 +247,42 @@ TEST(Soak, TheSequencePlaysOnWithFlatMemoryAndNoErrors) {
       h.Run("click NextButton");
       WaitForNextLevel(h, loads);
       ASSERT_EQ(h.runtime().prefs().GetInt("DailyLevelNumber"), 999);
-      ASSERT_EQ(h.Report()["daily"]["taken"], true);
+      ASSERT_EQ(DailyShown(h)["taken"], true);
     }
     ASSERT_EQ(h.log().errors(), std::vector<std::string>{});
-    if (i + 1 == 100) {
-      rssAt100 = ResidentKiB();
-      heapAt100 = GameHeapKiB(h);
-      recordsAt100 = static_cast<double>(RecordsHeld(h)) / 1024.0;
+    if (i + 1 == 100 || (i + 1) % 500 == 0) {
+      if (const auto m = Measure(h)) {
+        Print(i + 1, *m);
+        // The records are part of the heap in use; more means the figures are wrong.
+        EXPECT_LE(m->records, m->inUse) << "level " << i + 1;
+        if (i + 1 == 100) at100 = m;
+      }
     }
   }
   if (daily > 0) {  // every day won is on the calendar
     const auto played = nlohmann::json::parse(h.runtime().data().Read("dailyInfo.json").value_or("{}"));
     EXPECT_EQ(played.value("PlayedDay", nlohmann::json::array()).size(), static_cast<std::size_t>(daily));
   }
-  const long rssEnd = ResidentKiB();
   std::cout << "played " << levels << " levels (" << restarts << " lost and restarted, " << homes
-            << " left for the home screen and back) and " << daily << " daily levels; resident memory " << rssEnd
-            << " KiB";
-  if (levels > 100) {
-    const double rssPerLevel = static_cast<double>(rssEnd - rssAt100) / (levels - 100);
-    const double heapPerLevel = (GameHeapKiB(h) - heapAt100) / (levels - 100);
-    const double recordsPerLevel = (static_cast<double>(RecordsHeld(h)) / 1024.0 - recordsAt100) / (levels - 100);
-    std::cout << "; after the first hundred levels, a level adds " << rssPerLevel << " KiB resident, "
-              << recordsPerLevel << " KiB of the run's records and " << heapPerLevel << " KiB of the game's heap";
+            << " left for the home screen and back) and " << daily << " daily levels; resident memory "
+            << StatusKiB("VmRSS:") << " KiB";
+  const auto end = Measure(h);
+  if (at100 && end && levels > 100) {
+    const double after = levels - 100;
+    const double heapPerLevel = KiB(end->Game() - at100->Game()) / after;
+    std::cout << "; after the first hundred levels, a level adds "
+              << static_cast<double>(end->anonymousKiB - at100->anonymousKiB) / after
+              << " KiB of anonymous resident memory, " << KiB(end->records - at100->records) / after
+              << " KiB of the run's records, " << heapPerLevel << " KiB of the game's heap and "
+              << KiB(end->arenaFree - at100->arenaFree) / after << " KiB of free space in the arena";
     RecordProperty("HeapKiBPerLevelAfter100", std::to_string(heapPerLevel));
     // Flat: a level leaves nothing behind. Caches that settle (SQLite's pages, pools, the capacity of
     // lists) move the heap by up to a megabyte either way; a leak of even a small object a level does not
     // stay under this for long.
-    EXPECT_LT(heapPerLevel * (levels - 100), 1024.0 + 0.5 * (levels - 100));
+    EXPECT_LT(heapPerLevel * after, 1024.0 + 0.5 * after);
+    // Unfragmented: the next level fits where the last one was. Free space that grows with the run is
+    // resident memory no record explains (blocks left between the gaps of what was freed).
+    EXPECT_LT(KiB(end->arenaFree - at100->arenaFree), 1024.0 + 0.5 * after);
   }
   std::cout << "\n";
 }
