@@ -6,11 +6,13 @@
 #include <numbers>
 #include <string>
 
+#include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "game/levels/level_limits.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/home_screen_controller.hpp"
@@ -47,8 +49,9 @@ engine::ui::Image& Road(engine::Scene& s, Transform& node, const std::string& na
                         const engine::Color& color) {
   const float dx = SwayAt(place + 1) - SwayAt(place);
   const float dy = HomeScreenController::kSpacing;
-  auto& road = UiPicture(s, node, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {kRoadWidth, std::hypot(dx, dy)}},
-                         color, art::Panel({kRoadWidth, std::hypot(dx, dy)}, kRoadWidth / 2));
+  auto& road =
+      UiPicture(s, node, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {kRoadWidth, std::hypot(dx, dy)}}, color,
+                art::Panel({kRoadWidth, std::hypot(dx, dy)}, kRoadWidth / 2));
   // Positive turns about z carry +y towards -x.
   const float degrees = std::atan2(-dx, dy) * 180.0f / std::numbers::pi_v<float>;
   road.transform().SetLocalEulerAngles({0, 0, degrees});
@@ -113,6 +116,10 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
 
   auto& home = page.gameObject().AddComponent<HomeScreenController>();
   home.scroll = scroll.ref<engine::ui::ScrollRect>();
+  home.readLevelsPassed = [](const engine::PrefStore& prefs) {
+    // The level start has already warned about a value outside the range.
+    return ClampLevelCounter(prefs.GetInt("MainLevelNumber"));
+  };
   // Lowest first, so that each road is drawn beneath the node it leads to.
   home.downNodes.resize(kDownNodes);
   for (int i = kDownNodes - 1; i >= 0; --i) {
@@ -121,7 +128,8 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
     home.downNodes[static_cast<std::size_t>(i)] = n.ref<LevelImageController>();
   }
   for (int i = 0; i < kNodes; ++i)
-    home.nodes.push_back(BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
+    home.nodes.push_back(
+        BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
 
   // The open node a little below the middle of the view, the passed ones under it.
   const float view = where.size.y;

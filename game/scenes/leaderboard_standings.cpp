@@ -32,18 +32,18 @@ LeaderboardPlayerSlot& StandingsRow(Scene& s, Transform& list, const engine::Tem
 
 /// The name bar at the bottom of the page; returns its controller.
 PlayerNameMenuController& BuildNameBar(Scene& s, Transform& page) {
-  // Between the last row and the footer tab that rises above the footer (60 into the page).
-  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 147}, {920, 155}));
+  // Between the last row and the footer tab that rises above the footer (36 into the page).
+  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 145}, {920, 130}));
   auto& names = nameBar.AddComponent<PlayerNameMenuController>();
-  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -20}, {900, 40}), "YOUR NAME", kTypeSmall, kFaintInk,
+  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -16}, {900, 32}), "YOUR NAME", kTypeCaption, kFaintInk,
           TextAlign::Center, true);
   auto& input =
-      UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 50}, {620, 100}), "Enter Name!", 16);
+      UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 45}, {620, 90}), "Enter Name!", 16);
   names.inputField = input.ref<engine::ui::InputField>();
   if (auto* placeholder = dynamic_cast<engine::ui::Text*>(input.placeholder()))
     names.placeHolder = placeholder->ref<engine::ui::Text>();
   engine::Ref<PlayerNameMenuController> namesRef = names.ref<PlayerNameMenuController>();
-  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 50}, {240, 100}), "SAVE", kMint, nullptr,
+  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 45}, {240, 90}), "SAVE", kMint, nullptr,
                [namesRef] {
                  if (namesRef) namesRef->SaveName();
                });

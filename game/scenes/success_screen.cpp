@@ -20,23 +20,26 @@ using namespace palette;
 
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
 void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
-  // Over the success card, clear of the leaderboard climb below it.
-  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -350}, {760, 440}));
-  auto& card = UiCard(s, panel.transform(), "Card", Centre({0, 0}, {760, 440}), kCard, kCardRadius);
+  // In the success card under its badge, in the card's own colour: it takes the place of the
+  // card's lines, clear of the badge above and the settings button beside.
+  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -410}, {640, 270}));
+  auto& card = UiPanel(s, panel.transform(), "Card", Placement::Fill(), kCard);
+  card.SetRaycastTarget(false);
   Transform& c = card.transform();
-  UiLabel(s, c, "Caption", Centre({0, 178}, {700, 60}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
-  // The dial's centre sits 18/146 of its height above its bottom edge.
-  const Vec2 dialSize{360, 360.0f * 146 / 256};
-  const Vec2 centre{0, -50};
+  UiLabel(s, c, "Caption", Centre({0, 100}, {600, 50}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
+  // The dial on the left, the share on the right. Its centre sits 18/146 of its height above
+  // its bottom edge.
+  const Vec2 dialSize{300, 300.0f * 146 / 256};
+  const Vec2 centre{-130, -85};
   UiPicture(s, c, "Dial", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 18.0f / 146}, centre, dialSize}, kInk,
             IconSprite(Icon::Gauge));
-  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {150, 22}}, kInk,
+  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {125, 20}}, kInk,
                            IconSprite(Icon::Needle));
   needle.transform().SetLocalEulerAngles({0, 180, 90});
-  UiPicture(s, c, "Hub", Centre(centre, {44, 44}), kInk, art::Disc());
-  auto& percent = UiLabel(s, c, "BetterThanPercentText", Centre({0, -120}, {400, 90}), "50%", kTypeBanner, kGold,
+  UiPicture(s, c, "Hub", Centre(centre, {38, 38}), kInk, art::Disc());
+  auto& percent = UiLabel(s, c, "BetterThanPercentText", Centre({150, -10}, {300, 90}), "50%", kTypeBanner, kGold,
                           TextAlign::Center, true);
-  UiLabel(s, c, "Players", Centre({0, -180}, {700, 50}), "OF PLAYERS", kTypeSmall, kFaintInk, TextAlign::Center, true);
+  UiLabel(s, c, "Players", Centre({150, -80}, {300, 44}), "OF PLAYERS", kTypeSmall, kFaintInk, TextAlign::Center, true);
   panel.SetActive(false);
   level.widgets().BetterThanUi = panel.ref();
   level.widgets().BetterThanCursor = needle.gameObject().ref();
@@ -67,7 +70,6 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), kNight);
   Transform& screen = success.transform();
   // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
-  // Narrow enough to clear the settings button beside the header row (418 from the centre).
   auto& card = UiCard(s, screen, "Card", Top({0, -360}, {680, 380}), kCard, kCardRadius);
   Transform& c = card.transform();
   // No stars: nothing in a level measures how well it was solved; the badge says it was.

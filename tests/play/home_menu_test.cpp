@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/transform.hpp"
 #include "engine/input/scripted_pointer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/levels/level_limits.hpp"
 #include "tests/play/level_flow.hpp"
 
 namespace play {
@@ -42,10 +48,12 @@ TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
     for (const auto& part : SolutionOf(resources, name))
       for (const game::GridPos c : part) {
         if (h.level().state().IsEnd) break;
-        ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
+        ASSERT_TRUE(WaitFor(
+            h, [&] { return h.input().GatesOpen(); }, 5));
         ASSERT_TRUE(TapCell(h, 0, c.x, c.y));
       }
-    ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 10));
+    ASSERT_TRUE(WaitFor(
+        h, [&] { return Showing(h, "NextButton"); }, 10));
     const int loads = h.runtime().scene().loadCount();
     h.Run("click NextButton");
     WaitForNextLevel(h, loads);
@@ -83,7 +91,10 @@ TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
 
 TEST(HomeMenu, APopMissedDuringPlayWaitsForTheMenu) {
   PlayOptions o;
-  o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", "4"}, {"LevelNumber", "4"}, {"BonusLevelNumber", "4"},
+  o.prefs = {{"IsSoundActive", "1"},
+             {"MainLevelNumber", "4"},
+             {"LevelNumber", "4"},
+             {"BonusLevelNumber", "4"},
              {"LastNode", "5"}};
   PlayHarness h(o);
   h.Run("wait 0.5\nclick PlayButton");
@@ -106,7 +117,8 @@ TEST(HomeMenu, TheStackTutorialPointsAtItsPieceUntilTheLevelIsWon) {
   h.Run("wait 0.3\nclick PlayButton\nwait 0.3");
   ASSERT_EQ(h.level().state().PrefabName, "Bonus01");
   EXPECT_EQ(h.Report()["tutorialHand"], 0);
-  ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return h.input().GatesOpen(); }, 5));
   ASSERT_TRUE(DragTrail(h, {{12, 14}, {11, 14}, {10, 14}, {9, 14}, {8, 14}}));
   ASSERT_TRUE(WaitFor(
       h, [&] { return h.level().state().IsEnd; }, 5));
@@ -142,7 +154,97 @@ TEST(HomeMenu, ThePathDragsAndGlidesOnAfterAFlick) {
   EXPECT_LT(released, start);
   h.Wait(0.2);
   EXPECT_LT(scroll->verticalNormalizedPosition(), released);  // inertia
-  EXPECT_EQ(h.Report()["state"], "menu");  // the drag started nothing else
+  EXPECT_EQ(h.Report()["state"], "menu");                     // the drag started nothing else
+}
+
+/// The index in the interface draw list (back to front) of the first item drawn for the image
+/// on `o`: its picture, centred where the interface places the object; -1 when there is none.
+int ItemOf(const std::vector<engine::render::UiDrawItem>& items, PlayHarness& h, const engine::GameObject* o) {
+  const auto* image = o ? o->GetComponent<engine::ui::Image>() : nullptr;
+  const auto centre = o ? h.runtime().ui().ScreenCenterOf(*o) : std::nullopt;
+  if (!image || !centre) return -1;
+  const auto texture = image->sprite() ? image->sprite()->texture : nullptr;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::Vec3 c = (items[i].corners[0] + items[i].corners[2]) * 0.5f;
+    if (items[i].texture == texture && glm::distance(engine::Vec2(c.x, c.y), *centre) < 0.5f)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST(HomeMenu, TheFootersParticleRisesOnTheBarUnderTheHomeBubbleUntilTheLeaderboardTab) {
+  PlayOptions o;
+  o.prefs = {{"MainLevelNumber", "4"}, {"LevelNumber", "4"}};
+  PlayHarness h(o);
+  h.Wait(1.5);
+  ASSERT_EQ(h.Report()["state"], "menu");
+  const auto particles = [&](const std::vector<engine::render::UiDrawItem>& items) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].texture == engine::render::ParticleSystem::DefaultTexture()) out.push_back(static_cast<int>(i));
+    return out;
+  };
+  engine::ui::UiSystem& ui = h.runtime().ui();
+  auto items = ui.BuildDrawList(h.runtime().scene(), ui.screenSize()).items;
+  const int bar = ItemOf(items, h, h.runtime().scene().Find("Footer"));
+  engine::GameObject* homeTab = h.runtime().scene().Find("HomeTab");
+  ASSERT_TRUE(homeTab);
+  const engine::GameObject* bubbleObject = nullptr;  // the tab's first "Icon", depth first
+  const std::function<void(const engine::Transform&)> find = [&](const engine::Transform& t) {
+    for (const engine::Transform* c : t.children()) {
+      if (!bubbleObject && c->gameObject().name() == "Icon") bubbleObject = &c->gameObject();
+      find(*c);
+    }
+  };
+  find(homeTab->transform());
+  const int bubble = ItemOf(items, h, bubbleObject);
+  ASSERT_GE(bar, 0);
+  ASSERT_GT(bubble, bar);
+  const std::vector<int> dots = particles(items);
+  ASSERT_FALSE(dots.empty());
+  const auto tab = homeTab->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  for (const int i : dots) {
+    EXPECT_GT(i, bar);
+    EXPECT_LT(i, bubble);
+    const engine::Vec3 centre = (items[i].corners[0] + items[i].corners[2]) * 0.5f;
+    EXPECT_GT(centre.x, tab[0].x);
+    EXPECT_LT(centre.x, tab[2].x);
+    EXPECT_GT(centre.y, tab[0].y);
+  }
+
+  h.Run("click LeaderboardTab\nwait 0.5\nclick HomeTab\nwait 1");
+  items = ui.BuildDrawList(h.runtime().scene(), ui.screenSize()).items;
+  EXPECT_TRUE(particles(items).empty()) << "stopped and hidden until the scene loads again";
+}
+
+TEST(HomeMenu, ASavedCountOutsideItsRangeShowsThePathOfTheLevelPlayed) {
+  struct Case {
+    const char* stored;
+    int passed;     // what the level start reads
+    int lowest;     // the lowest node shown: six passed nodes below the last one at most
+    json lastNode;  // the open node's number once it has popped
+  } cases[] = {
+      {"-5", 0, 0, nullptr},  // node 1 is the stored default: shown open without a pop
+      {"2147483647", game::kMaxLevelCounter, game::kMaxLevelCounter - 6, game::kMaxLevelCounter + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PlayOptions o;
+    o.prefs = {{"MainLevelNumber", c.stored}, {"LevelNumber", "4"}};
+    PlayHarness h(o);
+    h.Wait(0.5);
+    const json r = h.Report();
+    ASSERT_EQ(r["state"], "menu");
+    EXPECT_EQ(r["home"]["lastNode"], c.lastNode);
+    // Lowest first and one apart: the passed nodes up to the count read, then the open one.
+    const json& nodes = r["home"]["nodes"];
+    ASSERT_FALSE(nodes.empty());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const long long label = c.lowest + static_cast<long long>(i);
+      EXPECT_EQ(nodes[i][0], std::to_string(label)) << i;
+      EXPECT_EQ(nodes[i][1], label <= c.passed ? "passed" : label == c.passed + 1LL ? "open" : "locked") << i;
+    }
+  }
 }
 
 }  // namespace
