@@ -30,6 +30,7 @@ using namespace palette;
 constexpr float kBubbleSize = 132;
 constexpr float kGlyphSize = 70;
 constexpr float kSocketY = -25;
+constexpr float kLandscapeTabWidth = 900;
 constexpr int kToggles = 3;  // 0 is kept free; 1 the home page, 2 the leaderboard page
 
 struct Tab {
@@ -48,11 +49,11 @@ engine::render::ParticleSystem& BuildSparkles(engine::Scene& s, Transform& area)
   ps.radius = kBubbleSize * 0.45f;
   ps.startSpeed = {12, 40};
   ps.startLifetime = {1.2f, 2.0f};
-  ps.startSize = {12, 26};
+  ps.startSize = {20, 36};
   ps.startColor = kGold;
   ps.startColor2 = Faded(kInk, 0.9f);
   ps.gravityModifier = -6;  // canvas units: a slow lift
-  ps.rateOverTime = 7;
+  ps.rateOverTime = 9;
   ps.maxParticles = 32;
   ps.endSizeFactor = 0.35f;
   ps.endColorFactor = {1, 1, 1, 0};
@@ -121,6 +122,12 @@ void BuildFooterMenu(InterfaceBuild& b, Transform& menu) {
   engine::render::ParticleSystem* sparkles = nullptr;
   const Tab home = BuildTab(s, bar.transform(), "HomeTab", 0, true, &sparkles);
   const Tab leaderboard = BuildTab(s, bar.transform(), "LeaderboardTab", 0.5f, false);
+  // Landscape: the tabs under the pages' two columns, not at the window's quarters.
+  const auto column = [](float x) -> Placement {
+    return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {x, 0}, {kLandscapeTabWidth, 0}};
+  };
+  UiOrient(b.orientation, home.controller->gameObject(), column(-kLandscapeColumnX));
+  UiOrient(b.orientation, leaderboard.controller->gameObject(), column(kLandscapeColumnX));
 
   auto& names = bar.gameObject().AddComponent<FooterManager>();
   names.leftImage = home.glyph->ref<engine::ui::Image>();

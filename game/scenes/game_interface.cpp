@@ -11,6 +11,7 @@
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/screen_builders.hpp"
 #include "game/ui/menu_page.hpp"
+#include "game/ui/orientation_switch.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -53,7 +54,8 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
   root.AddComponent<engine::ui::RectTransform>();
   root.AddComponent<engine::ui::Canvas>();
   auto& screens = root.AddComponent<ScreenOwner>();
-  InterfaceBuild b{s, root.transform(), c, level, input, screens};
+  auto& orientation = root.AddComponent<OrientationSwitch>();
+  InterfaceBuild b{s, root.transform(), c, level, input, screens, orientation};
   for (const ScreenBuilder build : kScreens) build(b);
   if (!b.menuPages || !b.popups) throw std::logic_error("the menu builder made no page or pop-up root");
   for (const NamedPage& page : kMenuPages) {

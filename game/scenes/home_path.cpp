@@ -17,6 +17,7 @@
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/home_screen_controller.hpp"
 #include "game/ui/level_image_controller.hpp"
+#include "game/ui/orientation_switch.hpp"
 
 namespace game {
 namespace {
@@ -94,7 +95,8 @@ LevelImageController& BuildNode(engine::Scene& s, Transform& content, const std:
 
 }  // namespace
 
-void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, const GameContent& c) {
+void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, const Placement& landscape,
+                   OrientationSwitch& orientation, const GameContent& c) {
   // The viewport catches the drags (an invisible image) and clips the nodes.
   auto& viewport = UiPanel(s, page, "HomePath", where, engine::Color{1, 1, 1, 0});
   viewport.gameObject().AddComponent<engine::ui::RectMask2D>();
@@ -132,9 +134,19 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
         BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
 
   // The open node a little below the middle of the view, the passed ones under it.
-  const float view = where.size.y;
-  const float viewBottom = PlaceY(1) - kOpenNodeInView * view;
-  home.targetPosition = {0.5f, (viewBottom - bottom) / (height - view)};
+  const auto targetFor = [bottom, height](float view) {
+    const float viewBottom = PlaceY(1) - kOpenNodeInView * view;
+    return engine::Vec2{0.5f, (viewBottom - bottom) / (height - view)};
+  };
+  home.targetPosition = targetFor(where.size.y);
+  UiOrient(orientation, viewport.gameObject(), landscape);
+  // A view of another height keeps the open node where it belongs.
+  orientation.OnChange([controller = home.ref<HomeScreenController>(), targetFor, portrait = where.size.y,
+                        wide = landscape.size.y](bool isLandscape) {
+    if (!controller) return;
+    controller->targetPosition = targetFor(isLandscape ? wide : portrait);
+    if (controller->scroll) controller->scroll->SetNormalizedPosition(controller->targetPosition);
+  });
 }
 
 }  // namespace game

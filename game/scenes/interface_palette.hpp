@@ -72,6 +72,10 @@ inline constexpr float kBarSwitch = 110;   // a switch in the settings bar under
 /// The home and settings buttons' inset from the top corners.
 inline constexpr engine::Vec2 kHeaderInset{36, 30};
 
+/// A landscape window lays a screen out in two columns of the reference width, their centres
+/// this far left and right of the canvas's centre.
+inline constexpr float kLandscapeColumnX = 580;
+
 /// The menu's footer bar along the bottom; the menu's pages lie above it.
 inline constexpr float kFooterHeight = 21 * kGridUnit;
 

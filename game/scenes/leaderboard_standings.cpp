@@ -107,8 +107,19 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
 void BuildStandingsPage(InterfaceBuild& b, Transform& root) {
   if (!b.content.leaderboard) return;  // a broken configuration: the page stays empty
   Scene& s = b.scene;
-  engine::Ref<PlayerNameMenuController> namesRef =
-      BuildStandings(s, b.canvas, root, *b.content.leaderboard).ref<PlayerNameMenuController>();
+  PlayerNameMenuController& names = BuildStandings(s, b.canvas, root, *b.content.leaderboard);
+  engine::Ref<PlayerNameMenuController> namesRef = names.ref<PlayerNameMenuController>();
+  // Landscape: the title over the name bar on the left, the rows on the right.
+  Transform& backdrop = *names.transform().parent();
+  for (int i = 0; i < backdrop.childCount(); ++i) {
+    GameObject& o = backdrop.GetChild(i).gameObject();
+    const Vec2 size = o.GetComponent<engine::ui::RectTransform>()->sizeDelta();
+    if (o.name() == "Title") UiOrient(b.orientation, o, Centre({-kLandscapeColumnX, 160}, size));
+    if (o.name() == "KeepClimbing") UiOrient(b.orientation, o, Centre({-kLandscapeColumnX, 70}, size));
+    if (o.name() == "Rows")
+      UiOrient(b.orientation, o, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kLandscapeColumnX, 0}, size});
+    if (&o == &names.gameObject()) UiOrient(b.orientation, o, Centre({-kLandscapeColumnX, -120}, size));
+  }
   // The field asks for a name afresh each time the menu opens.
   b.screens.OnChange([namesRef](Screen shown) {
     if (shown == Screen::Menu && namesRef) namesRef->ResetField();

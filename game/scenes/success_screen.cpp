@@ -4,12 +4,14 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/scenes/leaderboard_climb.hpp"
 #include "game/scenes/screen_builders.hpp"
+#include "game/ui/orientation_switch.hpp"
 #include "game/ui/rotate.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -18,22 +20,27 @@ namespace {
 
 using namespace palette;
 
+// Landscape: the card's height in the left column.
+constexpr float kLandscapeCardY = 190;
+
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
-void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
-  // In the success card under its badge, in the card's own colour: it takes the place of the
-  // card's lines, clear of the badge above and the settings button beside.
-  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -410}, {640, 270}));
-  auto& card = UiPanel(s, panel.transform(), "Card", Placement::Fill(), kCard);
+void BuildBetterThan(Scene& s, Transform& screen, M_Level& level, OrientationSwitch& orientation) {
+  // Inset in the success card under its badge: it takes the place of the card's lines, clear of
+  // the badge above and the settings button beside.
+  const Vec2 size{630, 250};
+  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -400}, size));
+  UiOrient(orientation, panel, Centre({-kLandscapeColumnX, kLandscapeCardY - 40}, size));
+  auto& card = UiPanel(s, panel.transform(), "Card", Placement::Fill(), kCardDeep, art::Panel(size, 36));
   card.SetRaycastTarget(false);
   Transform& c = card.transform();
-  UiLabel(s, c, "Caption", Centre({0, 100}, {600, 50}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
+  UiLabel(s, c, "Caption", Centre({0, 90}, {600, 50}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
   // The dial on the left, the share on the right. Its centre sits 18/146 of its height above
   // its bottom edge.
-  const Vec2 dialSize{300, 300.0f * 146 / 256};
-  const Vec2 centre{-130, -85};
+  const Vec2 dialSize{280, 280.0f * 146 / 256};
+  const Vec2 centre{-130, -80};
   UiPicture(s, c, "Dial", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 18.0f / 146}, centre, dialSize}, kInk,
             IconSprite(Icon::Gauge));
-  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {125, 20}}, kInk,
+  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {115, 20}}, kInk,
                            IconSprite(Icon::Needle));
   needle.transform().SetLocalEulerAngles({0, 180, 90});
   UiPicture(s, c, "Hub", Centre(centre, {38, 38}), kInk, art::Disc());
@@ -47,7 +54,8 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
 }
 
 /// The screen's entrance: the climb starts as the screen opens and shows `next` when it ends.
-void BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
+/// Returns the climb's object.
+GameObject& BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
   engine::Ref<Leaderboard> climb = BuildLeaderboardClimb(b.scene, screen, *b.content.leaderboard, next);
   // Only on the way in: the climb is not re-entrant, a repeated Show of the open screen must not
   // restart it. Shared, since the owner calls a copy of each listener.
@@ -57,6 +65,7 @@ void BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) 
     *open = shown == Screen::Success;
     if (entering && climb) climb->Enter();
   });
+  return climb->gameObject();
 }
 
 }  // namespace
@@ -89,8 +98,18 @@ void BuildSuccessScreen(InterfaceBuild& b) {
                             IconSprite(Icon::Next), [lv] {
                               if (lv) lv->nextButton();
                             });
-  if (b.content.leaderboard) BuildClimbEntrance(b, screen, next.gameObject());
-  BuildBetterThan(s, screen, level);
+  if (b.content.leaderboard) {
+    GameObject& climb = BuildClimbEntrance(b, screen, next.gameObject());
+    UiOrient(b.orientation, climb,
+             Centre({kLandscapeColumnX, 0}, climb.GetComponent<engine::ui::RectTransform>()->sizeDelta()));
+  }
+  BuildBetterThan(s, screen, level, b.orientation);
+  // Landscape: the card with NEXT under it on the left, the climb on the right.
+  UiOrient(b.orientation, card.gameObject(), Centre({-kLandscapeColumnX, kLandscapeCardY}, {680, 380}));
+  // The card's shadow lies just before it.
+  UiOrient(b.orientation, screen.GetChild(card.transform().GetSiblingIndex() - 1).gameObject(),
+           Centre({-kLandscapeColumnX, kLandscapeCardY - 14}, {692, 392}));
+  UiOrient(b.orientation, next.gameObject(), Centre({-kLandscapeColumnX, -300}, {kButtonWidth, kButtonHeight}));
   success.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Success, success.gameObject().ref());
   level.widgets().SuccessInfoText = info.ref<engine::ui::Text>();
