@@ -26,6 +26,7 @@
 #include "game/scenes/level_board_link.hpp"
 #include "game/scenes/stack_templates.hpp"
 #include "game/scenes/tutorial_hands.hpp"
+#include "game/ui/board_reframe.hpp"
 #include "game/ui/m_settings.hpp"
 #include "game/ui/screen_owner.hpp"
 #include "game/ui/shake.hpp"
@@ -247,6 +248,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const 
   level.setup().Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());
+  board.AddComponent<BoardReframe>().board = input.ref<M_Input>();
 
   ScreenOwner& screens = BuildGameInterface(s, c, level, input);
   BuildHand(s, c, input);
