@@ -217,6 +217,71 @@ TEST(HomeMenu, TheFootersParticleRisesOnTheBarUnderTheHomeBubbleUntilTheLeaderbo
   EXPECT_TRUE(particles(items).empty()) << "stopped and hidden until the scene loads again";
 }
 
+/// An object's rectangle on the screen: min x, min y, max x, max y in pixels.
+engine::Vec4 ScreenRect(const engine::GameObject& o) {
+  const auto c = o.GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+}
+
+/// How far apart two rectangles are (the larger of the horizontal and vertical gaps); negative
+/// when they overlap.
+float Gap(const engine::Vec4& a, const engine::Vec4& b) {
+  return std::max(std::max(b.x - a.z, a.x - b.z), std::max(b.y - a.w, a.y - b.w));
+}
+
+/// The first object named `name` under `root`, depth first.
+const engine::GameObject* Below(const engine::GameObject& root, const std::string& name) {
+  for (const engine::Transform* c : root.transform().children()) {
+    if (c->gameObject().name() == name) return &c->gameObject();
+    if (const engine::GameObject* found = Below(c->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
+TEST(HomeMenu, ThePausedHudTheSettingsBarAndTheRaisedTabLeaveTheMenuClear) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    PlayOptions o;
+    o.prefs = {{"MainLevelNumber", "5"}, {"LevelNumber", "3"}};
+    PlayHarness h(o);
+    h.Run("resize " + std::to_string(width) + " " + std::to_string(height));
+    ASSERT_TRUE(WaitFor(
+        h, [&] { return h.input().GatesOpen() || Showing(h, "Cross"); }, 5));
+    if (Showing(h, "Cross")) h.Run("click Cross\nwait 1.1");
+    h.Run("click PlayButton\nwait 0.5\nclick HomeButton\nwait 1");
+    ASSERT_EQ(h.Report()["state"], "menu");
+    const engine::Scene& scene = h.runtime().scene();
+    const auto find = [&](const std::string& name) -> const engine::GameObject& {
+      const engine::GameObject* obj = scene.Find(name);
+      if (!obj) throw std::runtime_error(name + " is not shown");
+      return *obj;
+    };
+    // Clear by a hundredth of the window's height at least.
+    const float clear = static_cast<float>(height) / 100;
+
+    // The paused level's header is not drawn through the menu's backdrop.
+    engine::ui::UiSystem& ui = h.runtime().ui();
+    for (const auto& item : ui.BuildDrawList(scene, ui.screenSize()).items)
+      EXPECT_NE(item.text, "LEVEL 6") << "drawn with alpha " << item.color.a;
+
+    const auto raised = [&](const char* tab) { return ScreenRect(*Below(find(tab), "Icon")); };
+    h.Run("click SettingsButton");
+    const engine::Vec4 sound = ScreenRect(find("SoundButton"));
+    EXPECT_GT(Gap(sound, ScreenRect(find("DailyButton"))), clear);
+    for (const char* control : {"TestLevelField", "TestLevelButton"})
+      EXPECT_GT(Gap(raised("HomeTab"), ScreenRect(find(control))), clear) << control;
+
+    h.Run("click LeaderboardTab\nwait 1");
+    const engine::GameObject& rows = find("Rows");
+    for (const engine::Transform* row : rows.transform().children())
+      if (row->gameObject().activeSelf())
+        EXPECT_GT(Gap(sound, ScreenRect(row->gameObject())), clear) << row->gameObject().name();
+    for (const char* control : {"PlayerNameField", "SaveNameButton"})
+      EXPECT_GT(Gap(raised("LeaderboardTab"), ScreenRect(find(control))), clear) << control;
+    EXPECT_EQ(h.Report()["errors"], json::array());
+  }
+}
+
 TEST(HomeMenu, ASavedCountOutsideItsRangeShowsThePathOfTheLevelPlayed) {
   struct Case {
     const char* stored;
