@@ -49,7 +49,7 @@ engine::render::ParticleSystem& BuildSparkles(engine::Scene& s, Transform& area)
   ps.radius = kBubbleSize * 0.45f;
   ps.startSpeed = {12, 40};
   ps.startLifetime = {1.2f, 2.0f};
-  ps.startSize = {26, 46};
+  ps.startSize = {32, 56};
   ps.startColor = kGold;
   ps.startColor2 = Faded(kInk, 0.9f);
   ps.gravityModifier = -6;  // canvas units: a slow lift
