@@ -20,21 +20,11 @@ class TweenManager;
 class PrefStore;
 class ResourceFolder;
 class DataFolder;
-namespace physics {
-class PhysicsWorld;
-}
-namespace render {
-class Renderer;
-}
-namespace audio {
-class AudioPlayer;
-}
-namespace ui {
-class UiSystem;
-}
-namespace platform {
-class Window;
-}
+namespace physics { class PhysicsWorld; }
+namespace render { class Renderer; }
+namespace audio { class AudioPlayer; }
+namespace ui { class UiSystem; }
+namespace platform { class Window; }
 
 enum class DisplayMode {
   Window,     // a real window (x11/wayland, or whatever SDL picks)

@@ -34,12 +34,9 @@ constexpr float kTop = kCellTopHeight;
 
 render::CellShape ShapeOf(int style) {
   switch (style) {
-    case 3:
-      return render::CellShape::Triangle;
-    case 6:
-      return render::CellShape::Hexagon;
-    default:
-      return render::CellShape::Square;
+    case 3: return render::CellShape::Triangle;
+    case 6: return render::CellShape::Hexagon;
+    default: return render::CellShape::Square;
   }
 }
 
@@ -243,37 +240,13 @@ engine::Template BombBlastTemplate() {
   };
   static const Burst kBursts[] = {
       // Flash: a few large, short-lived glows that light the spot at once.
-      {"Flash",
-       8,
-       0.1f,
-       {0.18f, 0.3f},
-       {0, 0.5f},
-       {2.6f, 3.6f},
-       1.4f,
-       0,
-       engine::ColorFromHex("#FFF6D5"),
+      {"Flash", 8, 0.1f, {0.18f, 0.3f}, {0, 0.5f}, {2.6f, 3.6f}, 1.4f, 0, engine::ColorFromHex("#FFF6D5"),
        engine::ColorFromHex("#FFC93C")},
       // Fire: fast, bright, gone within a breath.
-      {"Fire",
-       110,
-       0.35f,
-       {0.35f, 0.7f},
-       {3, 8},
-       {0.8f, 1.6f},
-       0.3f,
-       0,
-       engine::ColorFromHex("#FFE066"),
+      {"Fire", 110, 0.35f, {0.35f, 0.7f}, {3, 8}, {0.8f, 1.6f}, 0.3f, 0, engine::ColorFromHex("#FFE066"),
        engine::ColorFromHex("#F3482B")},
       // Smoke: slower, rising, lingering a little after the fire.
-      {"Smoke",
-       30,
-       0.5f,
-       {0.9f, 1.5f},
-       {1, 2.5f},
-       {1.2f, 1.8f},
-       1.8f,
-       -0.12f,
-       {0.55f, 0.52f, 0.55f, 0.75f},
+      {"Smoke", 30, 0.5f, {0.9f, 1.5f}, {1, 2.5f}, {1.2f, 1.8f}, 1.8f, -0.12f, {0.55f, 0.52f, 0.55f, 0.75f},
        {0.75f, 0.72f, 0.7f, 0.6f}},
   };
   return [](Scene& s) -> GameObject& {

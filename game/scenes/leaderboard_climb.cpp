@@ -21,8 +21,8 @@ constexpr float kClimbInset = 26;
 /// Soft edges over a clipped list, in the colour of the card beneath.
 void FadeEdges(Scene& s, Transform& card, const Color& color, float height) {
   UiPicture(s, card, "FadeTop", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, height}}, color, art::FadeDown());
-  auto& bottom =
-      UiPicture(s, card, "FadeBottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height}}, color, art::FadeDown());
+  auto& bottom = UiPicture(s, card, "FadeBottom", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height}}, color,
+                           art::FadeDown());
   bottom.transform().SetLocalEulerAngles({0, 0, 180});
 }
 
@@ -43,11 +43,11 @@ engine::Ref<Leaderboard> BuildLeaderboardClimb(Scene& s, Transform& successScree
   viewport.AddComponent<engine::ui::RectMask2D>();
   // Rows are placed by their centres from the container's top: half a row up, the focused
   // column's first pitch is the band where new rivals come in under the fade.
-  GameObject& offset =
-      UiNode(s, viewport.transform(), "Column",
-             {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, kLeaderboardRowSize.y / 2}, {kLeaderboardRowSize.x, 0}});
-  GameObject& column = UiNode(s, offset.transform(), "SlotParent",
-                              {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {kLeaderboardRowSize.x, 0}});
+  GameObject& offset = UiNode(s, viewport.transform(), "Column", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1},
+                                                                   {0, kLeaderboardRowSize.y / 2},
+                                                                   {kLeaderboardRowSize.x, 0}});
+  GameObject& column = UiNode(s, offset.transform(), "SlotParent", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
+                                                                     {kLeaderboardRowSize.x, 0}});
   FadeEdges(s, viewport.transform(), kCardDeep, pitch * 0.7f);
 
   auto& view = card.gameObject().AddComponent<LeaderboardLayoutView>();

@@ -36,12 +36,12 @@ struct DataFile {
 struct ColorFile {
   std::vector<RankRange> rankRanges;
   engine::Color backgroundColor, rankBackgroundColor, playerBackgroundColor, playerRankBackgroundColor;
-  static constexpr auto kFields =
-      std::make_tuple(engine::JsonField("rankRanges", &ColorFile::rankRanges),
-                      engine::JsonField("backgroundColor", &ColorFile::backgroundColor),
-                      engine::JsonField("rankBackgroundColor", &ColorFile::rankBackgroundColor),
-                      engine::JsonField("playerBackgroundColor", &ColorFile::playerBackgroundColor),
-                      engine::JsonField("playerRankBackgroundColor", &ColorFile::playerRankBackgroundColor));
+  static constexpr auto kFields = std::make_tuple(
+      engine::JsonField("rankRanges", &ColorFile::rankRanges),
+      engine::JsonField("backgroundColor", &ColorFile::backgroundColor),
+      engine::JsonField("rankBackgroundColor", &ColorFile::rankBackgroundColor),
+      engine::JsonField("playerBackgroundColor", &ColorFile::playerBackgroundColor),
+      engine::JsonField("playerRankBackgroundColor", &ColorFile::playerRankBackgroundColor));
 };
 
 struct RankFile {
@@ -57,12 +57,12 @@ struct RankFile {
 
 struct AnimationFile {
   float playerUpScaleDuration, playerUpScaleFactor, playerDownScaleDuration, duration, waitingTime;
-  static constexpr auto kFields =
-      std::make_tuple(engine::JsonField("playerUpScaleDuration", &AnimationFile::playerUpScaleDuration),
-                      engine::JsonField("playerUpScaleFactor", &AnimationFile::playerUpScaleFactor),
-                      engine::JsonField("playerDownScaleDuration", &AnimationFile::playerDownScaleDuration),
-                      engine::JsonField("duration", &AnimationFile::duration),
-                      engine::JsonField("waitingTime", &AnimationFile::waitingTime));
+  static constexpr auto kFields = std::make_tuple(
+      engine::JsonField("playerUpScaleDuration", &AnimationFile::playerUpScaleDuration),
+      engine::JsonField("playerUpScaleFactor", &AnimationFile::playerUpScaleFactor),
+      engine::JsonField("playerDownScaleDuration", &AnimationFile::playerDownScaleDuration),
+      engine::JsonField("duration", &AnimationFile::duration),
+      engine::JsonField("waitingTime", &AnimationFile::waitingTime));
 };
 
 struct PseudoFile {
@@ -138,8 +138,8 @@ std::shared_ptr<const LeaderboardContent> LoadLeaderboardContent(const engine::R
   rankData->maxScore = rank.maxScore;
   rankData->scoreStatus = rank.scoreStatus;
   for (const ColorFile& f : rank.colorDatas)
-    rankData->colorDatas.push_back(
-        {f.rankRanges, f.backgroundColor, f.rankBackgroundColor, f.playerBackgroundColor, f.playerRankBackgroundColor});
+    rankData->colorDatas.push_back({f.rankRanges, f.backgroundColor, f.rankBackgroundColor, f.playerBackgroundColor,
+                                    f.playerRankBackgroundColor});
   c->rankData = rankData;
 
   const auto flags = Read<FlagFile>(res, "flag_pool");
