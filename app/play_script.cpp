@@ -154,6 +154,10 @@ void PlayScript::RunLine(const std::string& raw) {
       input.FeedText(c.text);
       Step();
       return;
+    case Kind::Resize:
+      runtime_.ResizeWindow(c.x, c.y);
+      Step();
+      return;
     case Kind::Screenshot:
       if (!runtime_.Screenshot(c.text)) throw std::runtime_error("could not write " + engine::Excerpt(c.text));
       return;

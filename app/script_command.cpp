@@ -78,6 +78,10 @@ ScriptCommand ParseScriptLine(std::string_view raw) {
   } else if (cmd == "click") {
     c.kind = ScriptCommand::Kind::Click;
     if (!(words >> c.text)) throw std::runtime_error("expected an object name");
+  } else if (cmd == "resize") {
+    c.kind = ScriptCommand::Kind::Resize;
+    if (!(words >> c.x >> c.y) || c.x < 16 || c.y < 16 || c.x > 8192 || c.y > 8192)
+      throw std::runtime_error("expected a width and a height in pixels (16 to 8192)");
   } else if (cmd == "screenshot") {
     c.kind = ScriptCommand::Kind::Screenshot;
     if (!(words >> c.text)) throw std::runtime_error("expected a file name");

@@ -10,9 +10,9 @@ namespace app {
 
 /// A line of the script as words: the command and its arguments, checked for range and count.
 struct ScriptCommand {
-  enum class Kind { None, Tap, Press, Release, Drag, Wait, Key, Click, Screenshot, Type };
+  enum class Kind { None, Tap, Press, Release, Drag, Wait, Key, Click, Screenshot, Type, Resize };
   Kind kind = Kind::None;      // None: a blank line or a comment
-  int part = 0, x = 0, y = 0;  // tap, press, drag
+  int part = 0, x = 0, y = 0;  // tap, press, drag; resize: the width and height in x and y
   double seconds = 0;          // wait
   std::string text;            // key name, object name, file name, typed text
 };

@@ -105,6 +105,14 @@ void Runtime::CloseSavedData() {
   folderLock_.reset();
 }
 
+void Runtime::ResizeWindow(int width, int height) {
+  if (window_) {
+    window_->SetSize(width, height);
+  } else if (auto* headless = dynamic_cast<render::NullRenderer*>(renderer_.get())) {
+    headless->SetSize({static_cast<float>(width), static_cast<float>(height)});
+  }
+}
+
 void Runtime::Frame(double realDeltaSeconds) {
   SetActiveScene(scene_.get());
   time_.BeginFrame(realDeltaSeconds);

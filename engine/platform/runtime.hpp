@@ -95,6 +95,9 @@ class Runtime {
   platform::Window* window() { return window_.get(); }
   const Services& services() const { return scene_->services(); }
 
+  /// Resizes the window (points), or the headless screen (pixels), as a user would; the next
+  /// frame sees the new size.
+  void ResizeWindow(int width, int height);
   /// One frame, `realDeltaSeconds` of real time after the previous one.
   void Frame(double realDeltaSeconds);
   /// Frames at a fixed delta until `gameSeconds` of game time have passed (headless play).

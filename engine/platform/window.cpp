@@ -56,6 +56,7 @@ void Window::MakeCurrent() { surface_->MakeCurrent(); }
 bool Window::isGles() const { return surface_->isGles(); }
 bool Window::presents() const { return surface_->presents(); }
 Vec2 Window::windowSize() const { return surface_->windowSize(); }
+void Window::SetSize(int width, int height) { SDL_SetWindowSize(surface_->window(), width, height); }
 std::string Window::description() const { return surface_->description(); }
 
 }  // namespace engine::platform

@@ -48,6 +48,8 @@ class Window : public render::GlSurface {
   bool isGles() const override;
   bool presents() const override;
   Vec2 windowSize() const;
+  /// Resizes the window (in points), as the user dragging its edge would.
+  void SetSize(int width, int height);
   /// GL version and renderer, for the log.
   std::string description() const;
 

@@ -144,19 +144,17 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
   for (const auto& g : scene.particles) {
     if (!seen(g.layer)) continue;
     const ParticleSystem& ps = *g.component;
-    if (ps.particles().empty()) continue;
+    if (ps.particles().empty() || ps.drawnByInterface) continue;
     const GLuint texture = ps.texture ? cache_.Texture(ps.texture) : cache_.Texture(ParticleSystem::DefaultTexture());
     const float depth = DepthOf(g.world);
     for (const Particle& p : ps.particles()) {
-      const float life = Clamp01(p.age / p.lifetime);
-      const float size = p.size * glm::mix(1.0f, ps.endSizeFactor, life);
+      const float size = ps.SizeOf(p);
       const Vec3 at = ps.simulationSpace == SimulationSpace::Local ? Vec3(g.world * Vec4(p.position, 1)) : p.position;
       MeshDraw d;
       d.key = {quad, texture, Shading::Unlit, ps.mode, true, false, 0};
       // A billboard: the quad's plane turned to face the camera.
       d.model = Mat4(Vec4(right * size, 0), Vec4(up * size, 0), Vec4(forward_, 0), Vec4(at, 1));
-      const Color tint = Lerp(Color::White(), ps.endColorFactor, life);
-      d.color = {p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+      d.color = ps.ColorOf(p);
       d.depth = depth;
       d.order = ps.sortingOrder;
       Push(std::move(d), opaque, transparent);

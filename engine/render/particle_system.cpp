@@ -45,6 +45,15 @@ std::shared_ptr<const Texture> ParticleSystem::DefaultTexture() {
   return dot;
 }
 
+float ParticleSystem::SizeOf(const Particle& p) const {
+  return p.size * glm::mix(1.0f, endSizeFactor, Clamp01(p.age / p.lifetime));
+}
+
+Color ParticleSystem::ColorOf(const Particle& p) const {
+  const Color tint = Lerp(Color::White(), endColorFactor, Clamp01(p.age / p.lifetime));
+  return {p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
+}
+
 void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }

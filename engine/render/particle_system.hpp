@@ -70,6 +70,9 @@ class ParticleSystem : public Component {
   std::shared_ptr<const Texture> texture;
   RenderMode mode = RenderMode::Transparent;
   int sortingOrder = 0;
+  /// Set by an interface graphic that draws these particles in its canvas's order; the world's
+  /// pass then leaves them out.
+  bool drawnByInterface = false;
 
   void Play();
   /// Stops emitting; the particles in flight live on unless `clear`.
@@ -86,6 +89,10 @@ class ParticleSystem : public Component {
   bool IsAlive() const { return isEmitting() || !particles_.empty(); }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
+
+  /// A particle's size and colour at its age: moving from the start values to the end factors.
+  float SizeOf(const Particle& p) const;
+  Color ColorOf(const Particle& p) const;
 
   /// The picture drawn when `texture` is none: a white dot fading out to its rim.
   static std::shared_ptr<const Texture> DefaultTexture();

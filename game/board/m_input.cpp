@@ -196,6 +196,7 @@ void M_Input::CameraPosSetter() {
   view.free = FreeBoardRect(screen, engine::ui::ScaleFactor(engine::ui::CanvasScaler{}, screen), HintShown,
                             hardLevel.HardLevel);
   view.minDistance = kNearestFraming;
+  Framed = true;
   auto frame = [&](const std::vector<const BlockLists*>& parts) {
     const auto [lo, hi] = FaceBounds(parts);
     return FrameBoard(lo, hi, view);

@@ -77,6 +77,8 @@ class M_Input : public engine::Component {
   bool MultiLevel = false;
   bool UnlockAbleLevel = false;
   std::vector<engine::Vec3> CameraPoses;
+  /// CameraPosSetter has framed the board (a tutorial level keeps its authored pose instead).
+  bool Framed = false;
   /// A hint card is shown under the header: the framing keeps the board below it.
   bool HintShown = false;
   int CurrentPart = 0;

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/toggle.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/interface_palette.hpp"
@@ -27,6 +29,8 @@ using namespace palette;
 
 constexpr float kBubbleSize = 132;
 constexpr float kGlyphSize = 70;
+constexpr float kSocketY = -25;
+constexpr float kLandscapeTabWidth = 900;
 constexpr int kToggles = 3;  // 0 is kept free; 1 the home page, 2 the leaderboard page
 
 struct Tab {
@@ -36,11 +40,37 @@ struct Tab {
   engine::ui::Text* label = nullptr;
 };
 
+/// Gold motes that drift up from behind the raised home bubble and fade, drawn on the bar in
+/// the canvas's order (over the bar, under the bubble).
+engine::render::ParticleSystem& BuildSparkles(engine::Scene& s, Transform& area) {
+  GameObject& o = UiNode(s, area, "FooterParticle", Centre({0, UIButtonController::kRaisedIconY}, {0, 0}));
+  auto& ps = o.AddComponent<engine::render::ParticleSystem>();
+  ps.shape = engine::render::ParticleShape::Sphere;
+  ps.radius = kBubbleSize * 0.45f;
+  ps.startSpeed = {12, 40};
+  ps.startLifetime = {1.2f, 2.0f};
+  ps.startSize = {32, 56};
+  ps.startColor = kGold;
+  ps.startColor2 = Faded(kInk, 0.9f);
+  ps.gravityModifier = -6;  // canvas units: a slow lift
+  ps.rateOverTime = 9;
+  ps.maxParticles = 32;
+  ps.endSizeFactor = 0.35f;
+  ps.endColorFactor = {1, 1, 1, 0};
+  o.AddComponent<engine::ui::UiParticles>();
+  return ps;
+}
+
 /// A tab over its half of the bar: an invisible hit area whose button tints the bubble.
-Tab BuildTab(engine::Scene& s, Transform& bar, const std::string& name, float left, bool activateOnStart) {
+Tab BuildTab(engine::Scene& s, Transform& bar, const std::string& name, float left, bool activateOnStart,
+             engine::render::ParticleSystem** sparkles = nullptr) {
   auto& area = UiPanel(s, bar, name, {{left, 0}, {left + 0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Color{1, 1, 1, 0});
   auto& button = area.gameObject().AddComponent<engine::ui::Button>();
-  auto& bubble = UiPicture(s, area.transform(), "Icon", Centre({0, 0}, {kBubbleSize, kBubbleSize}), kInk, art::Disc());
+  // The bubble rests a little under the bar's middle, so that raised it stays clear of the
+  // controls at the bottom of the pages.
+  Transform& socket = UiNode(s, area.transform(), "Socket", Centre({0, kSocketY}, {0, 0})).transform();
+  if (sparkles) *sparkles = &BuildSparkles(s, socket);
+  auto& bubble = UiPicture(s, socket, "Icon", Centre({0, 0}, {kBubbleSize, kBubbleSize}), kInk, art::Disc());
   auto& glyph = UiPicture(s, bubble.transform(), "Glyph", Centre({0, 0}, {kGlyphSize, kGlyphSize}), kInk, nullptr);
   auto& label = UiLabel(s, area.transform(), "Label", Centre({0, -64}, {520, 50}), "", kTypeSmall, kInk,
                         engine::render::TextAlign::Center, true);
@@ -89,8 +119,15 @@ void BuildFooterMenu(InterfaceBuild& b, Transform& menu) {
 
   auto& bar = UiPanel(s, menu, "Footer", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kFooterHeight}}, kCardDeep);
   UiPicture(s, bar.transform(), "Edge", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 3}}, Color{1, 1, 1, 0.08f}, nullptr);
-  const Tab home = BuildTab(s, bar.transform(), "HomeTab", 0, true);
+  engine::render::ParticleSystem* sparkles = nullptr;
+  const Tab home = BuildTab(s, bar.transform(), "HomeTab", 0, true, &sparkles);
   const Tab leaderboard = BuildTab(s, bar.transform(), "LeaderboardTab", 0.5f, false);
+  // Landscape: the tabs under the pages' two columns, not at the window's quarters.
+  const auto column = [](float x) -> Placement {
+    return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {x, 0}, {kLandscapeTabWidth, 0}};
+  };
+  UiOrient(b.orientation, home.controller->gameObject(), column(-kLandscapeColumnX));
+  UiOrient(b.orientation, leaderboard.controller->gameObject(), column(kLandscapeColumnX));
 
   auto& names = bar.gameObject().AddComponent<FooterManager>();
   names.leftImage = home.glyph->ref<engine::ui::Image>();
@@ -108,7 +145,7 @@ void BuildFooterMenu(InterfaceBuild& b, Transform& menu) {
   footer.homeController = home.controller->ref<UIButtonController>();
   footer.leaderboardController = leaderboard.controller->ref<UIButtonController>();
   for (engine::ui::Toggle* t : toggles) footer.toggles.push_back(t->ref<engine::ui::Toggle>());
-  // No particle: particles draw in the world, beneath every canvas, so none can sit on the bar.
+  footer.particle = sparkles->ref<engine::render::ParticleSystem>();
   footer.footer = bar.gameObject().ref();
 
   menu.gameObject().AddComponent<UIMenuController>().footer = bar.gameObject().ref();

@@ -11,6 +11,7 @@
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/screen_builders.hpp"
 #include "game/ui/menu_page.hpp"
+#include "game/ui/orientation_switch.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -28,6 +29,24 @@ constexpr NamedPage kMenuPages[] = {{kHomePageName, BuildHomePage}, {kLeaderboar
 constexpr NamedPage kMenuPopups[] = {{DailyChallenge::kPopUpName, BuildDailyPopUp},
                                      {kCalendarPopUp, BuildCalendarPopUp}};
 
+/// The play HUD's objects lie on the canvas before the menu's root. Under the menu they are not
+/// drawn: through its nearly opaque backdrop the paused level's header read as a ghost behind the
+/// menu's title. (The board keeps showing faintly, the HUD does not.)
+void VeilHudUnderMenu(engine::Transform& canvas, ScreenOwner& screens) {
+  const engine::Ref<engine::GameObject> menu = screens.Root(Screen::Menu);
+  std::vector<engine::Ref<engine::ui::CanvasGroup>> veils;
+  for (engine::Transform* child : canvas.children()) {
+    if (menu && &child->gameObject() == menu.Get()) break;
+    engine::GameObject& o = child->gameObject();
+    if (o.GetComponent<engine::ui::CanvasGroup>()) continue;  // a group of its own: left as it is
+    veils.push_back(o.AddComponent<engine::ui::CanvasGroup>().ref<engine::ui::CanvasGroup>());
+  }
+  screens.OnChange([veils](Screen shown) {
+    for (const auto& v : veils)
+      if (v) v->SetAlpha(shown == Screen::Menu ? 0.0f : 1.0f);
+  });
+}
+
 }  // namespace
 
 ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level& level, M_Input& input) {
@@ -35,7 +54,8 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
   root.AddComponent<engine::ui::RectTransform>();
   root.AddComponent<engine::ui::Canvas>();
   auto& screens = root.AddComponent<ScreenOwner>();
-  InterfaceBuild b{s, root.transform(), c, level, input, screens};
+  auto& orientation = root.AddComponent<OrientationSwitch>();
+  InterfaceBuild b{s, root.transform(), c, level, input, screens, orientation};
   for (const ScreenBuilder build : kScreens) build(b);
   if (!b.menuPages || !b.popups) throw std::logic_error("the menu builder made no page or pop-up root");
   for (const NamedPage& page : kMenuPages) {
@@ -53,6 +73,7 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
     popup.build(b, popupRoot.transform());
     screens.AddPopup(popup.name, popupRoot.ref());
   }
+  VeilHudUnderMenu(root.transform(), screens);
   // Board input opens with play and closes with the menu; the end screens leave it as it is
   // (the board is already ended then).
   engine::Ref<M_Input> board = input.ref<M_Input>();

@@ -26,6 +26,7 @@
 #include "game/scenes/level_board_link.hpp"
 #include "game/scenes/stack_templates.hpp"
 #include "game/scenes/tutorial_hands.hpp"
+#include "game/ui/board_reframe.hpp"
 #include "game/ui/m_settings.hpp"
 #include "game/ui/screen_owner.hpp"
 #include "game/ui/shake.hpp"
@@ -136,28 +137,35 @@ GameObject& BuildSettings(Scene& s, const GameContent& c) {
   engine::Ref<M_Settings> self = settings.ref<M_Settings>();
   using namespace palette;
   const Vec2 face{kIconButton, kIconButton};
-  // In the header row at every aspect: beside the progress strip (640 wide, centred 215 under the
-  // top), not in the screen's corner.
-  auto& button = UiButton(s, root.transform(), "SettingsButton",
-                          {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {418, -215}, face}, "", kGlass, c.roundedSprite, [self] {
+  // The top right-hand corner, level with the home button in the other: above every page's
+  // content, so that the bar dropping from it covers nothing but the margin over the content.
+  const Vec2 corner{-kHeaderInset.x, -kHeaderInset.y};
+  auto& button = UiButton(s, root.transform(), "SettingsButton", {{1, 1}, {1, 1}, {1, 1}, corner, face}, "", kGlass,
+                          c.roundedSprite, [self] {
                             if (self) self->SettingsBarButton();
                           });
   UiPanel(s, button.transform(), "Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 80}}, kInk,
           c.settingsSprite)
       .SetRaycastTarget(false);
-  GameObject& bar =
-      UiNode(s, root.transform(), "SettingsBar", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {418, -293}, {124, 270}});
-  // Opaque: the bar drops over the daily card's corner.
-  auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, face}, "",
+  const Vec2 switchFace{kBarSwitch, kBarSwitch};
+  GameObject& bar = UiNode(s, root.transform(), "SettingsBar",
+                           {{1, 1},
+                            {1, 1},
+                            {0.5f, 1},
+                            corner + Vec2(-kIconButton / 2, -kIconButton - 6),
+                            {kBarSwitch, 2 * kBarSwitch + 12}});
+  // Opaque: the bar drops over whatever lies beneath.
+  auto& sound = UiButton(s, bar.transform(), "SoundButton", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, switchFace}, "",
                          kCardRaised, c.roundedSprite, [self] {
                            if (self) self->SoundButton();
                          });
-  const Placement icon{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}};
+  const Placement icon{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {76, 76}};
   auto& on = UiPanel(s, sound.transform(), "SoundOn", icon, kInk, c.soundOnSprite);
   auto& off = UiPanel(s, sound.transform(), "SoundOff", icon, Faded(kInk, 0.6f), c.soundOffSprite);
   on.SetRaycastTarget(false);
   off.SetRaycastTarget(false);
-  GameObject& hapticRow = UiNode(s, bar.transform(), "HapticRow", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, face});
+  GameObject& hapticRow =
+      UiNode(s, bar.transform(), "HapticRow", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 0}, switchFace});
   GameObject& hapticOn = UiNode(s, hapticRow.transform(), "HapticOn", icon);
   GameObject& hapticOff = UiNode(s, hapticRow.transform(), "HapticOff", icon);
   settings.SettingsBar = bar.ref();
@@ -240,6 +248,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const 
   level.setup().Plane = s.Find("Plane")->ref();
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());
+  board.AddComponent<BoardReframe>().board = input.ref<M_Input>();
 
   ScreenOwner& screens = BuildGameInterface(s, c, level, input);
   BuildHand(s, c, input);

@@ -6,15 +6,18 @@
 #include <numbers>
 #include <string>
 
+#include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
+#include "game/levels/level_limits.hpp"
 #include "game/scenes/interface_art.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/home_screen_controller.hpp"
 #include "game/ui/level_image_controller.hpp"
+#include "game/ui/orientation_switch.hpp"
 
 namespace game {
 namespace {
@@ -91,7 +94,8 @@ LevelImageController& BuildNode(engine::Scene& s, Transform& content, const std:
 
 }  // namespace
 
-void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, const GameContent& c) {
+void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, const Placement& landscape,
+                   OrientationSwitch& orientation, const GameContent& c) {
   // The viewport catches the drags (an invisible image) and clips the nodes.
   auto& viewport = UiPanel(s, page, "HomePath", where, engine::Color{1, 1, 1, 0});
   viewport.gameObject().AddComponent<engine::ui::RectMask2D>();
@@ -113,6 +117,10 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
 
   auto& home = page.gameObject().AddComponent<HomeScreenController>();
   home.scroll = scroll.ref<engine::ui::ScrollRect>();
+  home.readLevelsPassed = [](const engine::PrefStore& prefs) {
+    // The level start has already warned about a value outside the range.
+    return ClampLevelCounter(prefs.GetInt("MainLevelNumber"));
+  };
   // Lowest first, so that each road is drawn beneath the node it leads to.
   home.downNodes.resize(kDownNodes);
   for (int i = kDownNodes - 1; i >= 0; --i) {
@@ -124,9 +132,19 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
     home.nodes.push_back(BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
 
   // The open node a little below the middle of the view, the passed ones under it.
-  const float view = where.size.y;
-  const float viewBottom = PlaceY(1) - kOpenNodeInView * view;
-  home.targetPosition = {0.5f, (viewBottom - bottom) / (height - view)};
+  const auto targetFor = [bottom, height](float view) {
+    const float viewBottom = PlaceY(1) - kOpenNodeInView * view;
+    return engine::Vec2{0.5f, (viewBottom - bottom) / (height - view)};
+  };
+  home.targetPosition = targetFor(where.size.y);
+  UiOrient(orientation, viewport.gameObject(), landscape);
+  // A view of another height keeps the open node where it belongs.
+  orientation.OnChange([controller = home.ref<HomeScreenController>(), targetFor, portrait = where.size.y,
+                        wide = landscape.size.y](bool isLandscape) {
+    if (!controller) return;
+    controller->targetPosition = targetFor(isLandscape ? wide : portrait);
+    if (controller->scroll) controller->scroll->SetNormalizedPosition(controller->targetPosition);
+  });
 }
 
 }  // namespace game

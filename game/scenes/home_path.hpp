@@ -7,8 +7,12 @@
 
 namespace game {
 
-/// Puts the path's scroll view at `where` on `page` and its HomeScreenController on the page.
-/// Nodes are named "Node0" … (the last passed level first, going up) and "DownNode0" … (going down).
-void BuildHomePath(engine::Scene& s, engine::Transform& page, const Placement& where, const GameContent& content);
+class OrientationSwitch;
+
+/// Puts the path's scroll view at `where` on `page` (at `landscape` while the window is
+/// landscape) and its HomeScreenController on the page. Nodes are named "Node0" … (the last
+/// passed level first, going up) and "DownNode0" … (going down).
+void BuildHomePath(engine::Scene& s, engine::Transform& page, const Placement& where, const Placement& landscape,
+                   OrientationSwitch& orientation, const GameContent& content);
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Interface builders: panels, labels, buttons, cards and pictures placed on a canvas.
 #include "game/scenes/interface_kit.hpp"
 
+#include <stdexcept>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -8,6 +10,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/text.hpp"
 #include "game/scenes/interface_art.hpp"
+#include "game/ui/orientation_switch.hpp"
 
 namespace game {
 
@@ -114,6 +117,17 @@ engine::ui::InputField& UiInputField(engine::Scene& s, engine::Transform& parent
   input.SetPlaceholder(&placeholder);
   input.SetCharacterLimit(characterLimit);
   return input;
+}
+
+void UiOrient(OrientationSwitch& orientation, engine::GameObject& o, const Placement& landscape) {
+  const auto* rt = o.GetComponent<engine::ui::RectTransform>();
+  if (!rt) throw std::logic_error("'" + o.name() + "' has no RectTransform to lay out");
+  const Placement portrait{rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(), rt->sizeDelta()};
+  orientation.OnChange([target = o.ref(), portrait, landscape](bool wide) {
+    if (!target) return;
+    const Placement& p = wide ? landscape : portrait;
+    target->GetComponent<engine::ui::RectTransform>()->SetLayout(p.anchorMin, p.anchorMax, p.pivot, p.position, p.size);
+  });
 }
 
 engine::ui::Image& UiPicture(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,

@@ -18,6 +18,8 @@ class Text;
 
 namespace game {
 
+class OrientationSwitch;
+
 /// Where a rectangle sits in its parent: anchors (0..1), pivot, position and size in canvas units.
 struct Placement {
   engine::Vec2 anchorMin{0.5f, 0.5f};
@@ -50,6 +52,9 @@ engine::ui::Image& UiCard(engine::Scene& s, engine::Transform& parent, const std
 /// its placeholder, taking up to `characterLimit` characters.
 engine::ui::InputField& UiInputField(engine::Scene& s, engine::Transform& parent, const std::string& name,
                                      const Placement& p, const std::string& placeholder, int characterLimit);
+/// Lays `o` out at `landscape` while the window is landscape, and back at its layout of now
+/// (the portrait one) otherwise.
+void UiOrient(OrientationSwitch& orientation, engine::GameObject& o, const Placement& landscape);
 /// A picture that never takes the pointer.
 engine::ui::Image& UiPicture(engine::Scene& s, engine::Transform& parent, const std::string& name, const Placement& p,
                              const engine::Color& color, std::shared_ptr<const engine::ui::Sprite> sprite);

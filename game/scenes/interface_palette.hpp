@@ -67,7 +67,14 @@ inline constexpr float kCardWidth = 1080 - 2 * kPageMargin;
 inline constexpr float kCardRadius = 52;
 inline constexpr float kButtonHeight = 160;  // a page's main button
 inline constexpr float kButtonWidth = 580;
-inline constexpr float kIconButton = 124;  // a round icon button (home, settings, sound)
+inline constexpr float kIconButton = 124;  // a round icon button (home, settings)
+inline constexpr float kBarSwitch = 110;   // a switch in the settings bar under the settings button
+/// The home and settings buttons' inset from the top corners.
+inline constexpr engine::Vec2 kHeaderInset{36, 30};
+
+/// A landscape window lays a screen out in two columns of the reference width, their centres
+/// this far left and right of the canvas's centre.
+inline constexpr float kLandscapeColumnX = 580;
 
 /// The menu's footer bar along the bottom; the menu's pages lie above it.
 inline constexpr float kFooterHeight = 21 * kGridUnit;

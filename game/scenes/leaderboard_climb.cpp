@@ -16,6 +16,7 @@ namespace {
 using namespace palette;
 
 constexpr Vec2 kClimbSize{1000, 1000};
+constexpr float kClimbInset = 26;
 
 /// Soft edges over a clipped list, in the colour of the card beneath.
 void FadeEdges(Scene& s, Transform& card, const Color& color, float height) {
@@ -35,7 +36,10 @@ engine::Ref<Leaderboard> BuildLeaderboardClimb(Scene& s, Transform& successScree
   climb.transform().SetLocalScale({0, 0, 0});
   auto& card = UiCard(s, climb.transform(), "LeaderboardCard", Centre({0, 0}, kClimbSize), kCardDeep, kCardRadius);
   card.SetRaycastTarget(false);
-  GameObject& viewport = UiNode(s, card.transform(), "Viewport", Placement::Fill());
+  // Inset from the card's edges: the row coming in under the top fade is not pressed against
+  // the card's rim.
+  GameObject& viewport =
+      UiNode(s, card.transform(), "Viewport", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, -2 * kClimbInset}});
   viewport.AddComponent<engine::ui::RectMask2D>();
   // Rows are placed by their centres from the container's top: half a row up, the focused
   // column's first pitch is the band where new rivals come in under the fade.

@@ -32,18 +32,18 @@ LeaderboardPlayerSlot& StandingsRow(Scene& s, Transform& list, const engine::Tem
 
 /// The name bar at the bottom of the page; returns its controller.
 PlayerNameMenuController& BuildNameBar(Scene& s, Transform& page) {
-  // Between the last row and the footer tab that rises above the footer (60 into the page).
-  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 147}, {920, 155}));
+  // Between the last row and the footer tab that rises above the footer (36 into the page).
+  GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 145}, {920, 130}));
   auto& names = nameBar.AddComponent<PlayerNameMenuController>();
-  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -20}, {900, 40}), "YOUR NAME", kTypeSmall, kFaintInk,
+  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -16}, {900, 32}), "YOUR NAME", kTypeCaption, kFaintInk,
           TextAlign::Center, true);
   auto& input =
-      UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 50}, {620, 100}), "Enter Name!", 16);
+      UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 45}, {620, 90}), "Enter Name!", 16);
   names.inputField = input.ref<engine::ui::InputField>();
   if (auto* placeholder = dynamic_cast<engine::ui::Text*>(input.placeholder()))
     names.placeHolder = placeholder->ref<engine::ui::Text>();
   engine::Ref<PlayerNameMenuController> namesRef = names.ref<PlayerNameMenuController>();
-  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 50}, {240, 100}), "SAVE", kMint, nullptr,
+  UiFaceButton(s, nameBar.transform(), "SaveNameButton", Bottom({330, 45}, {240, 90}), "SAVE", kMint, nullptr,
                [namesRef] {
                  if (namesRef) namesRef->SaveName();
                });
@@ -109,8 +109,19 @@ PlayerNameMenuController& BuildStandings(Scene& s, Transform& canvas, Transform&
 void BuildStandingsPage(InterfaceBuild& b, Transform& root) {
   if (!b.content.leaderboard) return;  // a broken configuration: the page stays empty
   Scene& s = b.scene;
-  engine::Ref<PlayerNameMenuController> namesRef =
-      BuildStandings(s, b.canvas, root, *b.content.leaderboard).ref<PlayerNameMenuController>();
+  PlayerNameMenuController& names = BuildStandings(s, b.canvas, root, *b.content.leaderboard);
+  engine::Ref<PlayerNameMenuController> namesRef = names.ref<PlayerNameMenuController>();
+  // Landscape: the title over the name bar on the left, the rows on the right.
+  Transform& backdrop = *names.transform().parent();
+  for (int i = 0; i < backdrop.childCount(); ++i) {
+    GameObject& o = backdrop.GetChild(i).gameObject();
+    const Vec2 size = o.GetComponent<engine::ui::RectTransform>()->sizeDelta();
+    if (o.name() == "Title") UiOrient(b.orientation, o, Centre({-kLandscapeColumnX, 160}, size));
+    if (o.name() == "KeepClimbing") UiOrient(b.orientation, o, Centre({-kLandscapeColumnX, 70}, size));
+    if (o.name() == "Rows")
+      UiOrient(b.orientation, o, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kLandscapeColumnX, 0}, size});
+    if (&o == &names.gameObject()) UiOrient(b.orientation, o, Centre({-kLandscapeColumnX, -120}, size));
+  }
   // The field asks for a name afresh each time the menu opens.
   b.screens.OnChange([namesRef](Screen shown) {
     if (shown == Screen::Menu && namesRef) namesRef->ResetField();

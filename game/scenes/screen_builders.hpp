@@ -10,6 +10,7 @@ class CalendarSystem;
 class DailyChallenge;
 class M_Level;
 class M_Input;
+class OrientationSwitch;
 class ScreenOwner;
 
 /// The menu's pages, switched by the footer's tabs.
@@ -28,6 +29,8 @@ struct InterfaceBuild {
   M_Level& level;
   M_Input& input;
   ScreenOwner& screens;
+  /// Relays portrait and landscape to the layouts that differ between them (UiOrient).
+  OrientationSwitch& orientation;
   /// Set by the menu builder: where menu pages and pop-ups go.
   engine::Transform* menuPages = nullptr;
   engine::Transform* popups = nullptr;

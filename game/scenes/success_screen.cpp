@@ -4,12 +4,14 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/scenes/leaderboard_climb.hpp"
 #include "game/scenes/screen_builders.hpp"
+#include "game/ui/orientation_switch.hpp"
 #include "game/ui/rotate.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -18,25 +20,33 @@ namespace {
 
 using namespace palette;
 
+// Landscape: the card's height in the left column.
+constexpr float kLandscapeCardY = 190;
+
 /// The better-than gauge of a won daily level: a half dial, its needle and the percentage.
-void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
-  // Over the success card, clear of the leaderboard climb below it.
-  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -350}, {760, 440}));
-  auto& card = UiCard(s, panel.transform(), "Card", Centre({0, 0}, {760, 440}), kCard, kCardRadius);
+void BuildBetterThan(Scene& s, Transform& screen, M_Level& level, OrientationSwitch& orientation) {
+  // Inset in the success card under its badge: it takes the place of the card's lines, clear of
+  // the badge above and the settings button beside.
+  const Vec2 size{630, 250};
+  GameObject& panel = UiNode(s, screen, "BetterThanUi", Top({0, -400}, size));
+  UiOrient(orientation, panel, Centre({-kLandscapeColumnX, kLandscapeCardY - 40}, size));
+  auto& card = UiPanel(s, panel.transform(), "Card", Placement::Fill(), kCardDeep, art::Panel(size, 36));
+  card.SetRaycastTarget(false);
   Transform& c = card.transform();
-  UiLabel(s, c, "Caption", Centre({0, 178}, {700, 60}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
-  // The dial's centre sits 18/146 of its height above its bottom edge.
-  const Vec2 dialSize{360, 360.0f * 146 / 256};
-  const Vec2 centre{0, -50};
+  UiLabel(s, c, "Caption", Centre({0, 90}, {600, 50}), "BETTER THAN", kTypeBody, kSoftInk, TextAlign::Center, true);
+  // The dial on the left, the share on the right. Its centre sits 18/146 of its height above
+  // its bottom edge.
+  const Vec2 dialSize{280, 280.0f * 146 / 256};
+  const Vec2 centre{-130, -80};
   UiPicture(s, c, "Dial", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 18.0f / 146}, centre, dialSize}, kInk,
             IconSprite(Icon::Gauge));
-  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {150, 22}}, kInk,
+  auto& needle = UiPicture(s, c, "BetterThanCursor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, centre, {115, 20}}, kInk,
                            IconSprite(Icon::Needle));
   needle.transform().SetLocalEulerAngles({0, 180, 90});
-  UiPicture(s, c, "Hub", Centre(centre, {44, 44}), kInk, art::Disc());
-  auto& percent = UiLabel(s, c, "BetterThanPercentText", Centre({0, -120}, {400, 90}), "50%", kTypeBanner, kGold,
+  UiPicture(s, c, "Hub", Centre(centre, {38, 38}), kInk, art::Disc());
+  auto& percent = UiLabel(s, c, "BetterThanPercentText", Centre({150, -10}, {300, 90}), "50%", kTypeBanner, kGold,
                           TextAlign::Center, true);
-  UiLabel(s, c, "Players", Centre({0, -180}, {700, 50}), "OF PLAYERS", kTypeSmall, kFaintInk, TextAlign::Center, true);
+  UiLabel(s, c, "Players", Centre({150, -80}, {300, 44}), "OF PLAYERS", kTypeSmall, kFaintInk, TextAlign::Center, true);
   panel.SetActive(false);
   level.widgets().BetterThanUi = panel.ref();
   level.widgets().BetterThanCursor = needle.gameObject().ref();
@@ -44,7 +54,8 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level) {
 }
 
 /// The screen's entrance: the climb starts as the screen opens and shows `next` when it ends.
-void BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
+/// Returns the climb's object.
+GameObject& BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
   engine::Ref<Leaderboard> climb = BuildLeaderboardClimb(b.scene, screen, *b.content.leaderboard, next);
   // Only on the way in: the climb is not re-entrant, a repeated Show of the open screen must not
   // restart it. Shared, since the owner calls a copy of each listener.
@@ -54,6 +65,7 @@ void BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) 
     *open = shown == Screen::Success;
     if (entering && climb) climb->Enter();
   });
+  return climb->gameObject();
 }
 
 }  // namespace
@@ -67,7 +79,6 @@ void BuildSuccessScreen(InterfaceBuild& b) {
   auto& success = UiPanel(s, canvas, "SuccessScreen", Placement::Fill(), kNight);
   Transform& screen = success.transform();
   // A compact card at the top: the leaderboard climb takes the middle, the next button the bottom.
-  // Narrow enough to clear the settings button beside the header row (418 from the centre).
   auto& card = UiCard(s, screen, "Card", Top({0, -360}, {680, 380}), kCard, kCardRadius);
   Transform& c = card.transform();
   // No stars: nothing in a level measures how well it was solved; the badge says it was.
@@ -87,8 +98,18 @@ void BuildSuccessScreen(InterfaceBuild& b) {
                             IconSprite(Icon::Next), [lv] {
                               if (lv) lv->nextButton();
                             });
-  if (b.content.leaderboard) BuildClimbEntrance(b, screen, next.gameObject());
-  BuildBetterThan(s, screen, level);
+  if (b.content.leaderboard) {
+    GameObject& climb = BuildClimbEntrance(b, screen, next.gameObject());
+    UiOrient(b.orientation, climb,
+             Centre({kLandscapeColumnX, 0}, climb.GetComponent<engine::ui::RectTransform>()->sizeDelta()));
+  }
+  BuildBetterThan(s, screen, level, b.orientation);
+  // Landscape: the card with NEXT under it on the left, the climb on the right.
+  UiOrient(b.orientation, card.gameObject(), Centre({-kLandscapeColumnX, kLandscapeCardY}, {680, 380}));
+  // The card's shadow lies just before it.
+  UiOrient(b.orientation, screen.GetChild(card.transform().GetSiblingIndex() - 1).gameObject(),
+           Centre({-kLandscapeColumnX, kLandscapeCardY - 14}, {692, 392}));
+  UiOrient(b.orientation, next.gameObject(), Centre({-kLandscapeColumnX, -300}, {kButtonWidth, kButtonHeight}));
   success.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Success, success.gameObject().ref());
   level.widgets().SuccessInfoText = info.ref<engine::ui::Text>();

@@ -21,7 +21,8 @@ void HomeScreenController::Start() {
 }
 
 void HomeScreenController::UpdateNodes() {
-  currentLevel = services().prefs.GetInt("MainLevelNumber");
+  const engine::PrefStore& prefs = services().prefs;
+  currentLevel = readLevelsPassed ? readLevelsPassed(prefs) : prefs.GetInt("MainLevelNumber");
   engine::Log("Update Nodes " + std::to_string(currentLevel));
   if (currentLevel > 1) {
     const int k = std::min(static_cast<int>(downNodes.size()), currentLevel - 1);

@@ -1,6 +1,7 @@
 // HomeScreenController: the home screen's path of level nodes in a scroll view, refreshed from the counters.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -8,6 +9,9 @@
 #include "game/common/singleton.hpp"
 #include "game/ui/level_image_controller.hpp"
 
+namespace engine {
+class PrefStore;
+}
 namespace engine::ui {
 class ScrollRect;
 }
@@ -27,6 +31,9 @@ class HomeScreenController : public Singleton<HomeScreenController> {
   /// Normalised scroll position applied after each refresh.
   engine::Vec2 targetPosition{0.5f, 0};
   int currentLevel = 1;  // "MainLevelNumber" at the last refresh
+  /// How the stored "MainLevelNumber" is read: the scene hands in the level choice's reading, so
+  /// that the path shows the level the game plays (and never sums past an int). Unset: as stored.
+  std::function<int(const engine::PrefStore&)> readLevelsPassed;
 
   /// Rebuilds the whole path from "MainLevelNumber".
   void UpdateNodes();

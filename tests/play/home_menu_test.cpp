@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/transform.hpp"
 #include "engine/input/scripted_pointer.hpp"
+#include "engine/render/particle_system.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/levels/level_limits.hpp"
 #include "tests/play/level_flow.hpp"
 
 namespace play {
@@ -143,6 +149,161 @@ TEST(HomeMenu, ThePathDragsAndGlidesOnAfterAFlick) {
   h.Wait(0.2);
   EXPECT_LT(scroll->verticalNormalizedPosition(), released);  // inertia
   EXPECT_EQ(h.Report()["state"], "menu");  // the drag started nothing else
+}
+
+/// The index in the interface draw list (back to front) of the first item drawn for the image
+/// on `o`: its picture, centred where the interface places the object; -1 when there is none.
+int ItemOf(const std::vector<engine::render::UiDrawItem>& items, PlayHarness& h, const engine::GameObject* o) {
+  const auto* image = o ? o->GetComponent<engine::ui::Image>() : nullptr;
+  const auto centre = o ? h.runtime().ui().ScreenCenterOf(*o) : std::nullopt;
+  if (!image || !centre) return -1;
+  const auto texture = image->sprite() ? image->sprite()->texture : nullptr;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::Vec3 c = (items[i].corners[0] + items[i].corners[2]) * 0.5f;
+    if (items[i].texture == texture && glm::distance(engine::Vec2(c.x, c.y), *centre) < 0.5f)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST(HomeMenu, TheFootersParticleRisesOnTheBarUnderTheHomeBubbleUntilTheLeaderboardTab) {
+  PlayOptions o;
+  o.prefs = {{"MainLevelNumber", "4"}, {"LevelNumber", "4"}};
+  PlayHarness h(o);
+  h.Wait(1.5);
+  ASSERT_EQ(h.Report()["state"], "menu");
+  const auto particles = [&](const std::vector<engine::render::UiDrawItem>& items) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].texture == engine::render::ParticleSystem::DefaultTexture()) out.push_back(static_cast<int>(i));
+    return out;
+  };
+  engine::ui::UiSystem& ui = h.runtime().ui();
+  auto items = ui.BuildDrawList(h.runtime().scene(), ui.screenSize()).items;
+  const int bar = ItemOf(items, h, h.runtime().scene().Find("Footer"));
+  engine::GameObject* homeTab = h.runtime().scene().Find("HomeTab");
+  ASSERT_TRUE(homeTab);
+  const engine::GameObject* bubbleObject = nullptr;  // the tab's first "Icon", depth first
+  const std::function<void(const engine::Transform&)> find = [&](const engine::Transform& t) {
+    for (const engine::Transform* c : t.children()) {
+      if (!bubbleObject && c->gameObject().name() == "Icon") bubbleObject = &c->gameObject();
+      find(*c);
+    }
+  };
+  find(homeTab->transform());
+  const int bubble = ItemOf(items, h, bubbleObject);
+  ASSERT_GE(bar, 0);
+  ASSERT_GT(bubble, bar);
+  const std::vector<int> dots = particles(items);
+  ASSERT_FALSE(dots.empty());
+  const auto tab = homeTab->GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  for (const int i : dots) {
+    EXPECT_GT(i, bar);
+    EXPECT_LT(i, bubble);
+    const engine::Vec3 centre = (items[i].corners[0] + items[i].corners[2]) * 0.5f;
+    EXPECT_GT(centre.x, tab[0].x);
+    EXPECT_LT(centre.x, tab[2].x);
+    EXPECT_GT(centre.y, tab[0].y);
+  }
+
+  h.Run("click LeaderboardTab\nwait 0.5\nclick HomeTab\nwait 1");
+  items = ui.BuildDrawList(h.runtime().scene(), ui.screenSize()).items;
+  EXPECT_TRUE(particles(items).empty()) << "stopped and hidden until the scene loads again";
+}
+
+/// An object's rectangle on the screen: min x, min y, max x, max y in pixels.
+engine::Vec4 ScreenRect(const engine::GameObject& o) {
+  const auto c = o.GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+  return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+}
+
+/// How far apart two rectangles are (the larger of the horizontal and vertical gaps); negative
+/// when they overlap.
+float Gap(const engine::Vec4& a, const engine::Vec4& b) {
+  return std::max(std::max(b.x - a.z, a.x - b.z), std::max(b.y - a.w, a.y - b.w));
+}
+
+/// The first object named `name` under `root`, depth first.
+const engine::GameObject* Below(const engine::GameObject& root, const std::string& name) {
+  for (const engine::Transform* c : root.transform().children()) {
+    if (c->gameObject().name() == name) return &c->gameObject();
+    if (const engine::GameObject* found = Below(c->gameObject(), name)) return found;
+  }
+  return nullptr;
+}
+
+TEST(HomeMenu, ThePausedHudTheSettingsBarAndTheRaisedTabLeaveTheMenuClear) {
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    PlayOptions o;
+    o.prefs = {{"MainLevelNumber", "5"}, {"LevelNumber", "3"}};
+    PlayHarness h(o);
+    h.Run("resize " + std::to_string(width) + " " + std::to_string(height));
+    ASSERT_TRUE(WaitFor(
+        h, [&] { return h.input().GatesOpen() || Showing(h, "Cross"); }, 5));
+    if (Showing(h, "Cross")) h.Run("click Cross\nwait 1.1");
+    h.Run("click PlayButton\nwait 0.5\nclick HomeButton\nwait 1");
+    ASSERT_EQ(h.Report()["state"], "menu");
+    const engine::Scene& scene = h.runtime().scene();
+    const auto find = [&](const std::string& name) -> const engine::GameObject& {
+      const engine::GameObject* obj = scene.Find(name);
+      if (!obj) throw std::runtime_error(name + " is not shown");
+      return *obj;
+    };
+    // Clear by a hundredth of the window's height at least.
+    const float clear = static_cast<float>(height) / 100;
+
+    // The paused level's header is not drawn through the menu's backdrop.
+    engine::ui::UiSystem& ui = h.runtime().ui();
+    for (const auto& item : ui.BuildDrawList(scene, ui.screenSize()).items)
+      EXPECT_NE(item.text, "LEVEL 6") << "drawn with alpha " << item.color.a;
+
+    const auto raised = [&](const char* tab) { return ScreenRect(*Below(find(tab), "Icon")); };
+    h.Run("click SettingsButton");
+    const engine::Vec4 sound = ScreenRect(find("SoundButton"));
+    EXPECT_GT(Gap(sound, ScreenRect(find("DailyButton"))), clear);
+    for (const char* control : {"TestLevelField", "TestLevelButton"})
+      EXPECT_GT(Gap(raised("HomeTab"), ScreenRect(find(control))), clear) << control;
+
+    h.Run("click LeaderboardTab\nwait 1");
+    const engine::GameObject& rows = find("Rows");
+    for (const engine::Transform* row : rows.transform().children())
+      if (row->gameObject().activeSelf())
+        EXPECT_GT(Gap(sound, ScreenRect(row->gameObject())), clear) << row->gameObject().name();
+    for (const char* control : {"PlayerNameField", "SaveNameButton"})
+      EXPECT_GT(Gap(raised("LeaderboardTab"), ScreenRect(find(control))), clear) << control;
+    EXPECT_EQ(h.Report()["errors"], json::array());
+  }
+}
+
+TEST(HomeMenu, ASavedCountOutsideItsRangeShowsThePathOfTheLevelPlayed) {
+  struct Case {
+    const char* stored;
+    int passed;     // what the level start reads
+    int lowest;     // the lowest node shown: six passed nodes below the last one at most
+    json lastNode;  // the open node's number once it has popped
+  } cases[] = {
+      {"-5", 0, 0, nullptr},  // node 1 is the stored default: shown open without a pop
+      {"2147483647", game::kMaxLevelCounter, game::kMaxLevelCounter - 6, game::kMaxLevelCounter + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PlayOptions o;
+    o.prefs = {{"MainLevelNumber", c.stored}, {"LevelNumber", "4"}};
+    PlayHarness h(o);
+    h.Wait(0.5);
+    const json r = h.Report();
+    ASSERT_EQ(r["state"], "menu");
+    EXPECT_EQ(r["home"]["lastNode"], c.lastNode);
+    // Lowest first and one apart: the passed nodes up to the count read, then the open one.
+    const json& nodes = r["home"]["nodes"];
+    ASSERT_FALSE(nodes.empty());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const long long label = c.lowest + static_cast<long long>(i);
+      EXPECT_EQ(nodes[i][0], std::to_string(label)) << i;
+      EXPECT_EQ(nodes[i][1], label <= c.passed ? "passed" : label == c.passed + 1LL ? "open" : "locked") << i;
+    }
+  }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/render/particle_system.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_particles.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -193,6 +195,51 @@ TEST_F(DrawListTest, WorldSpaceCanvasGivesWorldCorners) {
   EXPECT_TRUE(NearlyEqual(items[0].corners[2], {2.5f, 0.5f, 3}));
   EXPECT_FLOAT_EQ(items[0].fillAmount, 0.5f);
   EXPECT_EQ(ui.Raycast(scene, {270, 480}), nullptr) << "world canvases are not hit";
+}
+
+TEST_F(DrawListTest, ParticlesDrawInTheirCanvasOrderWhereTheyFlyAndLeaveTheWorldsPass) {
+  struct Case {
+    render::SimulationSpace space;
+    Vec2 afterMove;  // the particle's screen centre once its object has moved 100 units right
+  } cases[] = {
+      {render::SimulationSpace::Local, {320, 480}},  // it moves with the object
+      {render::SimulationSpace::World, {270, 480}},  // it stays where it was emitted
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.space == render::SimulationSpace::Local ? "local" : "world");
+    for (Transform* child : std::vector<Transform*>(root().children().begin(), root().children().end()))
+      scene.Destroy(child->gameObject());
+    Frame();
+    Labelled(0.1f, root());
+    GameObject& fx = MakeRect("fx", root(), {{0, 0}, {0, 0}}).gameObject();
+    auto& ps = fx.AddComponent<render::ParticleSystem>();
+    ps.Stop(true);  // it played on creation; the test emits by hand
+    ps.rateOverTime = 0;
+    ps.simulationSpace = c.space;
+    ps.radius = 0;
+    ps.startSpeed = {0, 0};
+    ps.startSize = {40, 40};
+    ps.startColor = ps.startColor2 = {0.5f, 1, 1, 0.8f};
+    fx.AddComponent<UiParticles>();
+    Labelled(0.3f, root());
+    EXPECT_TRUE(ps.drawnByInterface);
+    Frame();
+    ps.Emit(1);
+    // Between the images around it, a 40-unit square (20 pixels) at the canvas centre.
+    EXPECT_EQ(Labels(), (std::vector<float>{0.1f, 0.5f, 0.3f}));
+    const render::UiDrawItem dot = Items().at(1);
+    EXPECT_TRUE(NearlyEqual(dot.corners[0], {260, 470, 0}));
+    EXPECT_TRUE(NearlyEqual(dot.corners[2], {280, 490, 0}));
+    EXPECT_EQ(dot.texture, render::ParticleSystem::DefaultTexture());
+    EXPECT_FLOAT_EQ(dot.color.a, 0.8f);
+
+    fx.GetComponent<RectTransform>()->SetAnchoredPosition({100, 0});
+    Frame();
+    const render::UiDrawItem moved = Items().at(1);
+    EXPECT_TRUE(NearlyEqual((moved.corners[0] + moved.corners[2]) * 0.5f, {c.afterMove.x, c.afterMove.y, 0}));
+    fx.SetActive(false);
+    EXPECT_EQ(Labels(), (std::vector<float>{0.1f, 0.3f}));
+  }
 }
 
 }  // namespace
