@@ -37,7 +37,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   }
 
   resources_ = std::make_unique<ResourceFolder>(options_.assetsRoot.empty() ? ResourceFolder::DefaultRoot()
-                                                                             : options_.assetsRoot);
+                                                                            : options_.assetsRoot);
   for (auto it = options_.extraResourceRoots.rbegin(); it != options_.extraResourceRoots.rend(); ++it)
     resources_->AddSearchRootFront(*it);
   data_ = std::make_unique<DataFolder>(options_.dataDir.empty() ? DataFolder::FromEnvironment()
@@ -48,8 +48,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
   if (window_) {
     renderer_ = std::make_unique<render::GlRenderer>(*window_, *resources_, render::GlRendererOptions{}, data_.get());
   } else {
-    renderer_ = std::make_unique<render::NullRenderer>(Vec2(static_cast<float>(options_.width),
-                                                            static_cast<float>(options_.height)));
+    renderer_ = std::make_unique<render::NullRenderer>(
+        Vec2(static_cast<float>(options_.width), static_cast<float>(options_.height)));
   }
   input_.SetScreenSize(renderer_->drawableSize());
   audio_ = audio::CreateAudioPlayer(options_.audioDevice);
@@ -98,7 +98,9 @@ void Runtime::Frame(double realDeltaSeconds) {
   input_.BeginFrame();
   scene_->RunPendingStarts();
   while (time_.NextFixedStep()) {
+    input_.BeginFixedStep();
     scene_->RunFixedUpdate();
+    input_.EndFixedStep();
     physics_->Step();
     routines_->ResumeFixedWaits();
   }
@@ -142,16 +144,15 @@ void Runtime::Run() {
     if (window_) window_->Swap();
     drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again
     if (const int fps = time_.targetFrameRate(); fps > 0) {
-      const auto frameEnd =
-          now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       std::this_thread::sleep_until(frameEnd);
     }
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const auto frames = time_.frameCount() - firstFrame;
   if (seconds > 0)
-    Log("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) + " s: " +
-        std::to_string(static_cast<double>(frames) / seconds) + " frames per second");
+    Log("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) +
+        " s: " + std::to_string(static_cast<double>(frames) / seconds) + " frames per second");
 }
 
 bool Runtime::Screenshot(const std::filesystem::path& png) {
