@@ -255,8 +255,16 @@ void M_Input::TouchCell(engine::GameObject& o) {
   if (hardLevel.MoveText) hardLevel.MoveText->SetText(std::to_string(hardLevel.HardLevelMoveNumber));
   if (hardLevel.HardLevelMoveNumber > 0) return;
   IsGameEnded = true;
+  // No board check follows the last move; its clues still show it.
+  RecountClues();
   events->Failed("No More Moves");
   if (hardLevel.MoveText) hardLevel.MoveText->SetText("0");
+}
+
+void M_Input::RecountClues() {
+  for (const BlockLists& lists : blockLists)
+    for (const engine::Ref<Block>& cell : lists.cells)
+      if (Block* b = cell.Get(); b && b->Registered && b->Number) b->CheckSituation(lists, StackControlPart);
 }
 
 void M_Input::CheckGame() {
