@@ -15,10 +15,10 @@ const std::string& Pick(const std::vector<std::string>& list, int index, const c
   return list[static_cast<std::size_t>(index)];
 }
 
-int Mod(int a, int n) {
+int Mod(long long a, int n) {
   if (n <= 0) return 0;
-  const int m = a % n;
-  return m < 0 ? m + n : m;
+  const long long m = a % n;
+  return static_cast<int>(m < 0 ? m + n : m);
 }
 
 }  // namespace
@@ -106,8 +106,9 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     c.floor = k.floor;
     c.passRotation = k.passRotation && k.slots.Pass(n, length) > 0;
     c.gradientIndex = c.index;
-    if (k.rule == LevelRule::UnlockAble && n == loop.UnlockLevelStart - 1) c.tutorialObject = 3;
-    if (k.rule == LevelRule::Hard && n + 1 == loop.HardLevelStart) c.tutorialObject = 4;
+    // The kind's first slot brings its tutorial hint.
+    if (k.rule == LevelRule::UnlockAble && k.slots.Index(n) == 0) c.tutorialObject = 3;
+    if (k.rule == LevelRule::Hard && k.slots.Index(n) == 0) c.tutorialObject = 4;
     return c;
   }
 
@@ -115,7 +116,8 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
   const auto& normal = lists.NormalLevelPathString;
   const int count = static_cast<int>(normal.size());
   if (count == 0) throw std::out_of_range("NormalLevelPathString is empty");
-  int v = n - static_cast<int>(lists.NormalTutorialLevelPathString.size());
+  // Wide: the counts of five kinds of an extreme loop add up past an int.
+  long long v = static_cast<long long>(n) - static_cast<long long>(lists.NormalTutorialLevelPathString.size());
   for (const Kind& k : kinds) v -= k.slots.Count(n);
   c.floor = FloorKind::Normal;
   if (v / count < 1) {

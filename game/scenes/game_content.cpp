@@ -122,7 +122,7 @@ std::shared_ptr<engine::render::Material> Lit(const engine::Color& c, float spec
 
 std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) {
   auto c = std::make_shared<GameContent>();
-  c->loop = ReadConfig<LevelLoopInfo>(res, "level_loop");
+  c->loop = HeldInRange(ReadConfig<LevelLoopInfo>(res, "level_loop"), "config/level_loop");
   c->lists = ReadConfig<LevelLists>(res, "level_lists");
   const auto look = ReadConfig<LookFile>(res, "level_look");
   c->look.NormalLoopSystem = look.NormalLoopSystem;

@@ -81,4 +81,33 @@ TEST(Input, PositionKeysAndTextAreLatchedToo) {
   EXPECT_TRUE(pointer.held());
 }
 
+TEST(Input, AFixedStepSeesThePressesOfTheFramesWithoutOne) {
+  // At 120 frames a second most frames run no fixed step: a key pressed and let go within one
+  // of them, or a pointer edge, still reaches the next fixed step, and only that one.
+  Input input;
+  ScriptedPointer pointer(input);
+  input.FeedKeyDown(Key::W);
+  input.FeedKeyUp(Key::W);
+  pointer.Press({10, 20});
+  input.BeginFrame();  // a frame with no fixed step
+  EXPECT_TRUE(input.GetKeyDown(Key::W)) << "the frame itself sees it";
+  pointer.Release();
+  input.BeginFrame();  // the next frame: it went up
+  EXPECT_FALSE(input.GetKeyDown(Key::W));
+  EXPECT_FALSE(input.GetMouseButtonDown(0));
+  for (int step = 0; step < 2; ++step) {
+    input.BeginFixedStep();
+    EXPECT_EQ(input.GetKeyDown(Key::W), step == 0) << "step " << step;
+    EXPECT_EQ(input.GetMouseButtonDown(0), step == 0) << "step " << step;
+    EXPECT_EQ(input.GetMouseButtonUp(0), step == 0) << "step " << step;
+    EXPECT_FALSE(input.GetKeyDown(Key::Return));
+    input.EndFixedStep();
+  }
+  EXPECT_TRUE(input.GetMouseButtonUp(0)) << "outside fixed steps the frame's own edges";
+  input.BeginFrame();
+  input.BeginFixedStep();
+  EXPECT_FALSE(input.GetKeyDown(Key::W) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0));
+  input.EndFixedStep();
+}
+
 }  // namespace

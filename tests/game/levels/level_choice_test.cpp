@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/levels/level_choice.hpp"
 
 using namespace game;
@@ -65,6 +67,35 @@ TEST(LevelChoice, KindSlotArithmetic) {
   EXPECT_EQ(k.Pass(25, 2), 0);  // 25 / (6 + 20)
   EXPECT_EQ(k.Pass(26, 2), 1);
   EXPECT_FALSE((KindSlots{3, 0}).IsSlot(2));  // no spacing: no slots, no division by zero
+}
+
+TEST(LevelChoice, ExtremeLoopValuesAreNoSlotsAndChooseAFile) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  // Positions too far from a start to count are no slot of it, whatever the sign.
+  struct Case { KindSlots k; int n; } cases[] = {{{kMin, 1}, 0}, {{kMin, 7}, kMax}, {{kMax, 1}, kMin}, {{kMax, 3}, 0}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.k.IsSlot(c.n)) << c.k.start << " " << c.n;
+    EXPECT_EQ(c.k.Count(c.n), 0) << c.k.start << " " << c.n;
+  }
+  // A loop held in range, as the game reads it, still chooses a file for every position, also
+  // where five kinds that started long ago count a billion slots each.
+  LevelLoopInfo loop = Loop();
+  loop.UnlockLevelStart = loop.UcgenKareLevelStart = loop.BombLevelStart = loop.HardLevelStart =
+      loop.MultiLevelStart = kMin;
+  loop.UnlockLevelPerLength = loop.UcgenKareLevelPerLength = loop.BombLevelPerLength = loop.HardLevelPerLength =
+      loop.MultiLevelPerLength = kMax;
+  const LevelLoopInfo held = HeldInRange(loop, "test loop");
+  EXPECT_EQ(held.BombLevelStart, -kMaxLoopValue);
+  EXPECT_EQ(held.BombLevelPerLength, kMaxLoopValue);
+  EXPECT_EQ(held.ToGoMainMenuLevelNumber, loop.ToGoMainMenuLevelNumber);
+  LevelLoopInfo everySecond = held;
+  everySecond.UnlockLevelPerLength = everySecond.UcgenKareLevelPerLength = everySecond.BombLevelPerLength =
+      everySecond.HardLevelPerLength = everySecond.MultiLevelPerLength = 2;
+  EXPECT_EQ(KindSlots({everySecond.BombLevelStart, 2}).Count(999'999'998), 1'000'000'000);
+  for (const LevelLoopInfo& l : {loop, held, everySecond})
+    for (const int n : {0, 6, 999'999'998})
+      EXPECT_FALSE(ChooseLevel(In(n, n), l, Lists(), [](int lo, int) { return lo; }).name.empty()) << n;
 }
 
 TEST(LevelChoice, TableOfCounters) {
