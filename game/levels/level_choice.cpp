@@ -85,16 +85,36 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     bool passRotation;
   };
   const Kind kinds[] = {
-      {LevelRule::UnlockAble, {loop.UnlockLevelStart, loop.UnlockLevelPerLength}, &lists.UnlockAbleLevelPathString,
-       "UnlockAbleLevelPathString", FloorKind::UnlockAble, false},
-      {LevelRule::TriangleSquare, {loop.UcgenKareLevelStart, loop.UcgenKareLevelPerLength},
-       &lists.TriangleSquareLevelPathString, "TriangleSquareLevelPathString", FloorKind::TriangleSquare, true},
-      {LevelRule::Bomb, {loop.BombLevelStart, loop.BombLevelPerLength}, &lists.BombLevelPathString,
-       "BombLevelPathString", FloorKind::Bomb, true},
-      {LevelRule::Hard, {loop.HardLevelStart, loop.HardLevelPerLength}, &lists.HardLevelPathString,
-       "HardLevelPathString", FloorKind::Hard, true},
-      {LevelRule::Multi, {loop.MultiLevelStart, loop.MultiLevelPerLength}, &lists.MultiLevelPathString,
-       "MultiLevelPathString", FloorKind::Multi, false},
+      {LevelRule::UnlockAble,
+       {loop.UnlockLevelStart, loop.UnlockLevelPerLength},
+       &lists.UnlockAbleLevelPathString,
+       "UnlockAbleLevelPathString",
+       FloorKind::UnlockAble,
+       false},
+      {LevelRule::TriangleSquare,
+       {loop.UcgenKareLevelStart, loop.UcgenKareLevelPerLength},
+       &lists.TriangleSquareLevelPathString,
+       "TriangleSquareLevelPathString",
+       FloorKind::TriangleSquare,
+       true},
+      {LevelRule::Bomb,
+       {loop.BombLevelStart, loop.BombLevelPerLength},
+       &lists.BombLevelPathString,
+       "BombLevelPathString",
+       FloorKind::Bomb,
+       true},
+      {LevelRule::Hard,
+       {loop.HardLevelStart, loop.HardLevelPerLength},
+       &lists.HardLevelPathString,
+       "HardLevelPathString",
+       FloorKind::Hard,
+       true},
+      {LevelRule::Multi,
+       {loop.MultiLevelStart, loop.MultiLevelPerLength},
+       &lists.MultiLevelPathString,
+       "MultiLevelPathString",
+       FloorKind::Multi,
+       false},
   };
   for (const Kind& k : kinds) {
     if (!k.slots.IsSlot(n)) continue;
@@ -169,11 +189,16 @@ TestLevelLook LookOfTestLevel(const std::string& name, const LevelType& file, co
       return look;
     }
   const bool bombs = std::find(file.BlockType.begin(), file.BlockType.end(), 4) != file.BlockType.end();
-  if (file.BonusLevel == 1) look.floor = FloorKind::Bonus;
-  else if (file.UnlockAblelevel == 1) look.floor = FloorKind::UnlockAble;
-  else if (file.MultiLevel == 1) look.floor = FloorKind::Multi;
-  else if (file.HardLevelInt == 1) look.floor = FloorKind::Hard;
-  else if (bombs) look.floor = FloorKind::Bomb;
+  if (file.BonusLevel == 1)
+    look.floor = FloorKind::Bonus;
+  else if (file.UnlockAblelevel == 1)
+    look.floor = FloorKind::UnlockAble;
+  else if (file.MultiLevel == 1)
+    look.floor = FloorKind::Multi;
+  else if (file.HardLevelInt == 1)
+    look.floor = FloorKind::Hard;
+  else if (bombs)
+    look.floor = FloorKind::Bomb;
   return look;
 }
 

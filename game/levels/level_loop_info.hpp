@@ -27,22 +27,22 @@ struct LevelLoopInfo {
   int MultiLevelStart;
   int MultiLevelPerLength;
 
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("ToGoMainMenuLevelNumber", &LevelLoopInfo::ToGoMainMenuLevelNumber),
-      engine::JsonField("BonusLevelStart", &LevelLoopInfo::BonusLevelStart),
-      engine::JsonField("BonusLevelPerLength", &LevelLoopInfo::BonusLevelPerLength),
-      engine::JsonField("NormalLevelTutorialStart", &LevelLoopInfo::NormalLevelTutorialStart),
-      engine::JsonField("NormalLevelTutorialAmount", &LevelLoopInfo::NormalLevelTutorialAmount),
-      engine::JsonField("UnlockLevelStart", &LevelLoopInfo::UnlockLevelStart),
-      engine::JsonField("UnlockLevelPerLength", &LevelLoopInfo::UnlockLevelPerLength),
-      engine::JsonField("UcgenKareLevelStart", &LevelLoopInfo::UcgenKareLevelStart),
-      engine::JsonField("UcgenKareLevelPerLength", &LevelLoopInfo::UcgenKareLevelPerLength),
-      engine::JsonField("BombLevelStart", &LevelLoopInfo::BombLevelStart),
-      engine::JsonField("BombLevelPerLength", &LevelLoopInfo::BombLevelPerLength),
-      engine::JsonField("HardLevelStart", &LevelLoopInfo::HardLevelStart),
-      engine::JsonField("HardLevelPerLength", &LevelLoopInfo::HardLevelPerLength),
-      engine::JsonField("MultiLevelStart", &LevelLoopInfo::MultiLevelStart),
-      engine::JsonField("MultiLevelPerLength", &LevelLoopInfo::MultiLevelPerLength));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("ToGoMainMenuLevelNumber", &LevelLoopInfo::ToGoMainMenuLevelNumber),
+                      engine::JsonField("BonusLevelStart", &LevelLoopInfo::BonusLevelStart),
+                      engine::JsonField("BonusLevelPerLength", &LevelLoopInfo::BonusLevelPerLength),
+                      engine::JsonField("NormalLevelTutorialStart", &LevelLoopInfo::NormalLevelTutorialStart),
+                      engine::JsonField("NormalLevelTutorialAmount", &LevelLoopInfo::NormalLevelTutorialAmount),
+                      engine::JsonField("UnlockLevelStart", &LevelLoopInfo::UnlockLevelStart),
+                      engine::JsonField("UnlockLevelPerLength", &LevelLoopInfo::UnlockLevelPerLength),
+                      engine::JsonField("UcgenKareLevelStart", &LevelLoopInfo::UcgenKareLevelStart),
+                      engine::JsonField("UcgenKareLevelPerLength", &LevelLoopInfo::UcgenKareLevelPerLength),
+                      engine::JsonField("BombLevelStart", &LevelLoopInfo::BombLevelStart),
+                      engine::JsonField("BombLevelPerLength", &LevelLoopInfo::BombLevelPerLength),
+                      engine::JsonField("HardLevelStart", &LevelLoopInfo::HardLevelStart),
+                      engine::JsonField("HardLevelPerLength", &LevelLoopInfo::HardLevelPerLength),
+                      engine::JsonField("MultiLevelStart", &LevelLoopInfo::MultiLevelStart),
+                      engine::JsonField("MultiLevelPerLength", &LevelLoopInfo::MultiLevelPerLength));
 };
 
 /// Where every field of `loop` may lie: far past any sequence, and near enough to zero that the

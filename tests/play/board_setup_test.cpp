@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -12,12 +11,12 @@
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/store/json_record.hpp"
+#include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/level_type.hpp"
 #include "game/scenes/cell_templates.hpp"
-#include "engine/store/pref_store.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
 
@@ -34,29 +33,53 @@ TEST(BoardSetup, ClueNumbersCountSolutionNeighboursOfEachStyle) {
   } cases[] = {
       {"square: two of four marked",
        {"Sq", 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {5, 6, D, true}, {5, 4, D}}},
-       5, 5, 2},
+       5,
+       5,
+       2},
       {"triangle (2,4): (3,4), (2,3), (2,5)",
        {"Tri", 3, {{2, 4, C}, {3, 4, D, true}, {1, 4, D, true}, {2, 3, D, true}, {2, 5, D}}},
-       2, 4, 2},
+       2,
+       4,
+       2},
       {"triangle (2,5): (1,5), (2,4), (2,6)",
        {"Tri2", 3, {{2, 5, C}, {1, 5, D, true}, {3, 5, D, true}, {2, 4, D, true}, {2, 6, D}}},
-       2, 5, 2},
+       2,
+       5,
+       2},
       {"hexagon odd row (3,5)",
-       {"HexOdd", 6,
-        {{3, 5, C}, {2, 5, D, true}, {4, 5, D}, {2, 4, D, true}, {3, 4, D}, {2, 6, D, true}, {3, 6, D},
+       {"HexOdd",
+        6,
+        {{3, 5, C},
+         {2, 5, D, true},
+         {4, 5, D},
+         {2, 4, D, true},
+         {3, 4, D},
+         {2, 6, D, true},
+         {3, 6, D},
          {4, 4, D, true}}},
-       3, 5, 3},
+       3,
+       5,
+       3},
       {"hexagon even row (3,4)",
-       {"HexEven", 6,
-        {{3, 4, C}, {2, 4, D}, {4, 4, D, true}, {3, 3, D, true}, {4, 3, D}, {3, 5, D}, {4, 5, D, true},
+       {"HexEven",
+        6,
+        {{3, 4, C},
+         {2, 4, D},
+         {4, 4, D, true},
+         {3, 3, D, true},
+         {4, 3, D},
+         {3, 5, D},
+         {4, 5, D, true},
          {2, 3, D, true}}},
-       3, 4, 3},
-      {"a bomb never counts, even marked",
-       {"Bombs", 4, {{5, 5, C}, {6, 5, B, true}, {4, 5, D, true}}},
-       5, 5, 1},
+       3,
+       4,
+       3},
+      {"a bomb never counts, even marked", {"Bombs", 4, {{5, 5, C}, {6, 5, B, true}, {4, 5, D, true}}}, 5, 5, 1},
       {"edge of the grid: missing neighbours skipped",
        {"Edge", 4, {{0, 0, C}, {1, 0, D, true}, {0, 1, D, true}}},
-       0, 0, 2},
+       0,
+       0,
+       2},
   };
   for (const auto& c : cases) {
     auto h = PlayHarness::Playing(c.level);
@@ -106,7 +129,9 @@ TEST(BoardSetup, CellsStandWhereTheFileSaysWithTheirPanelsInTheFileColours) {
       ASSERT_TRUE(b.backPanel) << style;
       // Moved under the body at set-up, in the place the template gave it on the cell.
       EXPECT_EQ(b.backPanel->transform().parent(), b.Body()) << style;
-      EXPECT_LT(glm::distance(b.backPanel->transform().localPosition(), engine::Vec3(0, -game::kCellTopHeight + 0.02f, 0)), 1e-5f)
+      EXPECT_LT(
+          glm::distance(b.backPanel->transform().localPosition(), engine::Vec3(0, -game::kCellTopHeight + 0.02f, 0)),
+          1e-5f)
           << style << " cell " << k;
       EXPECT_GT(std::abs(glm::dot(b.backPanel->transform().localRotation(), engine::Identity())), 1 - 1e-6f) << style;
       const auto* panel = b.backPanel->GetComponent<engine::render::MeshRenderer>();
@@ -206,8 +231,8 @@ TEST(BoardSetup, BrokenLevelFilesAreReportedAndTheMenuStillWorks) {
     if (!c.file.empty()) o.files = {{c.file, c.json}};
     o.level = "Missing";
     PlayHarness h(o);
-    EXPECT_TRUE(h.log().HasError(c.expected)) << c.what << ": "
-                                              << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
+    EXPECT_TRUE(h.log().HasError(c.expected))
+        << c.what << ": " << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
     // The scene is alive and its menu works: PLAY goes on with the sequence, at once.
     const int loads = h.runtime().scene().loadCount();
     h.level().HomeButtonFunc();

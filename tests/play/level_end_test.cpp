@@ -1,11 +1,12 @@
-// The end of a level, played through: next, restart, the first end wins, the daily countdown and win, the progress displays.
+// The end of a level, played through: next, restart, the first end wins, the daily countdown and win, the progress
+// displays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/store/data_folder.hpp"
 #include "engine/input/input.hpp"
+#include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
@@ -230,7 +231,10 @@ PlayOptions DailyOptions(float minutes) {
   level.dailyMinutes = minutes;
   PlayOptions o;
   o.files = {{name, level.ToJson()}};
-  o.prefs = {{"DailyLevelNumber", "0"}, {"LastDailyLevel", "0"}, {"LevelNumber", "2"}, {"MainLevelNumber", "2"},
+  o.prefs = {{"DailyLevelNumber", "0"},
+             {"LastDailyLevel", "0"},
+             {"LevelNumber", "2"},
+             {"MainLevelNumber", "2"},
              {"BonusLevelNumber", "2"}};
   o.date = "2024-05-10T10:00:00";
   return o;
@@ -250,7 +254,8 @@ TEST(LevelEnd, ADailyLevelThatRunsOutShowsZeroAndFails) {
   h.Wait(1.0);
   EXPECT_EQ(h.Report()["state"], "fail");
   EXPECT_EQ(timer.text(), "00:00");
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "RestartButton"); }, 3));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "RestartButton"); }, 3));
   EXPECT_EQ(h.level().widgets().FailInfoText->text(), "Time's Up");
 }
 
@@ -294,8 +299,8 @@ TEST(LevelEnd, AWinIsKeptWhenThePlayerQuitsOnTheSuccessScreen) {
     int mainLevelAfter;
     bool daily;
   } cases[] = {
-      {"a level of the sequence", OneClue("Won", {{"MainLevelNumber", "4"}, {"LevelNumber", "6"}, {"BonusLevelNumber", "5"}}),
-       5, false},
+      {"a level of the sequence",
+       OneClue("Won", {{"MainLevelNumber", "4"}, {"LevelNumber", "6"}, {"BonusLevelNumber", "5"}}), 5, false},
       {"a daily level", DailyOptions(5), 2, true},
   };
   for (auto& c : cases) {
@@ -317,7 +322,9 @@ TEST(LevelEnd, AWinIsKeptWhenThePlayerQuitsOnTheSuccessScreen) {
     EXPECT_EQ(h.level().widgets().LevelText->text(), "LEVEL " + std::to_string(c.mainLevelAfter + 1)) << c.what;
     EXPECT_EQ(Pref(h, "PlayerScore"), 10) << c.what << ": no second +10";
     if (c.daily) {
-      EXPECT_EQ(*h.runtime().data().Read("dailyInfo.json"), R"({"PlayedDay":[10],"PlayedMonth":[5],"PlayedYear":[2024]})");
+      const auto played = h.runtime().data().Read("dailyInfo.json");
+      ASSERT_TRUE(played) << "the day was not recorded";
+      EXPECT_EQ(*played, R"({"PlayedDay":[10],"PlayedMonth":[5],"PlayedYear":[2024]})");
     }
   }
 }
@@ -360,13 +367,13 @@ std::vector<SlotView> ShowStrip(game::LevelProgress& strip, int levelNumber) {
     engine::Transform& slot = strip.transform().GetChild(i);
     auto on = [&](int m) { return slot.GetChild(m).gameObject().activeSelf(); };
     EXPECT_EQ(on(P::kCurrentMarker), on(P::kCurrentMarker2));
-    out.push_back({strip.LevelTexts.at(static_cast<std::size_t>(i))->text(), on(P::kCurrentMarker),
-                   on(P::kBombMarker), on(P::kHardMarker), on(P::kBonusMarker), on(P::kMultiMarker),
-                   on(P::kUnlockMarker)});
+    out.push_back({strip.LevelTexts.at(static_cast<std::size_t>(i))->text(), on(P::kCurrentMarker), on(P::kBombMarker),
+                   on(P::kHardMarker), on(P::kBonusMarker), on(P::kMultiMarker), on(P::kUnlockMarker)});
     // Every badge sits in the same corner of its slot.
     for (int m = P::kBombMarker; m <= P::kUnlockMarker; ++m)
-      EXPECT_EQ(slot.GetChild(m).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
-                slot.GetChild(P::kBombMarker).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition())
+      EXPECT_EQ(
+          slot.GetChild(m).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
+          slot.GetChild(P::kBombMarker).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition())
           << m;
   }
   return out;

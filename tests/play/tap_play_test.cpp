@@ -15,7 +15,8 @@ constexpr int D = 1, N = 2, C = 3, B = 4;
 /// A clue at (5,5) that needs (6,5); a row of free drawable cells at y = 12 for taps that change
 /// no clue; a not-drawable cell; a satisfied clue; a clue at (0,0) that keeps the board unsolved.
 TestLevel Board(int hardMoves = 0) {
-  TestLevel l{"Board", 4,
+  TestLevel l{"Board",
+              4,
               {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {5, 6, D}, {7, 7, N}, {9, 9, C}, {0, 0, C}, {1, 0, D, true}},
               hardMoves};
   for (int x = 0; x < 14; ++x) l.cells.push_back({x, 12, D});
@@ -133,7 +134,7 @@ TEST(TapPlay, ABombSinksFailsAndThrowsItsNeighboursLater) {
   EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "Bomb"}));
   h->Run("wait 0.5");
   const engine::Vec3 after = h->Cell(0, 6, 5).transform().position();
-  EXPECT_GT(after.x - before.x, 0.5f);  // thrown away from the bomb
+  EXPECT_GT(after.x - before.x, 0.5f);                              // thrown away from the bomb
   EXPECT_NEAR(h->Cell(0, 9, 9).transform().position().y, 0, 1e-4);  // a cell far away stays
   h->Run("wait 1.5");
   EXPECT_EQ(h->Report()["state"], "fail");

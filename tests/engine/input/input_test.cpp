@@ -1,9 +1,10 @@
+#include "engine/input/input.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/input/input.hpp"
 #include "engine/input/scripted_pointer.hpp"
 
 namespace {
@@ -30,18 +31,29 @@ TEST(Input, PointerFlagsLatchOncePerFrame) {
        {{true, true, false}, {true, false, false}, {false, false, true}, {false, false, false}}},
       {"press and release in one frame", {Feed::Tap, Feed::None}, {{false, true, true}, {false, false, false}}},
       {"tap while held keeps it held", {Feed::Press, Feed::Tap}, {{true, true, false}, {false, false, true}}},
-      {"moves change nothing", {Feed::Move, Feed::Press, Feed::Move}, {{false, false, false}, {true, true, false}, {true, false, false}}},
+      {"moves change nothing",
+       {Feed::Move, Feed::Press, Feed::Move},
+       {{false, false, false}, {true, true, false}, {true, false, false}}},
   };
   for (const auto& c : cases) {
     Input input;
     ScriptedPointer pointer(input);
     for (std::size_t f = 0; f < c.frames.size(); ++f) {
       switch (c.frames[f]) {
-        case Feed::None: break;
-        case Feed::Press: pointer.Press({10, 20}); break;
-        case Feed::Release: pointer.Release(); break;
-        case Feed::Tap: pointer.Tap({30, 40}); break;
-        case Feed::Move: pointer.MoveTo({50, 60}); break;
+        case Feed::None:
+          break;
+        case Feed::Press:
+          pointer.Press({10, 20});
+          break;
+        case Feed::Release:
+          pointer.Release();
+          break;
+        case Feed::Tap:
+          pointer.Tap({30, 40});
+          break;
+        case Feed::Move:
+          pointer.MoveTo({50, 60});
+          break;
       }
       input.BeginFrame();
       for (int probe = 0; probe < 2; ++probe) {  // every query in the frame agrees

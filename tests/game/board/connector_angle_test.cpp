@@ -1,8 +1,8 @@
+#include "game/board/connector_angle.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "game/board/connector_angle.hpp"
 
 namespace game {
 namespace {
