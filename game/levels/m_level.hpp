@@ -118,7 +118,8 @@ class M_Level : public engine::Component {
 
   // Buttons and screens.
   /// The menu's play button: starts or resumes play and shows the home button; on a level that
-  /// has ended, leads on (won) or starts it again (lost); with no level built, plays the sequence.
+  /// has ended, returns to its end (won) or starts it again (lost); with no level built, plays the
+  /// sequence.
   void GameStartButton();
   void HomeButtonFunc();
   void nextButton();

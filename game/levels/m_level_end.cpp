@@ -51,10 +51,11 @@ void M_Level::GameStartButton() {
     LeaveForGameScene();
     return;
   }
-  // Back from the menu to a level that has ended: a won level leads on, a lost one starts again
-  // (a lost daily level is left for the sequence, as any started one is).
+  // Back from the menu to a level that has ended: a won one to its end, whose success screen
+  // follows (the menu is reached only while its cells turn over); a lost one starts again (a lost
+  // daily level is left for the sequence, as any started one is).
   if (successShown_) {
-    nextButton();
+    ShowScreen(Screen::Play);
     return;
   }
   if (state_.IsEnd && !(state_.DailyLevel && state_.DailyLevelStarted)) {

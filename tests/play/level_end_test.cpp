@@ -210,6 +210,18 @@ TEST(LevelEnd, PlayFromTheMenuAndTheFailScreenLeadBackToTheMenu) {
   EXPECT_EQ(ends[0]["completed"], false);
 }
 
+TEST(LevelEnd, HomeWhileAWonLevelEndsStillLeadsToItsSuccessScreen) {
+  PlayHarness h(OneClue("Away", {{"LevelNumber", "8"}, {"MainLevelNumber", "8"}, {"BonusLevelNumber", "8"}}));
+  StartPlay(h);
+  ASSERT_TRUE(TapCell(h, 0, 6, 5));
+  h.Run("click HomeButton");  // while the cells turn over
+  ASSERT_TRUE(Showing(h, "PlayButton"));
+  h.Run("click PlayButton");
+  EXPECT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); })) << "the success screen did not follow";
+  EXPECT_EQ(Pref(h, "PlayerScore"), 10);
+  EXPECT_EQ(Pref(h, "MainLevelNumber"), 9);
+}
+
 TEST(LevelEnd, TheTestLevelFieldPlaysTheNamedLevelOnce) {
   PlayOptions o;
   o.files = {{"Named", OneClueLevel("Named").ToJson()}, {"First", OneClueLevel("First").ToJson()}};
