@@ -43,6 +43,14 @@ void Input::BeginFrame() {
   text_ = std::move(pending_.text);
   pending_ = Pending{};
   pending_.heldAtEnd = rawHeld_;
+  fixed_.down = fixed_.down || down_;
+  fixed_.up = fixed_.up || up_;
+  fixed_.keysDown.insert(keysDown_.begin(), keysDown_.end());
+}
+
+void Input::EndFixedStep() {
+  inFixedStep_ = false;
+  fixed_ = Unseen{};
 }
 
 }  // namespace engine

@@ -20,6 +20,11 @@ enum class Key { W, Escape, Backspace, Return, Tab, Left, Right, Space, Other };
 ///   n+1     -              yes   no    no
 ///   n+2     release        no    no    yes
 ///   m       press+release  no    yes   yes   (both edges inside one frame)
+///
+/// A fixed step sees a key press or a pointer edge of any frame since the last fixed step: at a
+/// frame rate above the fixed rate many frames run no fixed step, and their presses would be
+/// lost to it. Each is seen by one fixed step (the first), then cleared; queries outside fixed
+/// steps keep the per-frame values.
 class Input {
  public:
   // Feeding. Positions are screen pixels from the bottom-left.
@@ -33,14 +38,18 @@ class Input {
 
   /// Latches what was fed since the last call.
   void BeginFrame();
+  /// Bracket each fixed step: inside, the edge queries answer for the fixed step; at its end
+  /// what it saw is cleared.
+  void BeginFixedStep() { inFixedStep_ = true; }
+  void EndFixedStep();
 
   // Queries for this frame (button 0 is the primary pointer; others read false).
   bool GetMouseButton(int button) const { return button == 0 && held_; }
-  bool GetMouseButtonDown(int button) const { return button == 0 && down_; }
-  bool GetMouseButtonUp(int button) const { return button == 0 && up_; }
+  bool GetMouseButtonDown(int button) const { return button == 0 && (inFixedStep_ ? fixed_.down : down_); }
+  bool GetMouseButtonUp(int button) const { return button == 0 && (inFixedStep_ ? fixed_.up : up_); }
   /// z is always 0.
   Vec3 mousePosition() const { return {position_.x, position_.y, 0}; }
-  bool GetKeyDown(Key key) const { return keysDown_.contains(key); }
+  bool GetKeyDown(Key key) const { return (inFixedStep_ ? fixed_.keysDown : keysDown_).contains(key); }
   bool GetKey(Key key) const { return keysHeld_.contains(key); }
   /// Text typed this frame (UTF-8).
   const std::string& inputString() const { return text_; }
@@ -63,6 +72,13 @@ class Input {
   Vec2 screenSize_{540, 960};
   std::unordered_set<Key> keysDown_, keysHeld_;
   std::string text_;
+  /// The edges of the frames since the last fixed step.
+  struct Unseen {
+    bool down = false, up = false;
+    std::unordered_set<Key> keysDown;
+  };
+  Unseen fixed_;
+  bool inFixedStep_ = false;
 };
 
 }  // namespace engine

@@ -122,7 +122,9 @@ void Runtime::Frame(double realDeltaSeconds) {
   input_.BeginFrame();
   scene_->RunPendingStarts();
   while (time_.NextFixedStep()) {
+    input_.BeginFixedStep();
     scene_->RunFixedUpdate();
+    input_.EndFixedStep();
     physics_->Step();
     routines_->ResumeFixedWaits();
   }

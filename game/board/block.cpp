@@ -12,14 +12,15 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/image.hpp"
 #include "game/board/m_input.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
-#include "game/board/material_holder.hpp"
 #include "game/ui/shake.hpp"
 
 namespace game {
@@ -70,9 +71,7 @@ engine::Transform* Block::Body() const {
   return t.childCount() > kBodyChild ? &t.GetChild(kBodyChild) : nullptr;
 }
 
-bool Block::SolutionMarked() const {
-  return transform().GetChild(kSolutionMarkChild).gameObject().activeSelf();
-}
+bool Block::SolutionMarked() const { return transform().GetChild(kSolutionMarkChild).gameObject().activeSelf(); }
 
 BlockLists* Block::OwnLists() const {
   M_Input* input = M_Input::I.Get();
@@ -118,7 +117,8 @@ void Block::StartFunc() {
   // 3-4: the cell's own material, so recolouring it touches no other cell.
   auto* renderer = RealMesh->GetComponent<engine::render::MeshRenderer>();
   if (!renderer || !renderer->sharedMaterial()) throw std::logic_error("cell mesh without a material");
-  newMat = renderer->sharedMaterial()->Clone();
+  const bool ownLook = NotDrawable && partLooks && partLooks->notDrawable;
+  newMat = (ownLook ? partLooks->notDrawable : renderer->sharedMaterial())->Clone();
   renderer->SetMaterial(newMat);
   NormalColor = newMat->color;
   if (Drawable) {
@@ -189,7 +189,9 @@ void Block::StartFunc() {
     }
   }
   if (BombColorAnim)
-    TweenColor(tweens, newMat, BombWarningColor(), 1).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::EaseType::Linear);
+    TweenColor(tweens, newMat, BombWarningColor(), 1)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::EaseType::Linear);
 
   // 13-14.
   if (holder) BlockStyle = holder->LevelStyle;
@@ -272,7 +274,11 @@ void Block::BombFunc() {
     if (b) b->BombEffectToConnections();
   }(self));
   ShowClueLayer(transform().GetChild(kClueLayerChild).gameObject());
-  if (BombObject) ShowPart(*BombObject, partLooks ? &partLooks->bomb : nullptr);
+  if (BombObject) {
+    // It faces the player as the numbers do.
+    if (NumberText) BombObject->transform().SetLocalRotation(NumberText->transform().localRotation());
+    ShowPart(*BombObject, partLooks ? &partLooks->bomb : nullptr);
+  }
   if (engine::Transform* body = Body())
     engine::Tweens(*this).LocalMove(*body, {0, -1, 0}, 0.6f).SetEase(engine::EaseType::OutBounce);
   if (M_Input* input = M_Input::I.Get()) input->events->Failed(kBombFailText);
@@ -348,7 +354,10 @@ void Block::Update() {
 }
 
 void Block::ShowPart(engine::GameObject& part, const CellPartLook* look) {
-  if (look && !part.GetComponent<engine::render::MeshRenderer>()) {
+  if (look && look->sprite) {
+    if (!part.GetComponent<engine::render::SpriteRenderer>())
+      part.AddComponent<engine::render::SpriteRenderer>(look->sprite);
+  } else if (look && !part.GetComponent<engine::render::MeshRenderer>()) {
     part.AddComponent<engine::render::MeshFilter>(look->mesh);
     part.AddComponent<engine::render::MeshRenderer>(look->material);
   }
@@ -371,7 +380,9 @@ void Block::StartShineAndPulse() {
         .To(
             MaterialTarget(newMatEffect), [fx] { return fx->mainTextureOffset(); },
             [fx](engine::Vec2 v) { fx->SetMainTextureOffset(v); }, engine::Vec2(from + 1, 0), 0.45f)
-        .OnComplete([fx, from] { fx->SetMainTextureOffset({from, 0}); });
+        .OnComplete([fx, from] {
+          fx->SetMainTextureOffset({from, 0});
+        });
   }
   if (NumberText) {
     engine::Transform& nt = NumberText->transform();

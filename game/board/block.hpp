@@ -14,6 +14,7 @@
 namespace engine::render {
 class Material;
 class Mesh;
+struct Sprite;
 class TextMesh;
 }  // namespace engine::render
 namespace engine::ui {
@@ -34,9 +35,14 @@ inline constexpr const char* kBombFailText = "A bomb went off!";
 struct CellPartLook {
   std::shared_ptr<const engine::render::Mesh> mesh;
   std::shared_ptr<engine::render::Material> material;
+  /// A flat picture instead of the mesh, lying on the part, in its own colours.
+  std::shared_ptr<const engine::render::Sprite> sprite{};
 };
 struct CellPartLooks {
   CellPartLook allBombsSign, spark, bomb;
+  /// The body's material of a cell that is not drawable, so it does not read as a clue; none:
+  /// the template's.
+  std::shared_ptr<engine::render::Material> notDrawable{};
   /// Gives a bare clue layer its shine (child 0) and fill image (child 1); returns the image.
   std::function<engine::Ref<engine::ui::Image>(engine::GameObject& clueLayer)> dressClueLayer;
 };

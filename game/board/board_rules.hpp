@@ -57,10 +57,14 @@ constexpr bool OverFull(CellKind k, int switchedOn, int number) { return k == Ce
 struct BoardCheck {
   bool allSatisfied = true;
   int overFull = 0;
+  int cells = 0;
   constexpr void Add(bool satisfied, bool overFullClue) {
     allSatisfied = allSatisfied && satisfied;
     overFull += overFullClue ? 1 : 0;
+    ++cells;
   }
+  /// A board of no cells is never solved: there was nothing to play.
+  constexpr bool Solved() const { return allSatisfied && cells > 0; }
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/board/m_input.hpp"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
 
 #include "engine/core/log.hpp"
@@ -15,9 +14,9 @@
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
 #include "game/board/board_framing.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/sound_seq.hpp"
-#include "game/board/material_holder.hpp"
 
 namespace game {
 
@@ -28,13 +27,9 @@ Block* BlockLists::At(int x, int y) const {
   return GridBlockList[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)].Get();
 }
 
-void M_Input::Awake() {
-  I.Publish(*this);
-}
+void M_Input::Awake() { I.Publish(*this); }
 
-void M_Input::OnDestroy() {
-  I.Withdraw(*this);
-}
+void M_Input::OnDestroy() { I.Withdraw(*this); }
 
 M_Haptic* M_Input::Haptics() {
   if (!hapticsLooked_) {
@@ -82,8 +77,8 @@ void M_Input::StartFunc() {
       // A name that does not parse, or lies outside the grid, cannot be registered; the cell
       // stays on the board but no clue counts it.
       if (!pos || !InGrid(*pos)) {
-        engine::LogError("level " + engine::Excerpt(settings.levelName) + ", cell \"" + engine::Excerpt(cell->name()) + "\" of part " +
-                         std::to_string(p) +
+        engine::LogError("level " + engine::Excerpt(settings.levelName) + ", cell \"" + engine::Excerpt(cell->name()) +
+                         "\" of part " + std::to_string(p) +
                          ": the name is not x,y inside the 20 x 30 grid; the cell takes no part in the clues");
         continue;
       }
@@ -261,8 +256,16 @@ void M_Input::TouchCell(engine::GameObject& o) {
   if (hardLevel.MoveText) hardLevel.MoveText->SetText(std::to_string(hardLevel.HardLevelMoveNumber));
   if (hardLevel.HardLevelMoveNumber > 0) return;
   IsGameEnded = true;
+  // No board check follows the last move; its clues still show it.
+  RecountClues();
   events->Failed("No More Moves");
   if (hardLevel.MoveText) hardLevel.MoveText->SetText("0");
+}
+
+void M_Input::RecountClues() {
+  for (const BlockLists& lists : blockLists)
+    for (const engine::Ref<Block>& cell : lists.cells)
+      if (Block* b = cell.Get(); b && b->Registered && b->Number) b->CheckSituation(lists, StackControlPart);
 }
 
 void M_Input::CheckGame() {
@@ -293,7 +296,7 @@ void M_Input::CheckGame() {
       if (SoundSeq* seq = SoundSeq::I.Get()) seq->Tap(check.overFull <= FalseBlockNumber);
   }
   FalseBlockNumber = check.overFull;
-  if (check.allSatisfied && !UnlockAbleLevel) events->Solved();
+  if (check.Solved() && !UnlockAbleLevel) events->Solved();
 }
 
 void M_Input::MoveHand() {

@@ -57,7 +57,7 @@ struct BoardSettings {
   engine::Gradient cellColors;  // sampled along y for a switched-on cell
   bool bombWarning = false;     // the first bomb level: every bomb pulses and wears a marker
   engine::Template bombMarker;
-  std::string levelName;        // the file played, for messages
+  std::string levelName;  // the file played, for messages
 };
 
 class M_Input : public engine::Component {
@@ -102,7 +102,7 @@ class M_Input : public engine::Component {
   /// parent), set by the scene.
   engine::Ref<engine::GameObject> LevelBases;
   std::array<engine::Template, 3> BackCovers;  // an unlockable part's covers: triangle, square, hexagon
-  engine::Template BombBlast;                   // authored: made where a bomb goes off
+  engine::Template BombBlast;                  // authored: made where a bomb goes off
   BoardSettings settings;
   /// Where a solved or failed board is told; never null (by default nobody listens).
   std::shared_ptr<BoardEvents> events = std::make_shared<BoardEvents>();
@@ -160,6 +160,9 @@ class M_Input : public engine::Component {
   void StackSetUp();
   /// Switches the cell under the pointer if it is a new one; counts the move of a hard level.
   void TouchCell(engine::GameObject& hit);
+  /// Every clue counts its switched-on neighbours again, so that it shows the board as it is;
+  /// nothing is judged (the level has ended).
+  void RecountClues();
   void MoveHand();
   void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
   void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }

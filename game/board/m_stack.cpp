@@ -10,6 +10,7 @@
 #include "engine/render/text_mesh.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/board/block.hpp"
+#include "game/board/connector_angle.hpp"
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/m_stack_mesh.hpp"
@@ -150,7 +151,8 @@ void M_Stack::Move(GameObject& last, GameObject& next) {
   GameObject& seg = layer.GetChild(0).gameObject();
   if (auto* rec = last.GetComponent<M_BlockStack>()) rec->StachMesh = seg.ref();
   seg.transform().SetParent(nullptr, true);
-  if (auto* mesh = seg.GetComponent<M_StackMesh>()) mesh->PointConnector(M_StackMesh::kToChild, CalculateAngle(last, next));
+  if (auto* mesh = seg.GetComponent<M_StackMesh>())
+    mesh->PointConnector(M_StackMesh::kToChild, CalculateAngle(last, next));
   if (layer.childCount() > 0)
     if (auto* below = layer.GetChild(0).gameObject().GetComponent<M_StackMesh>())
       below->PointConnector(M_StackMesh::kFromChild, CalculateAngle(next, last));
@@ -177,7 +179,14 @@ void M_Stack::Collect(GameObject& last, GameObject& next) {
     if (!self) return;
     M_BlockStack* rec = target ? target->GetComponent<M_BlockStack>() : nullptr;
     if (rec && rec->StachMesh && self->StackMeshLayer) {
-      rec->StachMesh->transform().SetParent(&self->StackMeshLayer->transform(), true);
+      engine::Transform& layer = self->StackMeshLayer->transform();
+      // The connectors of the step taken back point at the cell given up: the returned segment's
+      // toward it, and the one it left the piece on, now above it, back from it.
+      if (layer.childCount() > 0)
+        if (auto* above = layer.GetChild(0).gameObject().GetComponent<M_StackMesh>())
+          above->HideConnector(M_StackMesh::kFromChild);
+      if (auto* returned = rec->StachMesh->GetComponent<M_StackMesh>()) returned->HideConnector(M_StackMesh::kToChild);
+      rec->StachMesh->transform().SetParent(&layer, true);
       rec->StachMesh->transform().SetAsFirstSibling();
     }
     if (rec) rec->StachMesh.Reset();
@@ -188,14 +197,7 @@ void M_Stack::Collect(GameObject& last, GameObject& next) {
 float M_Stack::CalculateAngle(const GameObject& lastObject, const GameObject& nextObject) {
   const Vec3 from = lastObject.transform().position();
   const Vec3 to = nextObject.transform().position();
-  const bool sameZ = static_cast<int>(to.z) == static_cast<int>(from.z);
-  if (to.x > from.x && to.z > from.z) return 0;
-  if (to.x < from.x && to.z < from.z) return 180;
-  if (to.x > from.x && sameZ) return 60;
-  if (to.x < from.x && sameZ) return 240;
-  if (to.x < from.x && to.z > from.z) return 300;
-  if (to.x > from.x && to.z < from.z) return 120;
-  return 0;
+  return ConnectorAngle(from.x, from.z, to.x, to.z);
 }
 
 }  // namespace game

@@ -29,6 +29,16 @@ void M_StackMesh::PointConnector(int child, float angle) {
   dot.transform().SetLocalEulerAngles({90, angle, 0});
 }
 
+void M_StackMesh::HideConnector(int child) {
+  if ((child != kFromChild && child != kToChild) || transform().childCount() < 3) return;
+  transform().GetChild(child).gameObject().SetActive(false);
+  if (Line && Line->activeSelf()) {
+    Line->SetActive(false);
+    const int other = child == kFromChild ? kToChild : kFromChild;
+    PointConnector(other, ConnectorAngle(other));
+  }
+}
+
 void M_StackMesh::Update() {
   if (!Dot1 || !Dot2 || !Line || !Dot1->activeSelf() || !Dot2->activeSelf()) return;
   const int a1 = WholeDegrees(fromAngle_);

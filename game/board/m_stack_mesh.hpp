@@ -23,6 +23,8 @@ class M_StackMesh : public engine::Component {
   /// the straight-run test compares whole degrees rather than a rotation read back.
   void PointConnector(int child, float angle);
   float ConnectorAngle(int child) const { return child == kFromChild ? fromAngle_ : toAngle_; }
+  /// Hides connector `child` (1 or 2); a line that stood for both gives way to the other one.
+  void HideConnector(int child);
 
  protected:
   void Awake() override;

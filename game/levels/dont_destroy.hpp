@@ -14,6 +14,8 @@ class DontDestroy : public engine::Component {
   bool firstOpen = true;
   /// Set once the player has been told that progress cannot be saved in this run.
   bool storeProblemShown = false;
+  /// The next game scene starts play at once (PLAY was pressed on a menu with no level to play).
+  bool playAtOnce = false;
 
   static constexpr int kTargetFrameRate = 120;
   static constexpr int kGameScene = 1;

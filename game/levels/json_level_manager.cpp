@@ -1,13 +1,14 @@
 #include "game/levels/json_level_manager.hpp"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <tuple>
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
@@ -31,7 +32,9 @@ void JsonLevelManager::Awake() { I.Publish(*this); }
 
 LevelType JsonLevelManager::Json_Load(const std::string& levelName) const {
   const auto text = services().resources.LoadText("LevelJsons/" + levelName);
-  if (!text) throw std::runtime_error(LevelWord(levelName) + ": no file LevelJsons/" + engine::Excerpt(levelName));
+  if (!text)
+    throw LevelRefused(LevelWord(levelName) + ": no file LevelJsons/" + engine::Excerpt(levelName),
+                       "No level named " + engine::Excerpt(levelName));
   LevelType level = engine::ReadRecordFromText<LevelType>(*text, levelName);
   if (const auto problem = LevelLimitProblem(level)) throw std::runtime_error(LevelWord(levelName) + ": " + *problem);
   for (const LevelFileWarning& w : LevelFileWarnings(level))
@@ -68,9 +71,9 @@ CellEntry ReadCell(const LevelType& info, int k, bool activeLists, const std::st
   e.panel = QuantiseColor(At(info.BlockR, k, "BlockR", level), At(info.BlockG, k, "BlockG", level),
                           At(info.BlockB, k, "BlockB", level));
   if (activeLists)
-    e.active = QuantiseColor(At(info.BlockRActive, k, "BlockRActive", level),
-                             At(info.BlockGActive, k, "BlockGActive", level),
-                             At(info.BlockBActive, k, "BlockBActive", level));
+    e.active =
+        QuantiseColor(At(info.BlockRActive, k, "BlockRActive", level), At(info.BlockGActive, k, "BlockGActive", level),
+                      At(info.BlockBActive, k, "BlockBActive", level));
   e.solution = At(info.BlockSelectedOpenClose, k, "BlockSelectedOpenClose", level) == 1;
   e.kind = CellKindOf(At(info.BlockType, k, "BlockType", level));
   e.yaw = At(info.BlockRotation, k, "BlockRotation", level);
@@ -112,12 +115,19 @@ engine::GameObject& JsonLevelManager::Makelevel(const std::string& levelName) {
   if (RealLevelNameText) RealLevelNameText->SetText(levelName);
   builtLevel_ = Json_Load(levelName);
   const LevelType& level = builtLevel_;
+  int cells = 0;
   if (level.MultiLevel != 1) {
     MakeLevelPart(level, levelName, 0, level);
+    cells = level.BlockNumber;
   } else {
-    for (std::size_t i = 0; i < level.LevelNames.size(); ++i)
-      MakeLevelPart(Json_Load(level.LevelNames[i]), level.LevelNames[i], static_cast<int>(i), level);
+    for (std::size_t i = 0; i < level.LevelNames.size(); ++i) {
+      const LevelType part = Json_Load(level.LevelNames[i]);
+      MakeLevelPart(part, level.LevelNames[i], static_cast<int>(i), level);
+      cells += std::max(part.BlockNumber, 0);
+    }
   }
+  if (cells <= 0)
+    throw LevelRefused(LevelWord(levelName) + ": no cells", "Level " + engine::Excerpt(levelName) + " has no cells");
   if (level.UnlockAblelevel == 1) {
     engine::Transform& self = transform();
     for (int i = 0; i < self.childCount(); ++i)
@@ -144,10 +154,17 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
                                      const LevelType& container) {
   const std::string& name = fileName;  // errors name the file
   switch (info.LevelStyleNumber) {
-    case 3: BlockPrefab = BlockPrefabs[0]; break;
-    case 4: BlockPrefab = BlockPrefabs[1]; break;
-    case 6: BlockPrefab = BlockPrefabs[2]; break;
-    default: break;  // keeps the template chosen before
+    case 3:
+      BlockPrefab = BlockPrefabs[0];
+      break;
+    case 4:
+      BlockPrefab = BlockPrefabs[1];
+      break;
+    case 6:
+      BlockPrefab = BlockPrefabs[2];
+      break;
+    default:
+      break;  // keeps the template chosen before
   }
   if (!LevelBase) throw std::logic_error("JsonLevelManager has no LevelBase template");
   engine::Scene& s = scene();
@@ -168,7 +185,8 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
     const CellEntry entry = ReadCell(info, k, activeLists, name);
     // Placed under the board in its world pose as it is built, so its colliders join there. The
     // cell templates build an unrotated root: the file's yaw is the cell's whole rotation.
-    engine::GameObject& cell = s.Instantiate(BlockPrefab, entry.position, engine::Euler({0, entry.yaw, 0}), &boardParent);
+    engine::GameObject& cell =
+        s.Instantiate(BlockPrefab, entry.position, engine::Euler({0, entry.yaw, 0}), &boardParent);
     cell.SetName(entry.name);
     if (container.BonusLevel == 1) AddStackFillRecord(cell);
     Block* block = cell.GetComponent<Block>();
@@ -180,6 +198,5 @@ void JsonLevelManager::MakeLevelPart(const LevelType& info, const std::string& f
   }
   base.transform().SetPosition({20.0f * static_cast<float>(part), 0, 0});
 }
-
 
 }  // namespace game

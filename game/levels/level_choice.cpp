@@ -15,10 +15,10 @@ const std::string& Pick(const std::vector<std::string>& list, int index, const c
   return list[static_cast<std::size_t>(index)];
 }
 
-int Mod(int a, int n) {
+int Mod(long long a, int n) {
   if (n <= 0) return 0;
-  const int m = a % n;
-  return m < 0 ? m + n : m;
+  const long long m = a % n;
+  return static_cast<int>(m < 0 ? m + n : m);
 }
 
 }  // namespace
@@ -85,16 +85,36 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     bool passRotation;
   };
   const Kind kinds[] = {
-      {LevelRule::UnlockAble, {loop.UnlockLevelStart, loop.UnlockLevelPerLength}, &lists.UnlockAbleLevelPathString,
-       "UnlockAbleLevelPathString", FloorKind::UnlockAble, false},
-      {LevelRule::TriangleSquare, {loop.UcgenKareLevelStart, loop.UcgenKareLevelPerLength},
-       &lists.TriangleSquareLevelPathString, "TriangleSquareLevelPathString", FloorKind::TriangleSquare, true},
-      {LevelRule::Bomb, {loop.BombLevelStart, loop.BombLevelPerLength}, &lists.BombLevelPathString,
-       "BombLevelPathString", FloorKind::Bomb, true},
-      {LevelRule::Hard, {loop.HardLevelStart, loop.HardLevelPerLength}, &lists.HardLevelPathString,
-       "HardLevelPathString", FloorKind::Hard, true},
-      {LevelRule::Multi, {loop.MultiLevelStart, loop.MultiLevelPerLength}, &lists.MultiLevelPathString,
-       "MultiLevelPathString", FloorKind::Multi, false},
+      {LevelRule::UnlockAble,
+       {loop.UnlockLevelStart, loop.UnlockLevelPerLength},
+       &lists.UnlockAbleLevelPathString,
+       "UnlockAbleLevelPathString",
+       FloorKind::UnlockAble,
+       false},
+      {LevelRule::TriangleSquare,
+       {loop.UcgenKareLevelStart, loop.UcgenKareLevelPerLength},
+       &lists.TriangleSquareLevelPathString,
+       "TriangleSquareLevelPathString",
+       FloorKind::TriangleSquare,
+       true},
+      {LevelRule::Bomb,
+       {loop.BombLevelStart, loop.BombLevelPerLength},
+       &lists.BombLevelPathString,
+       "BombLevelPathString",
+       FloorKind::Bomb,
+       true},
+      {LevelRule::Hard,
+       {loop.HardLevelStart, loop.HardLevelPerLength},
+       &lists.HardLevelPathString,
+       "HardLevelPathString",
+       FloorKind::Hard,
+       true},
+      {LevelRule::Multi,
+       {loop.MultiLevelStart, loop.MultiLevelPerLength},
+       &lists.MultiLevelPathString,
+       "MultiLevelPathString",
+       FloorKind::Multi,
+       false},
   };
   for (const Kind& k : kinds) {
     if (!k.slots.IsSlot(n)) continue;
@@ -106,8 +126,9 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     c.floor = k.floor;
     c.passRotation = k.passRotation && k.slots.Pass(n, length) > 0;
     c.gradientIndex = c.index;
-    if (k.rule == LevelRule::UnlockAble && n == loop.UnlockLevelStart - 1) c.tutorialObject = 3;
-    if (k.rule == LevelRule::Hard && n + 1 == loop.HardLevelStart) c.tutorialObject = 4;
+    // The kind's first slot brings its tutorial hint.
+    if (k.rule == LevelRule::UnlockAble && k.slots.Index(n) == 0) c.tutorialObject = 3;
+    if (k.rule == LevelRule::Hard && k.slots.Index(n) == 0) c.tutorialObject = 4;
     return c;
   }
 
@@ -115,7 +136,8 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
   const auto& normal = lists.NormalLevelPathString;
   const int count = static_cast<int>(normal.size());
   if (count == 0) throw std::out_of_range("NormalLevelPathString is empty");
-  int v = n - static_cast<int>(lists.NormalTutorialLevelPathString.size());
+  // Wide: the counts of five kinds of an extreme loop add up past an int.
+  long long v = static_cast<long long>(n) - static_cast<long long>(lists.NormalTutorialLevelPathString.size());
   for (const Kind& k : kinds) v -= k.slots.Count(n);
   c.floor = FloorKind::Normal;
   if (v / count < 1) {
@@ -167,11 +189,16 @@ TestLevelLook LookOfTestLevel(const std::string& name, const LevelType& file, co
       return look;
     }
   const bool bombs = std::find(file.BlockType.begin(), file.BlockType.end(), 4) != file.BlockType.end();
-  if (file.BonusLevel == 1) look.floor = FloorKind::Bonus;
-  else if (file.UnlockAblelevel == 1) look.floor = FloorKind::UnlockAble;
-  else if (file.MultiLevel == 1) look.floor = FloorKind::Multi;
-  else if (file.HardLevelInt == 1) look.floor = FloorKind::Hard;
-  else if (bombs) look.floor = FloorKind::Bomb;
+  if (file.BonusLevel == 1)
+    look.floor = FloorKind::Bonus;
+  else if (file.UnlockAblelevel == 1)
+    look.floor = FloorKind::UnlockAble;
+  else if (file.MultiLevel == 1)
+    look.floor = FloorKind::Multi;
+  else if (file.HardLevelInt == 1)
+    look.floor = FloorKind::Hard;
+  else if (bombs)
+    look.floor = FloorKind::Bomb;
   return look;
 }
 

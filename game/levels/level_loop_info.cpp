@@ -1,16 +1,53 @@
 #include "game/levels/level_loop_info.hpp"
 
-namespace game {
+#include <algorithm>
+#include <optional>
 
-bool KindSlots::IsSlot(int n) const {
-  if (spacing <= 0) return false;
-  return n >= start - 1 && (n - start + 1) % spacing == 0;
+#include "engine/core/checked_int.hpp"
+#include "engine/core/log.hpp"
+
+namespace game {
+namespace {
+
+/// n - S + 1, or none when it does not fit in an int.
+std::optional<int> Offset(int n, int start) {
+  const std::optional<int> d = engine::CheckedSub(n, start);
+  return d ? engine::CheckedAdd(*d, 1) : std::nullopt;
 }
 
-int KindSlots::Index(int n) const { return spacing <= 0 ? 0 : (n - start + 1) / spacing; }
+}  // namespace
+
+LevelLoopInfo HeldInRange(LevelLoopInfo loop, const std::string& source) {
+  std::apply(
+      [&](const auto&... field) {
+        auto hold = [&](const auto& f) {
+          int& v = loop.*(f.member);
+          const int held = engine::ClampedAdd(v, 0, -kMaxLoopValue, kMaxLoopValue);
+          if (held == v) return;
+          engine::LogWarning(source + ": " + std::string(f.name) + " " + std::to_string(v) + " is outside " +
+                             std::to_string(-kMaxLoopValue) + " to " + std::to_string(kMaxLoopValue) + "; " +
+                             std::to_string(held) + " is used");
+          v = held;
+        };
+        (hold(field), ...);
+      },
+      LevelLoopInfo::kFields);
+  return loop;
+}
+
+bool KindSlots::IsSlot(int n) const {
+  const std::optional<int> d = Offset(n, start);
+  return spacing > 0 && d && *d >= 0 && *d % spacing == 0;
+}
+
+int KindSlots::Index(int n) const {
+  const std::optional<int> d = Offset(n, start);
+  return spacing <= 0 || !d ? 0 : *d / spacing;
+}
 
 int KindSlots::Count(int n) const {
-  if (spacing <= 0 || n < start - 1) return 0;
+  const std::optional<int> d = Offset(n, start);
+  if (spacing <= 0 || !d || *d < 0) return 0;
   return Index(n) + 1;
 }
 

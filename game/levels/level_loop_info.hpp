@@ -1,6 +1,7 @@
 // LevelLoopInfo: where each kind of level falls in the level sequence (an authored asset).
 #pragma once
 
+#include <string>
 #include <tuple>
 
 #include "engine/store/json_record.hpp"
@@ -26,25 +27,33 @@ struct LevelLoopInfo {
   int MultiLevelStart;
   int MultiLevelPerLength;
 
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("ToGoMainMenuLevelNumber", &LevelLoopInfo::ToGoMainMenuLevelNumber),
-      engine::JsonField("BonusLevelStart", &LevelLoopInfo::BonusLevelStart),
-      engine::JsonField("BonusLevelPerLength", &LevelLoopInfo::BonusLevelPerLength),
-      engine::JsonField("NormalLevelTutorialStart", &LevelLoopInfo::NormalLevelTutorialStart),
-      engine::JsonField("NormalLevelTutorialAmount", &LevelLoopInfo::NormalLevelTutorialAmount),
-      engine::JsonField("UnlockLevelStart", &LevelLoopInfo::UnlockLevelStart),
-      engine::JsonField("UnlockLevelPerLength", &LevelLoopInfo::UnlockLevelPerLength),
-      engine::JsonField("UcgenKareLevelStart", &LevelLoopInfo::UcgenKareLevelStart),
-      engine::JsonField("UcgenKareLevelPerLength", &LevelLoopInfo::UcgenKareLevelPerLength),
-      engine::JsonField("BombLevelStart", &LevelLoopInfo::BombLevelStart),
-      engine::JsonField("BombLevelPerLength", &LevelLoopInfo::BombLevelPerLength),
-      engine::JsonField("HardLevelStart", &LevelLoopInfo::HardLevelStart),
-      engine::JsonField("HardLevelPerLength", &LevelLoopInfo::HardLevelPerLength),
-      engine::JsonField("MultiLevelStart", &LevelLoopInfo::MultiLevelStart),
-      engine::JsonField("MultiLevelPerLength", &LevelLoopInfo::MultiLevelPerLength));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("ToGoMainMenuLevelNumber", &LevelLoopInfo::ToGoMainMenuLevelNumber),
+                      engine::JsonField("BonusLevelStart", &LevelLoopInfo::BonusLevelStart),
+                      engine::JsonField("BonusLevelPerLength", &LevelLoopInfo::BonusLevelPerLength),
+                      engine::JsonField("NormalLevelTutorialStart", &LevelLoopInfo::NormalLevelTutorialStart),
+                      engine::JsonField("NormalLevelTutorialAmount", &LevelLoopInfo::NormalLevelTutorialAmount),
+                      engine::JsonField("UnlockLevelStart", &LevelLoopInfo::UnlockLevelStart),
+                      engine::JsonField("UnlockLevelPerLength", &LevelLoopInfo::UnlockLevelPerLength),
+                      engine::JsonField("UcgenKareLevelStart", &LevelLoopInfo::UcgenKareLevelStart),
+                      engine::JsonField("UcgenKareLevelPerLength", &LevelLoopInfo::UcgenKareLevelPerLength),
+                      engine::JsonField("BombLevelStart", &LevelLoopInfo::BombLevelStart),
+                      engine::JsonField("BombLevelPerLength", &LevelLoopInfo::BombLevelPerLength),
+                      engine::JsonField("HardLevelStart", &LevelLoopInfo::HardLevelStart),
+                      engine::JsonField("HardLevelPerLength", &LevelLoopInfo::HardLevelPerLength),
+                      engine::JsonField("MultiLevelStart", &LevelLoopInfo::MultiLevelStart),
+                      engine::JsonField("MultiLevelPerLength", &LevelLoopInfo::MultiLevelPerLength));
 };
 
-/// The slot arithmetic of one kind with start S and spacing P, for a sequence position n.
+/// Where every field of `loop` may lie: far past any sequence, and near enough to zero that the
+/// slot arithmetic with a level counter stays inside an int.
+inline constexpr int kMaxLoopValue = 1'000'000'000;
+/// `loop` with every field held inside [-kMaxLoopValue, kMaxLoopValue]; each field moved is
+/// reported on the warning log, naming `source` and the field.
+LevelLoopInfo HeldInRange(LevelLoopInfo loop, const std::string& source);
+
+/// The slot arithmetic of one kind with start S and spacing P, for a sequence position n. Any
+/// start works: a position too far from it to count is no slot.
 struct KindSlots {
   int start = 0;
   int spacing = 0;

@@ -1,8 +1,9 @@
 #include "game/levels/m_level.hpp"
 
-#include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/services.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/store/pref_store.hpp"
@@ -11,12 +12,12 @@
 #include "game/analytics/analytics.hpp"
 #include "game/board/board_framing.hpp"
 #include "game/board/m_input.hpp"
+#include "game/board/material_holder.hpp"
 #include "game/levels/dont_destroy.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/levels/saved_counters.hpp"
-#include "game/board/material_holder.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -25,15 +26,24 @@ Published<M_Level> M_Level::I;
 
 std::shared_ptr<engine::render::Material> PlaneColors::For(FloorKind kind) const {
   switch (kind) {
-    case FloorKind::Normal: return PlaneNormalMat;
-    case FloorKind::TriangleSquare: return PlaneTriangleSquareMat;
-    case FloorKind::Daily: return PlaneDailyMat;
-    case FloorKind::Bomb: return PlaneBombMat;
-    case FloorKind::Multi: return PlaneMultiMat;
-    case FloorKind::UnlockAble: return PlaneUnlockAbleMat;
-    case FloorKind::Hard: return PlaneHardMat;
-    case FloorKind::Bonus: return PlaneBonusMat;
-    case FloorKind::Keep: return nullptr;
+    case FloorKind::Normal:
+      return PlaneNormalMat;
+    case FloorKind::TriangleSquare:
+      return PlaneTriangleSquareMat;
+    case FloorKind::Daily:
+      return PlaneDailyMat;
+    case FloorKind::Bomb:
+      return PlaneBombMat;
+    case FloorKind::Multi:
+      return PlaneMultiMat;
+    case FloorKind::UnlockAble:
+      return PlaneUnlockAbleMat;
+    case FloorKind::Hard:
+      return PlaneHardMat;
+    case FloorKind::Bonus:
+      return PlaneBonusMat;
+    case FloorKind::Keep:
+      return nullptr;
   }
   return nullptr;
 }
@@ -49,9 +59,7 @@ void M_Level::Awake() {
   }
 }
 
-void M_Level::OnDestroy() {
-  I.Withdraw(*this);
-}
+void M_Level::OnDestroy() { I.Withdraw(*this); }
 
 void M_Level::Start() { StartFuncLevel(); }
 
@@ -80,30 +88,41 @@ void M_Level::StartFuncLevel() {
   try {
     LoadLevelObject();
   } catch (const std::exception& e) {
-    // Nothing to play: the menu stays with its home button, so the player can still try another
-    // level, and no level start is reported for a level that never started.
+    // Nothing to play: the menu stays with its home button and the reason, so the player can try
+    // another level or go on with the sequence; no level start is reported for a level that never
+    // started.
     engine::LogError(std::string("the level could not be built: ") + e.what());
+    const auto* refused = dynamic_cast<const LevelRefused*>(&e);
+    const std::string name = state_.PrefabName.empty() ? state_.LevelTestName : state_.PrefabName;
+    if (widgets_.ShowLevelProblem)
+      widgets_.ShowLevelProblem(refused ? refused->shown() : "Level " + engine::Excerpt(name) + " could not be built");
     Show(widgets_.HomeButton, true);
     startRan_ = true;
     return;
   }
+  levelBuilt_ = true;
 
-  // The menu stays open on the first scene of a run past the menu level, and on the menu level.
+  // The menu stays open on the first scene of a run past the menu level, and on the menu level;
+  // PLAY pressed on a menu with nothing to play starts the next level at once.
   bool menuKept = false;
   DontDestroy* boot = DontDestroy::I.Get();
   const int menuLevel = setup_.levelLoopInfo.ToGoMainMenuLevelNumber;
-  if (boot && boot->firstOpen && state_.LevelNumber >= menuLevel) {
+  if (boot && boot->playAtOnce) {
+    boot->playAtOnce = false;
+    boot->firstOpen = false;
+    GameStartButton();
+  } else if (boot && boot->firstOpen && state_.LevelNumber >= menuLevel) {
     boot->firstOpen = false;
     menuKept = true;
   } else if (state_.LevelNumber != menuLevel) {
-    GameStartButton();
+    StartPlay();
     if (state_.MainLevelNumber > 3) Show(widgets_.HomeButton, true);
   }
   if (state_.LevelNumber == menuLevel) Show(widgets_.HomeButton, true);
 
   if (state_.DailyLevel) {
     const ScreenOwner* screens = widgets_.Screens.Get();
-    if (!(screens && screens->Showing(Screen::Play)) && !menuKept) GameStartButton();
+    if (!(screens && screens->Showing(Screen::Play)) && !menuKept) StartPlay();
     Show(widgets_.HomeButton, true);
     if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
     if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);

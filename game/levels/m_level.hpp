@@ -12,9 +12,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/tween/gradient.hpp"
+#include "game/common/published.hpp"
 #include "game/levels/level_choice.hpp"
 #include "game/levels/level_loop_info.hpp"
-#include "game/common/published.hpp"
 
 namespace engine::render {
 class Material;
@@ -70,6 +70,8 @@ struct LevelWidgets {
   engine::Ref<engine::ui::Text> SolvedText;
   engine::Ref<engine::GameObject> BombInfo;
   engine::Ref<engine::GameObject> HomeButton;
+  /// Shows the player, on the menu, why no level could be played ("No level named Nope99").
+  std::function<void(const std::string&)> ShowLevelProblem;
 };
 
 /// The level being played: written by the level controller alone, read by the screens, the
@@ -115,6 +117,9 @@ class M_Level : public engine::Component {
   std::string Label() const;
 
   // Buttons and screens.
+  /// The menu's play button: starts or resumes play and shows the home button; on a level that
+  /// has ended, returns to its end (won) or starts it again (lost); with no level built, plays the
+  /// sequence.
   void GameStartButton();
   void HomeButtonFunc();
   void nextButton();
@@ -147,6 +152,11 @@ class M_Level : public engine::Component {
 
  private:
   void ApplyFloor(FloorKind kind);
+  /// Play starts (or a started daily level is left for the sequence).
+  void StartPlay();
+  /// Saves a won level's end once: the report, the counters of the next level and a daily
+  /// level's day. Runs as the level is won, so quitting on the success screen loses nothing.
+  void SaveWin();
   /// Requests the reload of the game scene, once per scene; the buttons that leave check it first.
   void LeaveForGameScene();
   /// At the end of a level: the move-limit bar, the part fill bar, the progress strip, LevelText,
@@ -166,6 +176,8 @@ class M_Level : public engine::Component {
   bool successShown_ = false;
   bool failStarted_ = false;
   bool leaving_ = false;
+  bool levelBuilt_ = false;
+  bool winSaved_ = false;
 };
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include <exception>
 #include <functional>
 
-#include "engine/core/services.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/services.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/store/pref_store.hpp"
@@ -19,10 +19,11 @@
 #include "game/board/m_input.hpp"
 #include "game/daily/daily_challenge.hpp"
 #include "game/daily/played_days_file.hpp"
-#include "game/levels/level_progress.hpp"
-#include "game/levels/m_level.hpp"
+#include "game/levels/dont_destroy.hpp"
 #include "game/levels/level_end_counters.hpp"
 #include "game/levels/level_end_save.hpp"
+#include "game/levels/level_progress.hpp"
+#include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -44,6 +45,29 @@ void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& reco
 }
 
 void M_Level::GameStartButton() {
+  if (!levelBuilt_) {
+    // Nothing was built to play: PLAY goes on with the sequence, at once.
+    if (DontDestroy* boot = DontDestroy::I.Get()) boot->playAtOnce = true;
+    LeaveForGameScene();
+    return;
+  }
+  // Back from the menu to a level that has ended: a won one to its end, whose success screen
+  // follows (the menu is reached only while its cells turn over); a lost one starts again (a lost
+  // daily level is left for the sequence, as any started one is).
+  if (successShown_) {
+    ShowScreen(Screen::Play);
+    return;
+  }
+  if (state_.IsEnd && !(state_.DailyLevel && state_.DailyLevelStarted)) {
+    restartButton();
+    return;
+  }
+  StartPlay();
+  // Play started from the menu: the way back to it stays on screen.
+  Show(widgets_.HomeButton, true);
+}
+
+void M_Level::StartPlay() {
   if (state_.DailyLevel && state_.DailyLevelStarted) {
     // Leaving a started daily level through the menu returns to the sequence.
     if (!leaving_) {
@@ -62,8 +86,9 @@ void M_Level::HomeButtonFunc() {
   if (widgets_.TimeTextForDaily) widgets_.TimeTextForDaily->gameObject().SetActive(false);
 }
 
-void M_Level::nextButton() {
-  if (leaving_) return;
+void M_Level::SaveWin() {
+  if (winSaved_) return;
+  winSaved_ = true;
   Analytics::LevelEnd(true, 1000, Label());
   std::function<void()> recordDay;
   if (state_.DailyLevel) {
@@ -77,6 +102,12 @@ void M_Level::nextButton() {
     };
   }
   ApplyLevelEnd(LevelEndKind::Next, recordDay);
+}
+
+void M_Level::nextButton() {
+  if (leaving_) return;
+  // The win was saved as it happened; the W key during play saves it here.
+  SaveWin();
   LeaveForGameScene();
 }
 
@@ -108,6 +139,8 @@ void M_Level::ShowSuccessScreen() {
   if (state_.IsEnd) return;
   state_.IsEnd = true;
   successShown_ = true;
+  // Saved at once: a player who quits on the success screen goes on from the next level.
+  SaveWin();
   M_Input* input = M_Input::I.Get();
   if (input) input->IsGameEnded = true;
   // The card names the level the header showed ("LEVEL 12", "DAILY LEVEL").

@@ -26,9 +26,7 @@ Published<ProgressionFillBar> ProgressionFillBar::I;
 
 void ProgressionFillBar::Awake() { I.Publish(*this); }
 
-void ProgressionFillBar::OnDestroy() {
-  I.Withdraw(*this);
-}
+void ProgressionFillBar::OnDestroy() { I.Withdraw(*this); }
 
 void ProgressionFillBar::SetBar(int partCount) {
   PartCount = partCount;
@@ -54,10 +52,12 @@ void ProgressionFillBar::SetBar(int partCount) {
 }
 
 void ProgressionFillBar::LayOutDots() {
+  // Dot 3 is the first part's, so the shown dots run from child 3 on the left towards child 0.
+  const auto& dots = DotLayer->transform().children();
   float x = 0;
-  for (engine::Transform* dot : DotLayer->transform().children()) {
-    if (!dot->gameObject().activeSelf()) continue;
-    dot->SetLocalPosition({x, 0, 0});
+  for (auto it = dots.rbegin(); it != dots.rend(); ++it) {
+    if (!(*it)->gameObject().activeSelf()) continue;
+    (*it)->SetLocalPosition({x, 0, 0});
     x += DotSpacing;
   }
 }
@@ -90,7 +90,7 @@ void ProgressionFillBar::Update() {
           if (self) self->AnimBool = false;
         });
   }
-  // Each solved part's dot, from the right-hand one leftwards; earlier frames coloured the
+  // Each solved part's dot, from the left-hand one rightwards; earlier frames coloured the
   // earlier dots. A level of more parts than dots colours what there is.
   const int dot = kDots - PartNumber;
   if (fill->fillAmount() > 0 && DotLayer && dot >= 0 && dot < kDots) {

@@ -15,8 +15,10 @@ namespace game {
 
 /// DotLayer holds four dots (children 0 … 3); each dot's child 1 takes the completed colour.
 /// The authored layout shows dots 2 and 3 (two parts); SetBar shows more. The shown dots sit in
-/// a row from the dot layer's origin, DotSpacing apart, so dot 3 is always the right-hand one:
-/// the bar fills from the right. The fill image, its background and the dot layer start hidden.
+/// a row from the dot layer's origin, DotSpacing apart, from dot 3 on the left: dot 3 is always
+/// the first part's, solved parts colour their dots left to right and the bar fills from the
+/// left, towards the dot of the part being played. The fill image, its background and the dot
+/// layer start hidden.
 class ProgressionFillBar : public engine::Component {
  public:
   static constexpr int kDots = 4;

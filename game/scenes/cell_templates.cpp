@@ -1,5 +1,6 @@
 #include "game/scenes/cell_templates.hpp"
 
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -12,7 +13,9 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/particle_system.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/render/text_mesh.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/tween/tween_animation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -20,6 +23,7 @@
 #include "engine/ui/sprite.hpp"
 #include "game/board/block.hpp"
 #include "game/board/material_holder.hpp"
+#include "game/scenes/interface_art.hpp"
 #include "game/scenes/layers.hpp"
 
 namespace game {
@@ -34,9 +38,12 @@ constexpr float kTop = kCellTopHeight;
 
 render::CellShape ShapeOf(int style) {
   switch (style) {
-    case 3: return render::CellShape::Triangle;
-    case 6: return render::CellShape::Hexagon;
-    default: return render::CellShape::Square;
+    case 3:
+      return render::CellShape::Triangle;
+    case 6:
+      return render::CellShape::Hexagon;
+    default:
+      return render::CellShape::Square;
   }
 }
 
@@ -72,6 +79,22 @@ std::vector<Vec3> PrismPoints(render::CellShape shape) {
   return pts;
 }
 
+/// A gone-off bomb: the bomb of the interface art, dark with a lit fuse, lying on its cell, about
+/// two units wide before the bomb part's own scale.
+std::shared_ptr<const render::Sprite> BombPicture() {
+  static const std::shared_ptr<const render::Sprite> picture = [] {
+    const art::SpritePtr icon = art::IconSprite(art::Icon::Bomb);
+    if (!icon || !icon->texture) return std::shared_ptr<const render::Sprite>();
+    return std::shared_ptr<const render::Sprite>(
+        render::Sprite::FromTexture(icon->texture, static_cast<float>(icon->texture->width()) / 2.0f));
+  }();
+  return picture;
+}
+
+/// Where the face's marks (number, fill ring, signs) sit in the cell: a triangle's at its centre
+/// of mass, a third of the way up from its base, the others' at the middle.
+Vec3 FaceCentre(int style) { return style == 3 ? Vec3(0, 0, -std::sqrt(3.0f) / 12) : Vec3(0, 0, 0); }
+
 }  // namespace
 
 engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content) {
@@ -94,14 +117,17 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
   auto looks = std::make_shared<CellPartLooks>();
   looks->allBombsSign = {sign, content->bombMaterial};
   looks->spark = {spark, content->markerMaterial};
-  looks->bomb = {bomb, content->bombMaterial};
-  looks->dressClueLayer = [quad, shineMaterial = content->shineMaterial, fillRing](GameObject& clue) {
+  looks->bomb = {bomb, content->bombMaterial, BombPicture()};
+  looks->notDrawable = content->notDrawableMaterial;
+  // A triangle's ring fits the circle inside it.
+  const float ringSize = style == 3 ? 0.52f : 0.86f;
+  looks->dressClueLayer = [quad, shineMaterial = content->shineMaterial, fillRing, ringSize](GameObject& clue) {
     AddMesh(clue.transform().GetChild(0).gameObject(), quad, shineMaterial);
     GameObject& fill = clue.transform().GetChild(1).gameObject();
     auto& canvas = fill.AddComponent<engine::ui::Canvas>();
     canvas.SetRenderMode(engine::ui::RenderMode::WorldSpace);
     auto& rect = fill.AddComponent<engine::ui::RectTransform>();
-    rect.SetSizeDelta({0.86f, 0.86f});
+    rect.SetSizeDelta({ringSize, ringSize});
     auto& image = fill.AddComponent<engine::ui::Image>();
     if (fillRing) image.SetSprite(fillRing);
     image.SetType(engine::ui::Image::Type::Filled);
@@ -112,6 +138,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     return image.ref<engine::ui::Image>();
   };
   std::shared_ptr<const CellPartLooks> partLooks = std::move(looks);
+  const Vec3 face = FaceCentre(style);
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Cell");
     Block& block = root.AddComponent<Block>();
@@ -145,10 +172,11 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     // Built hidden: the set-up shows the number on the cells that have one.
     GameObject& number = Child(s, cellBody, "NumberText");
     number.SetActive(false);
-    number.transform().SetLocalPosition({0, kTop + 0.015f, 0});
+    number.transform().SetLocalPosition(face + Vec3(0, kTop + 0.015f, 0));
     auto& text = number.AddComponent<render::TextMesh>("0");
     text.fontSize = 72;
-    text.characterSize = style == 3 ? 0.62f : 0.8f;
+    // A triangle's digits fit the circle inside it, "-1" included.
+    text.characterSize = style == 3 ? 0.5f : 0.8f;
     text.bold = true;
     block.NumberText = text.ref<render::TextMesh>();
     Child(s, cellBody, "Detail");
@@ -156,7 +184,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     // has nothing to walk. The bomb parts are left bare: the cell dresses them when it shows them.
     GameObject& allBombs = Child(s, cellBody, "AllBombsSign");
     allBombs.SetActive(false);
-    allBombs.transform().SetLocalPosition({0, kTop + 0.04f, 0});
+    allBombs.transform().SetLocalPosition(face + Vec3(0, kTop + 0.04f, 0));
     GameObject& sparkObj = Child(s, allBombs, "Spark");
     sparkObj.SetActive(false);
     sparkObj.transform().SetLocalPosition({0, 0.05f, 0});
@@ -173,11 +201,11 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     shine.transform().SetLocalEulerAngles({90, 0, 0});
     shine.transform().SetLocalScale({0.92f, 0.92f, 1});
     GameObject& fill = Child(s, clue, "Fill");
-    fill.transform().SetLocalPosition({0, kTop + 0.005f, 0});
+    fill.transform().SetLocalPosition(face + Vec3(0, kTop + 0.005f, 0));
     fill.transform().SetLocalEulerAngles({90, 0, 0});
     GameObject& bombObj = Child(s, clue, "Bomb");
     bombObj.SetActive(false);
-    bombObj.transform().SetLocalPosition({0, 0.35f, 0});
+    bombObj.transform().SetLocalPosition(face + Vec3(0, 0.35f, 0));
     bombObj.transform().SetLocalScale({0.42f, 0.42f, 0.42f});
     block.BombObject = bombObj.ref();
 
@@ -240,13 +268,37 @@ engine::Template BombBlastTemplate() {
   };
   static const Burst kBursts[] = {
       // Flash: a few large, short-lived glows that light the spot at once.
-      {"Flash", 8, 0.1f, {0.18f, 0.3f}, {0, 0.5f}, {2.6f, 3.6f}, 1.4f, 0, engine::ColorFromHex("#FFF6D5"),
+      {"Flash",
+       8,
+       0.1f,
+       {0.18f, 0.3f},
+       {0, 0.5f},
+       {2.6f, 3.6f},
+       1.4f,
+       0,
+       engine::ColorFromHex("#FFF6D5"),
        engine::ColorFromHex("#FFC93C")},
       // Fire: fast, bright, gone within a breath.
-      {"Fire", 110, 0.35f, {0.35f, 0.7f}, {3, 8}, {0.8f, 1.6f}, 0.3f, 0, engine::ColorFromHex("#FFE066"),
+      {"Fire",
+       110,
+       0.35f,
+       {0.35f, 0.7f},
+       {3, 8},
+       {0.8f, 1.6f},
+       0.3f,
+       0,
+       engine::ColorFromHex("#FFE066"),
        engine::ColorFromHex("#F3482B")},
       // Smoke: slower, rising, lingering a little after the fire.
-      {"Smoke", 30, 0.5f, {0.9f, 1.5f}, {1, 2.5f}, {1.2f, 1.8f}, 1.8f, -0.12f, {0.55f, 0.52f, 0.55f, 0.75f},
+      {"Smoke",
+       30,
+       0.5f,
+       {0.9f, 1.5f},
+       {1, 2.5f},
+       {1.2f, 1.8f},
+       1.8f,
+       -0.12f,
+       {0.55f, 0.52f, 0.55f, 0.75f},
        {0.75f, 0.72f, 0.7f, 0.6f}},
   };
   return [](Scene& s) -> GameObject& {

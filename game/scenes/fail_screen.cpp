@@ -1,4 +1,4 @@
-// The fail screen: the reason and RestartButton.
+// The fail screen: the reason, RestartButton and the way back to the menu.
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/m_level.hpp"
@@ -27,6 +27,8 @@ void BuildFailScreen(InterfaceBuild& b) {
                IconSprite(Icon::Restart), [lv] {
                  if (lv) lv->restartButton();
                });
+  // Where the play HUD has its home button: a lost level need not be played again at once.
+  BuildHomeButton(b, fail.transform(), "FailHomeButton").SetActive(true);
   fail.gameObject().SetActive(false);
   b.screens.AddScreen(Screen::Fail, fail.gameObject().ref());
   level.widgets().FailInfoText = reason.ref<engine::ui::Text>();

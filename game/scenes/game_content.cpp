@@ -24,18 +24,18 @@ struct LookFile {
   std::vector<std::string> TutorialHints;
   std::string DrawableColor, NotDrawableColor, NumberColor, ManuelActiveColor, BackgroundColor;
   std::vector<std::string> FloorColors;
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("NormalLoopSystem", &LookFile::NormalLoopSystem),
-      engine::JsonField("TutorialLevelColor", &LookFile::TutorialLevelColor),
-      engine::JsonField("NormalLevelColor", &LookFile::NormalLevelColor),
-      engine::JsonField("SuccessRandomInfoTexts", &LookFile::SuccessRandomInfoTexts),
-      engine::JsonField("TutorialHints", &LookFile::TutorialHints),
-      engine::JsonField("DrawableColor", &LookFile::DrawableColor),
-      engine::JsonField("NotDrawableColor", &LookFile::NotDrawableColor),
-      engine::JsonField("NumberColor", &LookFile::NumberColor),
-      engine::JsonField("ManuelActiveColor", &LookFile::ManuelActiveColor),
-      engine::JsonField("BackgroundColor", &LookFile::BackgroundColor),
-      engine::JsonField("FloorColors", &LookFile::FloorColors));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("NormalLoopSystem", &LookFile::NormalLoopSystem),
+                      engine::JsonField("TutorialLevelColor", &LookFile::TutorialLevelColor),
+                      engine::JsonField("NormalLevelColor", &LookFile::NormalLevelColor),
+                      engine::JsonField("SuccessRandomInfoTexts", &LookFile::SuccessRandomInfoTexts),
+                      engine::JsonField("TutorialHints", &LookFile::TutorialHints),
+                      engine::JsonField("DrawableColor", &LookFile::DrawableColor),
+                      engine::JsonField("NotDrawableColor", &LookFile::NotDrawableColor),
+                      engine::JsonField("NumberColor", &LookFile::NumberColor),
+                      engine::JsonField("ManuelActiveColor", &LookFile::ManuelActiveColor),
+                      engine::JsonField("BackgroundColor", &LookFile::BackgroundColor),
+                      engine::JsonField("FloorColors", &LookFile::FloorColors));
 };
 
 struct EffectFile {
@@ -82,7 +82,8 @@ std::vector<engine::Gradient> Gradients(const std::vector<std::vector<std::strin
   for (const auto& stops : lists) {
     std::vector<engine::Color> colors;
     for (const auto& s : stops) colors.push_back(Hex(s, member));
-    if (colors.empty()) throw std::runtime_error(std::string("config/level_look: member \"") + member + "\": an empty gradient");
+    if (colors.empty())
+      throw std::runtime_error(std::string("config/level_look: member \"") + member + "\": an empty gradient");
     out.push_back(engine::Gradient::Evenly(colors));
   }
   return out;
@@ -122,7 +123,7 @@ std::shared_ptr<engine::render::Material> Lit(const engine::Color& c, float spec
 
 std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) {
   auto c = std::make_shared<GameContent>();
-  c->loop = ReadConfig<LevelLoopInfo>(res, "level_loop");
+  c->loop = HeldInRange(ReadConfig<LevelLoopInfo>(res, "level_loop"), "config/level_loop");
   c->lists = ReadConfig<LevelLists>(res, "level_lists");
   const auto look = ReadConfig<LookFile>(res, "level_look");
   c->look.NormalLoopSystem = look.NormalLoopSystem;
@@ -136,7 +137,8 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
   c->look.ManuelActiveColor = Hex(look.ManuelActiveColor, "ManuelActiveColor");
   c->look.BackgroundColor = Hex(look.BackgroundColor, "BackgroundColor");
   for (const auto& f : look.FloorColors) c->look.FloorColors.push_back(Hex(f, "FloorColors"));
-  if (c->look.FloorColors.size() != 8) throw std::runtime_error("config/level_look: member \"FloorColors\": needs 8 colours");
+  if (c->look.FloorColors.size() != 8)
+    throw std::runtime_error("config/level_look: member \"FloorColors\": needs 8 colours");
 
   engine::audio::ClipLibrary clips(res);
   const auto packs = ReadConfig<PacksFile>(res, "sound_packs");

@@ -1,8 +1,12 @@
 // The play HUD: what stays on screen under the menu and the end screens.
+#include <algorithm>
 #include <string>
 
+#include "engine/core/utf8.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/m_input.hpp"
 #include "game/levels/level_progress.hpp"
@@ -67,7 +71,7 @@ void BuildFillBar(Scene& s, Transform& canvas) {
                          ProgressionFillBar::kCompletedColor, nullptr);
   fill.SetType(engine::ui::Image::Type::Filled);
   fill.SetFillMethod(engine::render::FillMethod::Horizontal);
-  fill.SetFillOrigin(1);  // from the right, where the first dot is
+  fill.SetFillOrigin(0);  // from the left, where the first part's dot is
   fill.SetFillAmount(0);
   GameObject& dots = UiNode(s, root.transform(), "DotLayer", Centre({-50, 630}, {0, 0}));
   for (int i = 0; i < ProgressionFillBar::kDots; ++i) {
@@ -86,12 +90,37 @@ void BuildFillBar(Scene& s, Transform& canvas) {
   bar.DotLayer = dots.ref();
 }
 
+/// Why no level could be played, shown where its name was typed: in the empty test-level field,
+/// in rose, small enough to fit, until the player types again.
+void ShowLevelProblem(const engine::Ref<M_Level>& level, const std::string& reason) {
+  engine::ui::InputField* field = level ? level->widgets().InputFieldLevelText.Get() : nullptr;
+  auto* text = field ? dynamic_cast<engine::ui::Text*>(field->placeholder()) : nullptr;
+  if (!text) return;
+  text->SetText(reason);
+  text->SetColor(kRose);
+  const auto* rect = field->gameObject().GetComponent<engine::ui::RectTransform>();
+  const float width = rect ? rect->sizeDelta().x : 480.0f;
+  // A glyph of this face is about 0.55 of the font size wide.
+  const auto glyphs = static_cast<float>(std::max<std::size_t>(1, engine::CodePointCount(reason)));
+  text->SetFontSize(std::min(text->fontSize(), 0.9f * width / (0.55f * glyphs)));
+}
+
 }  // namespace
+
+engine::GameObject& BuildHomeButton(InterfaceBuild& b, Transform& parent, const std::string& name) {
+  engine::Ref<M_Level> lv = b.level.ref<M_Level>();
+  auto& home = UiButton(b.scene, parent, name, {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {kIconButton, kIconButton}}, "",
+                        kGlass, art::Panel({kIconButton, kIconButton}, 36), [lv] {
+                          if (lv) lv->HomeButtonFunc();
+                        });
+  UiPicture(b.scene, home.transform(), "Icon", Centre({0, 2}, {72, 72}), kInk, b.content.homeSprite);
+  home.gameObject().SetActive(false);
+  return home.gameObject();
+}
 
 void BuildPlayHud(InterfaceBuild& b) {
   Scene& s = b.scene;
   Transform& canvas = b.canvas;
-  const GameContent& c = b.content;
   M_Level& level = b.level;
   M_Input& input = b.input;
   b.screens.AddScreen(Screen::Play, nullptr);
@@ -100,13 +129,8 @@ void BuildPlayHud(InterfaceBuild& b) {
       UiLabel(s, canvas, "LevelText", Top({0, -90}, {640, 110}), "LEVEL 1", kTypeTitle, kInk, TextAlign::Center, true);
   level.widgets().LevelText = levelText.ref<engine::ui::Text>();
 
-  auto& home = UiButton(s, canvas, "HomeButton", {{0, 1}, {0, 1}, {0, 1}, {36, -30}, {kIconButton, kIconButton}}, "",
-                        kGlass, art::Panel({kIconButton, kIconButton}, 36), [lv] {
-                          if (lv) lv->HomeButtonFunc();
-                        });
-  UiPicture(s, home.transform(), "Icon", Centre({0, 2}, {72, 72}), kInk, c.homeSprite);
-  home.gameObject().SetActive(false);
-  level.widgets().HomeButton = home.gameObject().ref();
+  level.widgets().HomeButton = BuildHomeButton(b, canvas, "HomeButton").ref();
+  level.widgets().ShowLevelProblem = [lv](const std::string& reason) { ShowLevelProblem(lv, reason); };
 
   // Daily levels hide the strip; the countdown takes its place.
   auto& timer = UiLabel(s, canvas, "TimeTextForDaily", Top({30, -215}, {260, 100}), "05:00", kTypeTitle, kGold,

@@ -60,7 +60,9 @@ void BuildDailyPopUp(InterfaceBuild& b, engine::Transform& root);
 void BuildCalendarPopUp(InterfaceBuild& b, engine::Transform& root);
 /// The success screen with NextButton, the leaderboard climb and the daily better-than gauge.
 void BuildSuccessScreen(InterfaceBuild& b);
-/// The fail screen with RestartButton.
+/// The fail screen with RestartButton and FailHomeButton.
 void BuildFailScreen(InterfaceBuild& b);
+/// The top-left button that opens the menu (HomeButtonFunc), built hidden, under `parent`.
+engine::GameObject& BuildHomeButton(InterfaceBuild& b, engine::Transform& parent, const std::string& name);
 
 }  // namespace game

@@ -2,19 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/mesh_shapes.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/store/json_record.hpp"
+#include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
+#include "engine/ui/text.hpp"
 #include "game/levels/level_type.hpp"
 #include "game/scenes/cell_templates.hpp"
-#include "engine/store/pref_store.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
 
@@ -31,29 +33,53 @@ TEST(BoardSetup, ClueNumbersCountSolutionNeighboursOfEachStyle) {
   } cases[] = {
       {"square: two of four marked",
        {"Sq", 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {5, 6, D, true}, {5, 4, D}}},
-       5, 5, 2},
+       5,
+       5,
+       2},
       {"triangle (2,4): (3,4), (2,3), (2,5)",
        {"Tri", 3, {{2, 4, C}, {3, 4, D, true}, {1, 4, D, true}, {2, 3, D, true}, {2, 5, D}}},
-       2, 4, 2},
+       2,
+       4,
+       2},
       {"triangle (2,5): (1,5), (2,4), (2,6)",
        {"Tri2", 3, {{2, 5, C}, {1, 5, D, true}, {3, 5, D, true}, {2, 4, D, true}, {2, 6, D}}},
-       2, 5, 2},
+       2,
+       5,
+       2},
       {"hexagon odd row (3,5)",
-       {"HexOdd", 6,
-        {{3, 5, C}, {2, 5, D, true}, {4, 5, D}, {2, 4, D, true}, {3, 4, D}, {2, 6, D, true}, {3, 6, D},
+       {"HexOdd",
+        6,
+        {{3, 5, C},
+         {2, 5, D, true},
+         {4, 5, D},
+         {2, 4, D, true},
+         {3, 4, D},
+         {2, 6, D, true},
+         {3, 6, D},
          {4, 4, D, true}}},
-       3, 5, 3},
+       3,
+       5,
+       3},
       {"hexagon even row (3,4)",
-       {"HexEven", 6,
-        {{3, 4, C}, {2, 4, D}, {4, 4, D, true}, {3, 3, D, true}, {4, 3, D}, {3, 5, D}, {4, 5, D, true},
+       {"HexEven",
+        6,
+        {{3, 4, C},
+         {2, 4, D},
+         {4, 4, D, true},
+         {3, 3, D, true},
+         {4, 3, D},
+         {3, 5, D},
+         {4, 5, D, true},
          {2, 3, D, true}}},
-       3, 4, 3},
-      {"a bomb never counts, even marked",
-       {"Bombs", 4, {{5, 5, C}, {6, 5, B, true}, {4, 5, D, true}}},
-       5, 5, 1},
+       3,
+       4,
+       3},
+      {"a bomb never counts, even marked", {"Bombs", 4, {{5, 5, C}, {6, 5, B, true}, {4, 5, D, true}}}, 5, 5, 1},
       {"edge of the grid: missing neighbours skipped",
        {"Edge", 4, {{0, 0, C}, {1, 0, D, true}, {0, 1, D, true}}},
-       0, 0, 2},
+       0,
+       0,
+       2},
   };
   for (const auto& c : cases) {
     auto h = PlayHarness::Playing(c.level);
@@ -103,7 +129,9 @@ TEST(BoardSetup, CellsStandWhereTheFileSaysWithTheirPanelsInTheFileColours) {
       ASSERT_TRUE(b.backPanel) << style;
       // Moved under the body at set-up, in the place the template gave it on the cell.
       EXPECT_EQ(b.backPanel->transform().parent(), b.Body()) << style;
-      EXPECT_LT(glm::distance(b.backPanel->transform().localPosition(), engine::Vec3(0, -game::kCellTopHeight + 0.02f, 0)), 1e-5f)
+      EXPECT_LT(
+          glm::distance(b.backPanel->transform().localPosition(), engine::Vec3(0, -game::kCellTopHeight + 0.02f, 0)),
+          1e-5f)
           << style << " cell " << k;
       EXPECT_GT(std::abs(glm::dot(b.backPanel->transform().localRotation(), engine::Identity())), 1 - 1e-6f) << style;
       const auto* panel = b.backPanel->GetComponent<engine::render::MeshRenderer>();
@@ -203,11 +231,14 @@ TEST(BoardSetup, BrokenLevelFilesAreReportedAndTheMenuStillWorks) {
     if (!c.file.empty()) o.files = {{c.file, c.json}};
     o.level = "Missing";
     PlayHarness h(o);
-    EXPECT_TRUE(h.log().HasError(c.expected)) << c.what << ": "
-                                              << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
-    // The scene is alive and its menu works.
+    EXPECT_TRUE(h.log().HasError(c.expected))
+        << c.what << ": " << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
+    // The scene is alive and its menu works: PLAY goes on with the sequence, at once.
+    const int loads = h.runtime().scene().loadCount();
     h.level().HomeButtonFunc();
     h.Run("wait 0.1\nclick PlayButton");
+    game::M_Level& next = WaitForNextLevel(h, loads);
+    EXPECT_NE(next.state().PrefabName, "Missing") << c.what;
     EXPECT_TRUE(h.input().IsGameStart) << c.what;
   }
 }
@@ -224,6 +255,93 @@ TEST(BoardSetup, ALevelThatDoesNotBuildLeavesTheMenuWithItsHomeButtonAndReportsN
   const auto report = h.Report();
   EXPECT_EQ(report["state"], "menu");
   for (const auto& r : report["reports"]) EXPECT_NE(r["event"], "start") << r.dump();
+}
+
+TEST(BoardSetup, ALevelWithNothingToPlayIsRefusedWithItsReasonAndTheSequenceGoesOn) {
+  const TestLevel empty{"Empty", 4, {}};
+  const TestLevel emptyPart{"EmptyPart", 4, {}};
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string shown;
+  } cases[] = {
+      {"no such file", {}, "No level named Nope99"},
+      {"a board of no cells", {{"Nope99", empty.ToJson()}}, "Level Nope99 has no cells"},
+      {"a container of empty parts",
+       {{"Nope99", ContainerJson("Nope99", {"EmptyPart"})}, {"EmptyPart", emptyPart.ToJson()}},
+       "Level Nope99 has no cells"},
+  };
+  for (const auto& c : cases) {
+    PlayOptions o;
+    o.files = c.files;
+    o.prefs = {{"LevelNumber", "19"}, {"MainLevelNumber", "19"}, {"BonusLevelNumber", "19"}};
+    // Typed into the test-level field of the menu (kept open on the first scene of the run).
+    PlayHarness first(o);
+    first.level().widgets().InputFieldLevelText->SetText("Nope99");
+    const int tried = first.runtime().scene().loadCount();
+    first.Run("wait 0.1\nclick TestLevelButton");
+    game::M_Level& refused = WaitForNextLevel(first, tried);
+    // The menu stays, with the reason where the name was typed, and nothing is played or won.
+    EXPECT_EQ(first.Report()["state"], "menu") << c.what;
+    EXPECT_FALSE(refused.startReported()) << c.what;
+    const auto* placeholder =
+        dynamic_cast<const engine::ui::Text*>(refused.widgets().InputFieldLevelText->placeholder());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->text(), c.shown) << c.what;
+    EXPECT_TRUE(placeholder->gameObject().activeInHierarchy()) << c.what;
+    first.Run("wait 3");
+    EXPECT_FALSE(refused.successShown()) << c.what;
+    // PLAY goes on with the sequence where it was, at once.
+    const int loads = first.runtime().scene().loadCount();
+    first.Run("click PlayButton");
+    game::M_Level& next = WaitForNextLevel(first, loads);
+    game::LevelChoiceInput sequence;
+    sequence.LevelNumber = sequence.BonusLevelNumber = 19;
+    EXPECT_EQ(next.state().PrefabName,
+              game::ChooseLevel(sequence, ShippedLoop(), ShippedLists(), [](int lo, int) { return lo; }).name)
+        << c.what;
+    EXPECT_TRUE(first.input().IsGameStart) << c.what;
+    EXPECT_EQ(next.widgets().LevelText->text(), "LEVEL 20") << c.what;
+    EXPECT_EQ(first.runtime().prefs().GetInt("MainLevelNumber"), 19) << c.what;
+    EXPECT_EQ(first.runtime().prefs().GetInt("LevelNumber"), 19) << c.what;
+    EXPECT_EQ(first.runtime().prefs().GetInt("PlayerScore"), 0) << c.what;
+  }
+}
+
+TEST(BoardSetup, ACellThatIsNotDrawableDoesNotLookLikeAClue) {
+  auto h = PlayHarness::Playing({"Kinds", 4, {{5, 5, C}, {6, 5, D, true}, {7, 5, N}}});
+  const engine::Color inert = h->Cell(0, 7, 5).newMat->color;
+  EXPECT_NE(inert, h->Cell(0, 5, 5).newMat->color);
+  EXPECT_NE(inert, h->Cell(0, 6, 5).newMat->color);
+  EXPECT_NE(h->Cell(0, 7, 5).newMat, h->Cell(0, 5, 5).newMat);
+}
+
+TEST(BoardSetup, AClueNumberSitsAtTheCentreOfItsFace) {
+  // A triangle's centre is a third of the way up from its base, both ways up.
+  struct Case {
+    const char* what;
+    int style;
+    std::vector<TestCell> cells;
+    engine::render::CellShape shape;
+  } cases[] = {
+      {"triangles", 3, {{2, 4, C}, {2, 5, C}, {3, 4, D, true}}, engine::render::CellShape::Triangle},
+      {"squares", 4, {{2, 4, C}, {2, 5, C}, {3, 4, D, true}}, engine::render::CellShape::Square},
+      {"hexagons", 6, {{2, 4, C}, {2, 5, C}, {3, 4, D, true}}, engine::render::CellShape::Hexagon},
+  };
+  for (const auto& c : cases) {
+    auto h = PlayHarness::Playing({c.what, c.style, c.cells});
+    h->Wait(0.5);  // the bodies have settled
+    for (const game::GridPos at : {game::GridPos{2, 4}, game::GridPos{2, 5}}) {
+      const game::Block& cell = h->Cell(0, at.x, at.y);
+      engine::Vec3 centre(0);
+      const auto corners = engine::render::CellFootprint(c.shape);
+      for (const engine::Vec2 p : corners) centre += cell.transform().TransformPoint({p.x, 0, p.y});
+      centre /= static_cast<float>(corners.size());
+      const engine::Vec3 number = cell.NumberText->transform().position();
+      EXPECT_NEAR(number.x, centre.x, 1e-3f) << c.what << " " << at.x << "," << at.y;
+      EXPECT_NEAR(number.z, centre.z, 1e-3f) << c.what << " " << at.x << "," << at.y;
+    }
+  }
 }
 
 TEST(BoardSetup, ALevelNameCannotLeaveTheResourceFolder) {

@@ -1,9 +1,11 @@
-// The end of a level, played through: next, restart, the first end wins, the daily countdown and win, the progress displays.
+// The end of a level, played through: next, restart, the first end wins, the daily countdown and win, the progress
+// displays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/input/input.hpp"
 #include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
@@ -167,6 +169,59 @@ TEST(LevelEnd, TheWKeyActsAsNextOncePerSceneAndNotWhileTyping) {
   EXPECT_EQ(Pref(*h, "MainLevelNumber"), 1);
 }
 
+TEST(LevelEnd, AWPressShorterThanAFixedStepStillLeadsOn) {
+  auto h = PlayHarness::Playing(OneClueLevel("Quick"));
+  WinOneClueLevel(*h);
+  const int loads = h->runtime().scene().loadCount();
+  // Frames of a 240 Hz display: the press lasts one of them, which runs no fixed step.
+  engine::Input& keys = h->runtime().input();
+  keys.FeedKeyDown(engine::Key::W);
+  h->runtime().Frame(1.0 / 240);
+  keys.FeedKeyUp(engine::Key::W);
+  for (int frame = 0; frame < 12; ++frame) h->runtime().Frame(1.0 / 240);
+  EXPECT_GT(h->runtime().scene().loadCount(), loads) << "the next level was not loaded";
+  EXPECT_EQ(Reports(*h, "end").size(), 1u);
+}
+
+TEST(LevelEnd, PlayFromTheMenuAndTheFailScreenLeadBackToTheMenu) {
+  // The first scene of a run past the menu level keeps the menu open.
+  PlayHarness h(OneClue("Kept", {{"LevelNumber", "8"}, {"MainLevelNumber", "8"}, {"BonusLevelNumber", "8"}}));
+  ASSERT_FALSE(h.input().IsGameStart);
+  h.Run("wait 0.1\nclick PlayButton");
+  ASSERT_TRUE(h.input().IsGameStart);
+  EXPECT_TRUE(Showing(h, "HomeButton")) << "play started from the menu";
+  h.Run("click HomeButton");
+  EXPECT_FALSE(h.input().IsGameStart);
+  h.Run("click PlayButton");
+  ASSERT_TRUE(TapCell(h, 0, 7, 5));  // the bomb
+  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "FailHomeButton"); })) << "no way home from the fail screen";
+  const auto before = h.Report()["prefs"];
+  h.Run("click FailHomeButton");
+  EXPECT_TRUE(Showing(h, "PlayButton"));
+  EXPECT_FALSE(Showing(h, "FailScreen"));
+  // PLAY from there tries the lost level again, as the fail screen's button does.
+  const int loads = h.runtime().scene().loadCount();
+  h.Run("click PlayButton");
+  game::M_Level& again = WaitForNextLevel(h, loads);
+  EXPECT_EQ(again.state().MainLevelNumber, 8);
+  EXPECT_EQ(h.Report()["prefs"], before);
+  const auto ends = Reports(h, "end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0]["completed"], false);
+}
+
+TEST(LevelEnd, HomeWhileAWonLevelEndsStillLeadsToItsSuccessScreen) {
+  PlayHarness h(OneClue("Away", {{"LevelNumber", "8"}, {"MainLevelNumber", "8"}, {"BonusLevelNumber", "8"}}));
+  StartPlay(h);
+  ASSERT_TRUE(TapCell(h, 0, 6, 5));
+  h.Run("click HomeButton");  // while the cells turn over
+  ASSERT_TRUE(Showing(h, "PlayButton"));
+  h.Run("click PlayButton");
+  EXPECT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); })) << "the success screen did not follow";
+  EXPECT_EQ(Pref(h, "PlayerScore"), 10);
+  EXPECT_EQ(Pref(h, "MainLevelNumber"), 9);
+}
+
 TEST(LevelEnd, TheTestLevelFieldPlaysTheNamedLevelOnce) {
   PlayOptions o;
   o.files = {{"Named", OneClueLevel("Named").ToJson()}, {"First", OneClueLevel("First").ToJson()}};
@@ -188,7 +243,10 @@ PlayOptions DailyOptions(float minutes) {
   level.dailyMinutes = minutes;
   PlayOptions o;
   o.files = {{name, level.ToJson()}};
-  o.prefs = {{"DailyLevelNumber", "0"}, {"LastDailyLevel", "0"}, {"LevelNumber", "2"}, {"MainLevelNumber", "2"},
+  o.prefs = {{"DailyLevelNumber", "0"},
+             {"LastDailyLevel", "0"},
+             {"LevelNumber", "2"},
+             {"MainLevelNumber", "2"},
              {"BonusLevelNumber", "2"}};
   o.date = "2024-05-10T10:00:00";
   return o;
@@ -208,7 +266,8 @@ TEST(LevelEnd, ADailyLevelThatRunsOutShowsZeroAndFails) {
   h.Wait(1.0);
   EXPECT_EQ(h.Report()["state"], "fail");
   EXPECT_EQ(timer.text(), "00:00");
-  ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "RestartButton"); }, 3));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return Showing(h, "RestartButton"); }, 3));
   EXPECT_EQ(h.level().widgets().FailInfoText->text(), "Time's Up");
 }
 
@@ -243,6 +302,43 @@ TEST(LevelEnd, AWonDailyLevelRecordsItsDayAndMovesNoCounter) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]["completed"], true);
   EXPECT_EQ(ends[0]["label"], "Daily Level 001_" + ShippedLists().DCLevelPathString.at(0));
+}
+
+TEST(LevelEnd, AWinIsKeptWhenThePlayerQuitsOnTheSuccessScreen) {
+  struct Case {
+    const char* what;
+    PlayOptions options;
+    int mainLevelAfter;
+    bool daily;
+  } cases[] = {
+      {"a level of the sequence",
+       OneClue("Won", {{"MainLevelNumber", "4"}, {"LevelNumber", "6"}, {"BonusLevelNumber", "5"}}), 5, false},
+      {"a daily level", DailyOptions(5), 2, true},
+  };
+  for (auto& c : cases) {
+    testsupport::TempDir data;
+    c.options.dataDir = data.path();
+    {
+      PlayHarness h(c.options);
+      WinOneClueLevel(h);  // the climb has given its points
+      EXPECT_EQ(Pref(h, "PlayerScore"), 10) << c.what;
+    }  // quit, with NEXT never pressed
+    PlayOptions relaunch;
+    relaunch.dataDir = data.path();
+    relaunch.prefs = {};
+    relaunch.date = c.options.date;
+    PlayHarness h(relaunch);
+    EXPECT_EQ(Pref(h, "MainLevelNumber"), c.mainLevelAfter) << c.what;
+    EXPECT_EQ(h.level().state().MainLevelNumber, c.mainLevelAfter) << c.what;
+    EXPECT_FALSE(h.level().state().DailyLevel) << c.what;
+    EXPECT_EQ(h.level().widgets().LevelText->text(), "LEVEL " + std::to_string(c.mainLevelAfter + 1)) << c.what;
+    EXPECT_EQ(Pref(h, "PlayerScore"), 10) << c.what << ": no second +10";
+    if (c.daily) {
+      const auto played = h.runtime().data().Read("dailyInfo.json");
+      ASSERT_TRUE(played) << "the day was not recorded";
+      EXPECT_EQ(*played, R"({"PlayedDay":[10],"PlayedMonth":[5],"PlayedYear":[2024]})");
+    }
+  }
 }
 
 TEST(LevelEnd, PlayDuringAStartedDailyLevelReturnsToTheSequence) {
@@ -283,13 +379,13 @@ std::vector<SlotView> ShowStrip(game::LevelProgress& strip, int levelNumber) {
     engine::Transform& slot = strip.transform().GetChild(i);
     auto on = [&](int m) { return slot.GetChild(m).gameObject().activeSelf(); };
     EXPECT_EQ(on(P::kCurrentMarker), on(P::kCurrentMarker2));
-    out.push_back({strip.LevelTexts.at(static_cast<std::size_t>(i))->text(), on(P::kCurrentMarker),
-                   on(P::kBombMarker), on(P::kHardMarker), on(P::kBonusMarker), on(P::kMultiMarker),
-                   on(P::kUnlockMarker)});
+    out.push_back({strip.LevelTexts.at(static_cast<std::size_t>(i))->text(), on(P::kCurrentMarker), on(P::kBombMarker),
+                   on(P::kHardMarker), on(P::kBonusMarker), on(P::kMultiMarker), on(P::kUnlockMarker)});
     // Every badge sits in the same corner of its slot.
     for (int m = P::kBombMarker; m <= P::kUnlockMarker; ++m)
-      EXPECT_EQ(slot.GetChild(m).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
-                slot.GetChild(P::kBombMarker).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition())
+      EXPECT_EQ(
+          slot.GetChild(m).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition(),
+          slot.GetChild(P::kBombMarker).gameObject().GetComponent<engine::ui::RectTransform>()->anchoredPosition())
           << m;
   }
   return out;
@@ -361,7 +457,9 @@ TEST(ProgressDisplays, TheFillBarFillsAndColoursADotPerSolvedPart) {
     EXPECT_EQ(bar.fillBarBackground->gameObject().GetComponent<engine::ui::RectTransform>()->sizeDelta(),
               engine::Vec2(width + 5, 20))
         << parts;
-    // The shown dots are the last `parts` ones, spread over the bar with dot 3 at its right end.
+    // The shown dots are the last `parts` ones, spread over the bar with dot 3, the first part's,
+    // at its left end; the bar fills from there.
+    EXPECT_EQ(bar.fillBar->fillOrigin(), 0) << "filled from the left";
     engine::Transform& dots = bar.DotLayer->transform();
     const auto corners = fillRect->GetWorldCorners();
     for (int d = 0; d < Bar::kDots; ++d) {
@@ -369,7 +467,7 @@ TEST(ProgressDisplays, TheFillBarFillsAndColoursADotPerSolvedPart) {
       const bool shown = d >= Bar::kDots - parts;
       ASSERT_EQ(dot.activeSelf(), shown) << parts << " parts, dot " << d;
       if (!shown) continue;
-      const float t = static_cast<float>(d - (Bar::kDots - parts)) / static_cast<float>(parts - 1);
+      const float t = static_cast<float>(Bar::kDots - 1 - d) / static_cast<float>(parts - 1);
       EXPECT_NEAR(WorldCentre(dot).x, corners[0].x + (corners[2].x - corners[0].x) * t, 0.5f) << parts << ", " << d;
       EXPECT_NEAR(WorldCentre(dot).y, (corners[0].y + corners[2].y) * 0.5f, 0.5f) << parts << ", " << d;
     }

@@ -331,6 +331,30 @@ TEST(StackPlay, AStepBackReturnsTheUnitAndTheSegment) {
   EXPECT_EQ(Record(*h, 1, 10).QueueInt, 0);
   ASSERT_EQ(p.StackMeshLayer->transform().childCount(), 4);
   EXPECT_EQ(&p.StackMeshLayer->transform().GetChild(0).gameObject(), left.Get());
+  h->Wait(0.1);
+  // Back on its start, the piece shows no connector: none points at the cell given up.
+  for (engine::Transform* seg : p.StackMeshLayer->transform().children()) {
+    if (auto* mesh = seg->gameObject().GetComponent<game::M_StackMesh>()) {
+      EXPECT_FALSE(mesh->Line->activeSelf() || mesh->Dot1->activeSelf() || mesh->Dot2->activeSelf());
+    }
+  }
+}
+
+TEST(StackPlay, AStepBackOffAStraightRunKeepsOnlyTheConnectorToTheTrail) {
+  auto h = Settled(Row({{0, 10, 4}}));
+  h->Run("press 0 0 10\ndrag 0 2 10\nwait 0.3");
+  auto& onOne = *Record(*h, 1, 10).StachMesh->GetComponent<game::M_StackMesh>();
+  ASSERT_TRUE(onOne.Line->activeSelf()) << "a straight run shows a line";
+  h->Run("drag 0 1 10\nwait 0.3");
+  game::M_Stack& p = Piece(*h, 1);
+  ASSERT_EQ(p.CurrentPosVector, engine::Vec2(1, 10));
+  ASSERT_EQ(&p.StackMeshLayer->transform().GetChild(0).gameObject(), &onOne.gameObject());
+  EXPECT_FALSE(onOne.Line->activeSelf());
+  EXPECT_FALSE(onOne.Dot2->activeSelf()) << "nothing toward the cell given up";
+  EXPECT_TRUE(onOne.Dot1->activeSelf()) << "the link back to the trail stays";
+  EXPECT_EQ(onOne.ConnectorAngle(game::M_StackMesh::kFromChild), 240);
+  auto& above = *p.StackMeshLayer->transform().GetChild(1).gameObject().GetComponent<game::M_StackMesh>();
+  EXPECT_FALSE(above.Dot1->activeSelf() || above.Dot2->activeSelf() || above.Line->activeSelf());
 }
 
 TEST(StackPlay, ALevelIsSolvedOnlyWhenTheTrailsCoverEveryDrawableCell) {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.hpp"
-#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/text_mesh.hpp"
 #include "engine/ui/text.hpp"
 #include "tests/play/play_harness.hpp"
 
@@ -14,7 +15,8 @@ constexpr int D = 1, N = 2, C = 3, B = 4;
 /// A clue at (5,5) that needs (6,5); a row of free drawable cells at y = 12 for taps that change
 /// no clue; a not-drawable cell; a satisfied clue; a clue at (0,0) that keeps the board unsolved.
 TestLevel Board(int hardMoves = 0) {
-  TestLevel l{"Board", 4,
+  TestLevel l{"Board",
+              4,
               {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {5, 6, D}, {7, 7, N}, {9, 9, C}, {0, 0, C}, {1, 0, D, true}},
               hardMoves};
   for (int x = 0; x < 14; ++x) l.cells.push_back({x, 12, D});
@@ -61,6 +63,31 @@ TEST(TapPlay, AHardLevelFailsOnItsLastMoveEvenWhenThatMoveSolvesIt) {
   EXPECT_EQ(h->input().hardLevel.MoveText->text(), "0");
 }
 
+TEST(TapPlay, TheCluesShowTheBoardAsTheLastMoveLeftIt) {
+  // No board check follows the last move of a hard level; the clue at (5,5), which needs one,
+  // still counts what that move switched.
+  struct Case {
+    const char* what;
+    const char* lastMove;
+    int current;
+    const char* shown;
+  } cases[] = {
+      {"switched off again", "tap 0 6 5", 0, "1"},
+      {"one too many", "tap 0 4 5", 2, "-1"},
+  };
+  for (const auto& c : cases) {
+    auto h = PlayHarness::Playing(Board(2));
+    h->Run("tap 0 6 5");
+    ASSERT_EQ(h->Cell(0, 5, 5).CurrentConnectionNumber, 1) << c.what;
+    h->Run(c.lastMove);
+    ASSERT_TRUE(h->input().IsGameEnded) << c.what;
+    h->Run("wait 0.1");
+    const game::Block& clue = h->Cell(0, 5, 5);
+    EXPECT_EQ(clue.CurrentConnectionNumber, c.current) << c.what;
+    EXPECT_EQ(clue.NumberText->text, c.shown) << c.what;
+  }
+}
+
 TEST(TapPlay, AFlippedCellIgnoresTaps) {
   auto h = PlayHarness::Playing(Board());
   h->Cell(0, 0, 12).Flipped = true;
@@ -100,14 +127,14 @@ TEST(TapPlay, ABombSinksFailsAndThrowsItsNeighboursLater) {
   const game::Block& bomb = h->Cell(0, 5, 5);
   ASSERT_TRUE(bomb.BombObject);
   EXPECT_TRUE(bomb.BombObject->activeInHierarchy());  // the bomb shows, and draws
-  EXPECT_TRUE(bomb.BombObject->GetComponent<engine::render::MeshRenderer>());
+  EXPECT_TRUE(bomb.BombObject->GetComponent<engine::render::SpriteRenderer>());
   h->Run("wait 0.6");
   EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open"}));  // not yet
   h->Run("wait 0.4");
   EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "Bomb"}));
   h->Run("wait 0.5");
   const engine::Vec3 after = h->Cell(0, 6, 5).transform().position();
-  EXPECT_GT(after.x - before.x, 0.5f);  // thrown away from the bomb
+  EXPECT_GT(after.x - before.x, 0.5f);                              // thrown away from the bomb
   EXPECT_NEAR(h->Cell(0, 9, 9).transform().position().y, 0, 1e-4);  // a cell far away stays
   h->Run("wait 1.5");
   EXPECT_EQ(h->Report()["state"], "fail");

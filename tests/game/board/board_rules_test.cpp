@@ -1,9 +1,9 @@
 // The board rules without a scene: kinds, clue counts, the all-bombs sign, satisfaction, the check.
+#include "game/board/board_rules.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "game/board/board_rules.hpp"
 
 namespace game {
 namespace {
@@ -75,12 +75,15 @@ TEST(BoardRules, SatisfactionAndOverFull) {
 
 TEST(BoardRules, TheCheckFoldStaysUnsatisfiedOnceACellIsNot) {
   BoardCheck check;
+  EXPECT_FALSE(check.Solved()) << "a board of no cells is never solved";
   check.Add(true, false);
   EXPECT_TRUE(check.allSatisfied);
+  EXPECT_TRUE(check.Solved());
   check.Add(false, true);
   check.Add(true, false);
   check.Add(false, true);
   EXPECT_FALSE(check.allSatisfied);
+  EXPECT_FALSE(check.Solved());
   EXPECT_EQ(check.overFull, 2);
 }
 

@@ -1,6 +1,8 @@
+#include "game/levels/level_choice.hpp"
+
 #include <gtest/gtest.h>
 
-#include "game/levels/level_choice.hpp"
+#include <limits>
 
 using namespace game;
 
@@ -52,7 +54,11 @@ LevelLists Lists() {
 
 TEST(LevelChoice, KindSlotArithmetic) {
   const KindSlots k{6, 10};
-  struct Case { int n; bool slot; int index, count; } cases[] = {
+  struct Case {
+    int n;
+    bool slot;
+    int index, count;
+  } cases[] = {
       {4, false, 0, 0}, {5, true, 0, 1}, {6, false, 0, 1}, {15, true, 1, 2}, {25, true, 2, 3},
   };
   for (const auto& c : cases) {
@@ -65,6 +71,38 @@ TEST(LevelChoice, KindSlotArithmetic) {
   EXPECT_EQ(k.Pass(25, 2), 0);  // 25 / (6 + 20)
   EXPECT_EQ(k.Pass(26, 2), 1);
   EXPECT_FALSE((KindSlots{3, 0}).IsSlot(2));  // no spacing: no slots, no division by zero
+}
+
+TEST(LevelChoice, ExtremeLoopValuesAreNoSlotsAndChooseAFile) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  // Positions too far from a start to count are no slot of it, whatever the sign.
+  struct Case {
+    KindSlots k;
+    int n;
+  } cases[] = {{{kMin, 1}, 0}, {{kMin, 7}, kMax}, {{kMax, 1}, kMin}, {{kMax, 3}, 0}};
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.k.IsSlot(c.n)) << c.k.start << " " << c.n;
+    EXPECT_EQ(c.k.Count(c.n), 0) << c.k.start << " " << c.n;
+  }
+  // A loop held in range, as the game reads it, still chooses a file for every position, also
+  // where five kinds that started long ago count a billion slots each.
+  LevelLoopInfo loop = Loop();
+  loop.UnlockLevelStart = loop.UcgenKareLevelStart = loop.BombLevelStart = loop.HardLevelStart = loop.MultiLevelStart =
+      kMin;
+  loop.UnlockLevelPerLength = loop.UcgenKareLevelPerLength = loop.BombLevelPerLength = loop.HardLevelPerLength =
+      loop.MultiLevelPerLength = kMax;
+  const LevelLoopInfo held = HeldInRange(loop, "test loop");
+  EXPECT_EQ(held.BombLevelStart, -kMaxLoopValue);
+  EXPECT_EQ(held.BombLevelPerLength, kMaxLoopValue);
+  EXPECT_EQ(held.ToGoMainMenuLevelNumber, loop.ToGoMainMenuLevelNumber);
+  LevelLoopInfo everySecond = held;
+  everySecond.UnlockLevelPerLength = everySecond.UcgenKareLevelPerLength = everySecond.BombLevelPerLength =
+      everySecond.HardLevelPerLength = everySecond.MultiLevelPerLength = 2;
+  EXPECT_EQ(KindSlots({everySecond.BombLevelStart, 2}).Count(999'999'998), 1'000'000'000);
+  for (const LevelLoopInfo& l : {loop, held, everySecond})
+    for (const int n : {0, 6, 999'999'998})
+      EXPECT_FALSE(ChooseLevel(In(n, n), l, Lists(), [](int lo, int) { return lo; }).name.empty()) << n;
 }
 
 TEST(LevelChoice, TableOfCounters) {
@@ -120,12 +158,11 @@ TEST(LevelChoice, LoopPhaseReplaysFromIndex23AndRemembersItsChoice) {
 
 TEST(LevelChoice, LaterBonusPassesSkipTheTutorialFile) {
   // Bonus index 6 on a list of 3 wraps to 0 on a later pass: redrawn in 1 .. length - 2.
-  const LevelChoice c = ChooseLevel(In(30, 65), Loop(), Lists(),
-                                    [](int lo, int hi) {
-                                      EXPECT_EQ(lo, 1);
-                                      EXPECT_EQ(hi, 2);
-                                      return lo;
-                                    });
+  const LevelChoice c = ChooseLevel(In(30, 65), Loop(), Lists(), [](int lo, int hi) {
+    EXPECT_EQ(lo, 1);
+    EXPECT_EQ(hi, 2);
+    return lo;
+  });
   EXPECT_EQ(c.name, "S1");
   EXPECT_TRUE(c.passRotation);
   EXPECT_EQ(c.tutorialObject, -1);
