@@ -13,7 +13,14 @@ namespace {
 struct LoopState {
   std::function<Runtime*()> runtime;
   double lastMs = -1;  // the first frame runs at zero delta
+  bool shown = false;  // a frame has reached the canvas
 };
+
+// clang-format off
+EM_JS(void, FirstFrameShownJs, (), {
+  if (Module.onFirstFrame) Module.onFirstFrame();
+});
+// clang-format on
 
 LoopState& State() {
   static LoopState state;
@@ -33,7 +40,12 @@ void OneFrame() {
   const double dt = s.lastMs < 0 ? 0.0 : (now - s.lastMs) / 1000.0;
   s.lastMs = now;
   rt->Frame(dt);
-  if (rt->window()) rt->window()->Swap();
+  if (!rt->window()) return;
+  rt->window()->Swap();
+  if (!s.shown) {
+    s.shown = true;
+    FirstFrameShownJs();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The browser build end to end: headless Chromium loads build/web from 127.0.0.1, the first
 // tutorial level is played with real touch and mouse events, and its progress must survive a
-// reload of the page.
+// reload of the page; a level named in the address, and a browser without WebGL.
 // usage: node play_test.cjs WEB_DIR CHROMIUM OUT_DIR
 'use strict';
 const fs = require('node:fs');
@@ -15,20 +15,38 @@ const PHONE = { width: 390, height: 844, scale: 2 };
 const LOAD_MS = 180000;
 const STEP_MS = 60000;
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
 
-// Only the build's own files, by plain name.
+// Only the build's own files, by plain name; each as its precompressed copy (NAME.br, NAME.gz)
+// where the browser accepts that, as ./dev web --serve sends them. `server.offline` answers
+// nothing, as a phone without network.
 function serve(dir) {
   const server = http.createServer((req, res) => {
+    if (server.offline) {
+      req.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html').slice(1);
     const type = TYPES[path.extname(name)];
     if (!/^[A-Za-z0-9._-]+$/.test(name) || !type) {
       res.writeHead(404).end();
       return;
     }
-    fs.readFile(path.join(dir, name), (err, body) => {
-      if (err) res.writeHead(404).end();
-      else res.writeHead(200, { 'content-type': type, 'cache-control': 'no-store' }).end(body);
+    const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+    const file = path.join(dir, name);
+    const encoding = [['br', '.br'], ['gzip', '.gz']].find(([e, suffix]) => accepted.includes(e) && fs.existsSync(file + suffix));
+    fs.readFile(encoding ? file + encoding[1] : file, (err, body) => {
+      if (err) {
+        res.writeHead(404).end();
+        return;
+      }
+      const headers = { 'content-type': type, 'cache-control': 'no-cache', vary: 'accept-encoding',
+        'x-uncompressed-length': String(fs.statSync(file).size) };
+      if (encoding) headers['content-encoding'] = encoding[0];
+      res.writeHead(200, headers).end(body);
     });
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -79,9 +97,34 @@ async function startGame(page, what) {
   await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "playing"', `${what}: play to start`, STEP_MS);
 }
 
+// The page's answer to an address naming a level it refuses, and in a browser without WebGL:
+// its message, with nothing of the game loaded.
+async function checkMessage(page, url, expected, what) {
+  await page.goto(url);
+  await page.waitFor(`document.getElementById('loading').className === 'message'`, `${what}: the page's message`, STEP_MS);
+  const shown = await page.evaluate(`document.getElementById('status').textContent`);
+  check(expected.test(shown), `${what}: the page says ${JSON.stringify(shown)}`);
+  return shown;
+}
+
+async function noWebGl(url) {
+  const browser = await Browser.launch(chromium, ['--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    await page.start(PHONE);
+    await checkMessage(page, url, /needs WebGL 2/, 'without WebGL');
+    await new Promise((r) => setTimeout(r, 1000));
+    const loaded = await page.evaluate(`performance.getEntriesByType('resource').map((e) => e.name).join()`);
+    check(!/index\.(js|wasm|data)/.test(loaded), `without WebGL nothing of the game loads: ${loaded}`);
+    check(await page.evaluate('typeof Module') === 'undefined', 'without WebGL the game does not start');
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  for (const old of ['first-level.png', 'after-reload.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
+  for (const old of ['first-level.png', 'after-reload.png', 'refused-level.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   // Every wait is bounded, but a browser that stops answering would hang the suite.
@@ -103,6 +146,7 @@ async function main() {
     let r = await report(page);
     check(r.level === 'Tutorial1', `a fresh start plays Tutorial1, not ${r.level}`);
     check(r.errors.length === 0, `errors at the start: ${r.errors.join('; ')}`);
+    check(await page.evaluate(`document.getElementById('loading').className`) === 'done', 'the overlay is gone');
     const size = await page.evaluate('[canvas.width, canvas.height, devicePixelRatio]');
     check(size[0] === PHONE.width * PHONE.scale && size[1] === PHONE.height * PHONE.scale,
       `the canvas fills the page at the pixel ratio: ${size}`);
@@ -131,6 +175,9 @@ async function main() {
     await page.waitFor(`${AUDIO} === 'running'`, 'the sound to start after the first touch', STEP_MS);
     r = await report(page);
     check(r.sounds.includes('Open'), `the taps played "Open": ${r.sounds}`);
+    // The game's log lines are information; a clean start and a level played warn of nothing.
+    check(page.warnings.length === 0, `console warnings from a clean start and a level:\n${page.warnings.join('\n')}`);
+    check(page.console.some((l) => l.startsWith('info: ')), 'the game\'s log lines reach the console as information');
 
     // The next button appears on the success screen; pressing it saves the progress.
     const next = await stablePoint(page, 'NextButton');
@@ -152,7 +199,18 @@ async function main() {
       check(r.prefs[key] === saved[key] && saved[key] >= 1, `${key} survives the reload: ${saved[key]} then ${r.prefs[key]}`);
     }
     await page.screenshot(path.join(outDir, 'after-reload.png'));
-    console.log(`web test: Tutorial1 played and its progress kept over a reload (screenshots in ${outDir})`);
+
+    // A level named in the address plays as --level does; a name that is no level file's is refused.
+    await page.goto(`${url}?level=Bomb01`);
+    await startGame(page, '?level=Bomb01');
+    r = await report(page);
+    check(r.level === 'Bomb01', `?level=Bomb01 plays Bomb01, not ${r.level}`);
+    await checkMessage(page, `${url}?level=..%2Fconfig%2Flevel_lists`, /\?level= expects the name of a level file/, 'a refused level name');
+    check(await page.evaluate('_gridlight_frames()') === 0, 'a refused level name starts no game');
+    await page.screenshot(path.join(outDir, 'refused-level.png'));
+
+    await noWebGl(url);
+    console.log(`web test: Tutorial1 played and its progress kept over a reload, ?level= and no WebGL (screenshots in ${outDir})`);
   } catch (e) {
     if (page) {
       console.error(page.console.slice(-30).join('\n'));
