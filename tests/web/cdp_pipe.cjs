@@ -176,6 +176,15 @@ class Page {
 
   mouseUp(x, y) { return this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 }); }
 
+  /// Text as a phone keyboard sends it: an input event with no key events.
+  insertText(text) { return this.send('Input.insertText', { text }); }
+
+  /// A key pressed and released on the focused element (Enter: a keyboard's done key).
+  async key(key, code, keyCode) {
+    await this.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+  }
+
   async screenshot(file) {
     const { data } = await this.send('Page.captureScreenshot', { format: 'png' });
     fs.writeFileSync(file, Buffer.from(data, 'base64'));

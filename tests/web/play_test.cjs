@@ -92,6 +92,69 @@ async function stablePoint(page, name) {
   }
 }
 
+// Pressed by touch once it has appeared and settled.
+async function touch(page, name) {
+  await press(page, await cssPoint(page, await stablePoint(page, name)), { mouse: false });
+}
+
+// Distinct colours on a grid over the canvas as the game's last frame left it (read in the
+// same animation frame, before the browser clears the drawing buffer).
+const COLOURS = `new Promise((resolve) => requestAnimationFrame(() => {
+  const gl = canvas.getContext('webgl2'), w = canvas.width, h = canvas.height;
+  const read = gl.getParameter(gl.READ_FRAMEBUFFER_BINDING);
+  gl.bindFramebuffer(gl.READ_FRAMEBUFFER, null);
+  const px = new Uint8Array(w * h * 4);
+  gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, px);
+  gl.bindFramebuffer(gl.READ_FRAMEBUFFER, read);
+  const seen = new Set();
+  for (let y = 0; y < h; y += 8) for (let x = 0; x < w; x += 8) {
+    const i = (y * w + x) * 4;
+    seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+  }
+  resolve(seen.size);
+}))`;
+
+// The browser takes the WebGL context away and gives it back: the game goes on meanwhile and
+// draws again, every GPU object made anew.
+async function loseContext(page) {
+  const before = await page.evaluate(COLOURS);
+  check(before > 8, `the frame before the loss has colours: ${before}`);
+  await page.evaluate(`(window.loseExt = canvas.getContext('webgl2').getExtension('WEBGL_lose_context')).loseContext()`);
+  await page.waitFor('Module.gridlightGl.lost && Module.gridlightGl.losses === 1', 'the context to be lost', STEP_MS);
+  const frames = await page.evaluate('_gridlight_frames()');
+  await page.waitFor(`_gridlight_frames() >= ${frames + 10}`, 'frames while the context is lost', STEP_MS);
+  await page.evaluate('loseExt.restoreContext()');
+  await page.waitFor('!Module.gridlightGl.lost && Module.gridlightGl.restores === 1', 'the context to come back', STEP_MS);
+  const back = await page.evaluate('_gridlight_frames()');
+  await page.waitFor(`_gridlight_frames() >= ${back + 10}`, 'frames after the context is back', STEP_MS);
+  const after = await page.evaluate(COLOURS);
+  check(after > 8 && Math.abs(after - before) <= before / 2, `the frame after the context is back is drawn: ${before} colours before, ${after} after`);
+  const r = await report(page);
+  check(r.errors.length === 0, `errors over the lost context: ${r.errors.join('; ')}`);
+}
+
+// A phone keyboard: touching a field of the game focuses the page's text field (which opens the
+// keyboard), text arrives as insertText, Enter is the done key; the field's own limit holds.
+async function typeName(page, url) {
+  // A level that cannot be built leaves the menu's home button: the way to the leaderboard.
+  await page.goto(`${url}?level=NoSuchLevel`);
+  await page.waitFor('typeof _gridlight_frames === "function" && _gridlight_frames() > 20', 'the menu', LOAD_MS);
+  await touch(page, 'HomeButton');
+  await touch(page, 'LeaderboardTab');
+  await touch(page, 'PlayerNameField');
+  await page.waitFor(`document.activeElement && document.activeElement.id === 'keyboard'`, 'the keyboard field to be focused', STEP_MS);
+  const typed = 'Zoë Ångström-Quartz';  // 19 characters; the field takes 16
+  await page.insertText(typed);
+  const kept = Array.from(typed).slice(0, 16).join('');
+  await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).leaderboard.nameField.text === ${JSON.stringify(kept)}`,
+    'the typed name in the field', STEP_MS);
+  await page.waitFor(`document.getElementById('keyboard').value === ${JSON.stringify(kept)}`, 'the keyboard field to hold what the game kept', STEP_MS);
+  await page.key('Enter', 'Enter', 13);
+  await page.waitFor(`document.activeElement.id !== 'keyboard'`, 'the done key to end the edit', STEP_MS);
+  await touch(page, 'SaveNameButton');
+  await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).leaderboard.name === ${JSON.stringify(kept)}`, 'the name to be saved', STEP_MS);
+}
+
 async function startGame(page, what) {
   await page.waitFor('typeof _gridlight_frames === "function" && _gridlight_frames() > 20', what, LOAD_MS);
   await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "playing"', `${what}: play to start`, STEP_MS);
@@ -124,7 +187,7 @@ async function noWebGl(url) {
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  for (const old of ['first-level.png', 'after-reload.png', 'refused-level.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
+  for (const old of ['first-level.png', 'after-reload.png', 'refused-level.png', 'context-restored.png', 'name-typed.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   // Every wait is bounded, but a browser that stops answering would hang the suite.
@@ -179,6 +242,9 @@ async function main() {
     check(page.warnings.length === 0, `console warnings from a clean start and a level:\n${page.warnings.join('\n')}`);
     check(page.console.some((l) => l.startsWith('info: ')), 'the game\'s log lines reach the console as information');
 
+    await loseContext(page);
+    await page.screenshot(path.join(outDir, 'context-restored.png'));
+
     // The next button appears on the success screen; pressing it saves the progress.
     const next = await stablePoint(page, 'NextButton');
     const n = await cssPoint(page, next);
@@ -208,6 +274,9 @@ async function main() {
     await checkMessage(page, `${url}?level=..%2Fconfig%2Flevel_lists`, /\?level= expects the name of a level file/, 'a refused level name');
     check(await page.evaluate('_gridlight_frames()') === 0, 'a refused level name starts no game');
     await page.screenshot(path.join(outDir, 'refused-level.png'));
+
+    await typeName(page, url);
+    await page.screenshot(path.join(outDir, 'name-typed.png'));
 
     await noWebGl(url);
     console.log(`web test: Tutorial1 played and its progress kept over a reload, ?level= and no WebGL (screenshots in ${outDir})`);
