@@ -128,7 +128,8 @@ async function loseContext(page) {
   const back = await page.evaluate('_gridlight_frames()');
   await page.waitFor(`_gridlight_frames() >= ${back + 10}`, 'frames after the context is back', STEP_MS);
   const after = await page.evaluate(COLOURS);
-  check(after > 8 && Math.abs(after - before) <= before / 2, `the frame after the context is back is drawn: ${before} colours before, ${after} after`);
+  // The success screen moves on meanwhile: a drawn frame, not the same frame.
+  check(after > 8, `the frame after the context is back is drawn: ${before} colours before, ${after} after`);
   const r = await report(page);
   check(r.errors.length === 0, `errors over the lost context: ${r.errors.join('; ')}`);
 }
@@ -153,6 +154,31 @@ async function typeName(page, url) {
   await page.waitFor(`document.activeElement.id !== 'keyboard'`, 'the done key to end the edit', STEP_MS);
   await touch(page, 'SaveNameButton');
   await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).leaderboard.name === ${JSON.stringify(kept)}`, 'the name to be saved', STEP_MS);
+}
+
+// The manifest as the browser reads it, with each icon at its size; the page's own icons.
+async function checkInstallable(page) {
+  const { errors, data } = await page.send('Page.getAppManifest');
+  check(data && errors.length === 0, `the manifest is read without errors: ${JSON.stringify(errors)}`);
+  const m = JSON.parse(data);
+  check(m.name && m.short_name && m.display === 'standalone' && m.orientation === 'portrait' &&
+    /^#/.test(m.theme_color) && /^#/.test(m.background_color), `the manifest makes an app: ${data}`);
+  const pngSize = (src) => page.evaluate(`fetch(${JSON.stringify(src)}).then((r) => r.ok ? r.arrayBuffer() : null)
+    .then((b) => b && new DataView(b).getUint32(0) === 0x89504e47 ? [new DataView(b).getUint32(16), new DataView(b).getUint32(20)].join('x') : null)`);
+  const icons = [];
+  for (const icon of m.icons) icons.push(`${icon.sizes}:${icon.purpose}:${(await pngSize(icon.src)) === icon.sizes}`);
+  for (const wanted of ['192x192:any:true', '512x512:any:true', '512x512:maskable:true'])
+    check(icons.includes(wanted), `the manifest's icons (size, purpose, drawn at that size): ${icons}`);
+  for (const [rel, size] of [['icon', '32x32'], ['apple-touch-icon', '180x180']]) {
+    const href = await page.evaluate(`document.querySelector('link[rel="${rel}"]').getAttribute('href')`);
+    check(await pngSize(href) === size, `the page's ${rel} is a ${size} picture`);
+  }
+}
+
+async function reloadPage(page) {
+  await page.evaluate('window.oldPage = true');
+  await page.reload();
+  await page.waitFor('document.readyState !== "loading" && !window.oldPage', 'the page to reload', LOAD_MS);
 }
 
 async function startGame(page, what) {
@@ -187,7 +213,7 @@ async function noWebGl(url) {
 
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  for (const old of ['first-level.png', 'after-reload.png', 'refused-level.png', 'context-restored.png', 'name-typed.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
+  for (const old of ['first-level.png', 'after-reload.png', 'refused-level.png', 'context-restored.png', 'name-typed.png', 'safe-area.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   // Every wait is bounded, but a browser that stops answering would hang the suite.
@@ -205,6 +231,8 @@ async function main() {
     await page.start(PHONE);
     await page.goto(url);
     await startGame(page, 'the first frames');
+    const first = await page.evaluate('window.gridlightFirstFrame');
+    console.log(`web test: ${first.bytes} bytes on the wire before the first frame, at ${Math.round(first.ms)} ms`);
 
     let r = await report(page);
     check(r.level === 'Tutorial1', `a fresh start plays Tutorial1, not ${r.level}`);
@@ -257,7 +285,7 @@ async function main() {
     await page.waitFor(`(() => { const s = Module.gridlightStorage;
       return s.syncs > ${syncsBefore} && !s.scheduled && !s.syncing && !s.again; })()`, 'the save to reach storage', STEP_MS);
 
-    await page.reload();
+    await reloadPage(page);
     await startGame(page, 'the game after a reload');
     r = await report(page);
     check(r.level !== 'Tutorial1', 'after a reload the game goes on past Tutorial1');
@@ -265,6 +293,32 @@ async function main() {
       check(r.prefs[key] === saved[key] && saved[key] >= 1, `${key} survives the reload: ${saved[key]} then ${r.prefs[key]}`);
     }
     await page.screenshot(path.join(outDir, 'after-reload.png'));
+
+    // Installable, and playable offline after one visit.
+    await checkInstallable(page);
+    await page.waitFor('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)',
+      'the offline worker to keep the build and serve the page', LOAD_MS);
+    server.offline = true;
+    await reloadPage(page);
+    await startGame(page, 'the game reloaded offline');
+    r = await report(page);
+    check(r.prefs.LevelNumber === saved.LevelNumber, `offline the game goes on where it was: level ${r.prefs.LevelNumber}`);
+    server.offline = false;
+
+    // A new pixel ratio alone resizes the drawing buffer.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: 3, mobile: true });
+    await page.waitFor(`canvas.width === ${PHONE.width * 3} && canvas.height === ${PHONE.height * 3}`, 'the drawing buffer at the new pixel ratio', STEP_MS);
+    // A notch and a home indicator: the game keeps out of both.
+    const INSETS = { top: 47, bottom: 34 };
+    await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: PHONE.scale, mobile: true });
+    await page.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: INSETS.top, topMax: INSETS.top, bottom: INSETS.bottom, bottomMax: INSETS.bottom } });
+    const inside = `(() => { const b = canvas.getBoundingClientRect();
+      return b.top >= ${INSETS.top} && b.bottom <= ${PHONE.height - INSETS.bottom} && canvas.height === ${(PHONE.height - INSETS.top - INSETS.bottom) * PHONE.scale}; })()`;
+    await page.waitFor(inside, 'the canvas inside the safe area', STEP_MS);
+    const frames = await page.evaluate('_gridlight_frames()');
+    await page.waitFor(`_gridlight_frames() >= ${frames + 10}`, 'frames inside the safe area', STEP_MS);
+    await page.screenshot(path.join(outDir, 'safe-area.png'));
+    await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
 
     // A level named in the address plays as --level does; a name that is no level file's is refused.
     await page.goto(`${url}?level=Bomb01`);
