@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Completes build/web after the link: the page's own files beside index.js, index.wasm and
-index.data (the manifest, the icons, the offline worker, named for this build), and a
+"""Completes build/web after the link: the page's own files beside index.js, index.wasm,
+index.data and what the page loads after the first frame, later.js and later.data (the manifest, the icons, the offline worker, named for this build), and a
 precompressed copy of each file, NAME.br and NAME.gz, for servers that send those as they are.
 
 usage: site.py PAGE_DIR OUT_DIR
@@ -17,7 +17,7 @@ import brotli
 sys.path.insert(0, str(Path(__file__).parent))
 import icons  # noqa: E402
 
-GAME = ["index.js", "index.wasm", "index.data"]
+GAME = ["index.js", "index.wasm", "index.data", "later.js", "later.data"]
 PAGE = ["index.html", "manifest.webmanifest"]
 # Compressing gains nothing on these.
 STORED = {".png"}

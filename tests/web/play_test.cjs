@@ -231,8 +231,10 @@ async function main() {
     await page.start(PHONE);
     await page.goto(url);
     await startGame(page, 'the first frames');
+    // A first visit moves little before the game shows.
     const first = await page.evaluate('window.gridlightFirstFrame');
     console.log(`web test: ${first.bytes} bytes on the wire before the first frame, at ${Math.round(first.ms)} ms`);
+    check(first.bytes > 100000 && first.bytes <= 1500000, `at most 1.5 MB on the wire before the first frame, not ${first.bytes} bytes`);
 
     let r = await report(page);
     check(r.level === 'Tutorial1', `a fresh start plays Tutorial1, not ${r.level}`);
