@@ -20,13 +20,14 @@ FALLBACK = "fonts/fallback"
 
 
 def newer(src, dst):
-    return not dst.exists() or dst.stat().st_mtime < src.stat().st_mtime
+    """`dst` is missing, or older than its source or than this script's way of making it."""
+    return not dst.exists() or dst.stat().st_mtime < max(src.stat().st_mtime, Path(__file__).stat().st_mtime)
 
 
 def cut_font(src, dst):
     options = subset.Options()
     options.layout_features = ["kern", "liga"]
-    options.hinting = False
+    # Hinting kept: the cut draws exactly as the whole font does.
     options.name_IDs = ["*"]  # the licence and the names stay with the font
     font = subset.load_font(str(src), options)
     sub = subset.Subsetter(options)
