@@ -53,6 +53,11 @@ EM_JS(void, WatchBrowserTypingJs, (), {
     push({ key: 3 });
   }
   field.addEventListener("blur", closed);
+  // Some browsers open the keyboard only for a focus inside the touch's own handler: a touch
+  // while the game's field wants text focuses the stand-in there and then.
+  document.addEventListener("touchend", function() {
+    if (state.active && document.activeElement !== field) field.focus({ preventScroll: true });
+  }, true);
   // A phone's keyboard may close without the field losing focus: the visible height comes back.
   if (window.visualViewport) {
     var smallest = Infinity;
