@@ -268,6 +268,9 @@ async function main() {
     await page.waitFor(`${AUDIO} === 'running'`, 'the sound to start after the first touch', STEP_MS);
     r = await report(page);
     check(r.sounds.includes('Open'), `the taps played "Open": ${r.sounds}`);
+    // The whole fonts come after the first frame.
+    const later = await page.evaluate(`performance.getEntriesByType('resource').filter((e) => /later\\.(js|data)$/.test(e.name)).map((e) => e.startTime)`);
+    check(later.length === 2 && later.every((t) => t >= first.ms), `later.js and later.data are fetched after the first frame (at ${first.ms} ms): ${later}`);
     // The game's log lines are information; a clean start and a level played warn of nothing.
     check(page.warnings.length === 0, `console warnings from a clean start and a level:\n${page.warnings.join('\n')}`);
     check(page.console.some((l) => l.startsWith('info: ')), 'the game\'s log lines reach the console as information');
