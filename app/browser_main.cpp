@@ -2,16 +2,20 @@
 // persistent storage, and a few functions the page (and its test) can call.
 #include <emscripten.h>
 
-#include <iostream>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
 #include "app/play_script.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/platform/browser_audio.hpp"
 #include "engine/platform/browser_loop.hpp"
 #include "engine/platform/browser_storage.hpp"
+#include "engine/store/resource_folder.hpp"
 #include "engine/ui/ui_system.hpp"
 
 namespace {
@@ -19,18 +23,55 @@ namespace {
 constexpr const char* kDataFolder = "/data";
 
 std::unique_ptr<app::GameSession> session;
-std::string answer;  // what the last call below returned, alive until the next
+std::string answer;    // what the last call below returned, alive until the next
+bool refused = false;  // the page's address asked for what cannot be played
+
+// clang-format off
+// The page address's ?level=NAME: the level to play, as --level NAME does; "" when not asked.
+EM_JS(char*, LevelOfAddressJs, (), {
+  var name = new URLSearchParams(location.search).get('level');
+  return name === null ? 0 : allocateUTF8(name);
+});
+
+EM_JS(void, SayOnPageJs, (const char* text), {
+  if (window.gridlightPage) window.gridlightPage.say(UTF8ToString(text));
+});
+// clang-format on
+
+std::optional<std::string> LevelOfAddress() {
+  char* name = LevelOfAddressJs();
+  if (!name) return std::nullopt;
+  std::string level(name);
+  free(name);
+  return level;
+}
+
+/// The game stops before it starts: the reason on the page instead of the game, and in the log.
+void Refuse(const std::string& why) {
+  refused = true;
+  engine::LogError(why);
+  SayOnPageJs(why.c_str());
+  emscripten_cancel_main_loop();
+}
 
 engine::Runtime* SessionOnceStorageLoaded() {
   if (session) return &session->runtime();
-  if (!engine::platform::PersistentFolderReady()) return nullptr;
+  if (refused || !engine::platform::PersistentFolderReady()) return nullptr;
   app::CommandLine options;
   options.dataDir = kDataFolder;
+  if (const auto level = LevelOfAddress()) {
+    // The rule of --level: a level file's name inside the level folders, no path.
+    if (!engine::ResourceFolder::IsValidName("LevelJsons/" + *level)) {
+      Refuse("?level= expects the name of a level file inside the level folders, got '" + engine::Excerpt(*level) +
+             "'");
+      return nullptr;
+    }
+    options.level = *level;
+  }
   try {
     session = std::make_unique<app::GameSession>(options);
   } catch (const std::exception& e) {
-    std::cerr << "gridlight: " << e.what() << "\n";
-    emscripten_cancel_main_loop();
+    Refuse(std::string("gridlight cannot start: ") + e.what());
     return nullptr;
   }
   return &session->runtime();

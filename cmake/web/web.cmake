@@ -29,15 +29,19 @@ gl_web_target(Threads::Threads)
 # Adding /usr/include itself would put the host's C library before emscripten's.
 set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
 file(MAKE_DIRECTORY ${host_headers})
-foreach(dir nlohmann CLI glm)
+foreach(dir nlohmann CLI glm stb)
   if(NOT EXISTS /usr/include/${dir})
-    message(FATAL_ERROR "/usr/include/${dir} is missing (Debian: nlohmann-json3-dev, libcli11-dev, libglm-dev)")
+    message(FATAL_ERROR "/usr/include/${dir} is missing (Debian: nlohmann-json3-dev, libcli11-dev, libglm-dev, libstb-dev)")
   endif()
   file(CREATE_LINK /usr/include/${dir} ${host_headers}/${dir} SYMBOLIC)
 endforeach()
 gl_web_target(nlohmann_json::nlohmann_json INCLUDE ${host_headers})
 gl_web_target(CLI11::CLI11 INCLUDE ${host_headers})
 gl_web_target(glm::glm INCLUDE ${host_headers})
+
+# Small rather than fast: the code is most of what a first visit loads, and the game's frames
+# take little of it.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 
 # The warnings are GCC's; the browser's compiler is clang, which names this one differently.
 list(TRANSFORM GL_WARNINGS REPLACE "^-Wshadow=local$" "-Wshadow-uncaptured-local")

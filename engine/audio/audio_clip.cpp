@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/audio/vorbis_decoder.hpp"
 #include "engine/audio/wav_decoder.hpp"
 
 namespace engine::audio {
@@ -31,6 +32,13 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channelCount, std::ve
 
 AudioClip AudioClip::FromWavBytes(std::span<const std::uint8_t> bytes, std::string_view file) {
   WavPcm pcm = DecodeWav(bytes, file);
+  return AudioClip(std::filesystem::path(file).stem().string(), pcm.sampleRate, pcm.channelCount,
+                   std::move(pcm.samples));
+}
+
+AudioClip AudioClip::FromSoundBytes(std::span<const std::uint8_t> bytes, std::string_view file) {
+  if (!LooksLikeOgg(bytes)) return FromWavBytes(bytes, file);
+  WavPcm pcm = DecodeVorbis(bytes, file);
   return AudioClip(std::filesystem::path(file).stem().string(), pcm.sampleRate, pcm.channelCount,
                    std::move(pcm.samples));
 }

@@ -1,4 +1,4 @@
-// An audio clip: 16-bit PCM samples in memory, loaded from a WAV file or made in code.
+// An audio clip: 16-bit PCM samples in memory, loaded from a WAV or Ogg Vorbis file or made in code.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,9 @@ class AudioClip {
   /// errors, and its stem ("sounds/Open_1.wav" gives "Open_1") becomes the clip's name. Anything else
   /// throws AudioClipError.
   static AudioClip FromWavBytes(std::span<const std::uint8_t> bytes, std::string_view file);
+  /// Decodes a sound file held in memory, Ogg Vorbis (mono or stereo) or WAV as above, told apart
+  /// by its first bytes; named as FromWavBytes names it; anything else throws AudioClipError.
+  static AudioClip FromSoundBytes(std::span<const std::uint8_t> bytes, std::string_view file);
   /// Reads and decodes a WAV file; an unreadable file throws AudioClipError too.
   static AudioClip LoadWavFile(const std::filesystem::path& path);
 

@@ -12,10 +12,16 @@ ClipLibrary::ClipLibrary(const ResourceFolder& resources, std::string folder)
 
 std::optional<AudioClip> ClipLibrary::Load(std::string_view name) {
   if (const auto it = clips_.find(name); it != clips_.end()) return it->second;
-  const std::string file = (folder_.empty() ? "" : folder_ + "/") + std::string(name) + ".wav";
-  const std::optional<std::vector<std::uint8_t>> bytes = resources_.LoadBytes(file);
+  // The compressed copy first (the browser's assets have only that), then the WAV.
+  const std::string stem = (folder_.empty() ? "" : folder_ + "/") + std::string(name);
+  std::string file = stem + ".ogg";
+  std::optional<std::vector<std::uint8_t>> bytes = resources_.LoadBytes(file);
+  if (!bytes) {
+    file = stem + ".wav";
+    bytes = resources_.LoadBytes(file);
+  }
   if (!bytes) return std::nullopt;
-  AudioClip clip = AudioClip::FromWavBytes(*bytes, file);
+  AudioClip clip = AudioClip::FromSoundBytes(*bytes, file);
   clips_.emplace(std::string(name), clip);
   return clip;
 }

@@ -56,6 +56,17 @@ constexpr auto kAll = [] { return true; };
 
 }  // namespace
 
+std::vector<char32_t> CodePoints(std::string_view s) {
+  std::vector<char32_t> out;
+  Walk(
+      s,
+      [&](std::string_view seq, char32_t cp) {
+        if (!seq.empty()) out.push_back(cp);
+      },
+      kAll);
+  return out;
+}
+
 std::string MakeValidUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ std::string SanitizeTyped(std::string_view utf8);
 std::size_t CodePointCount(std::string_view utf8);
 /// The first `count` characters.
 std::string TruncateCodePoints(std::string_view utf8, std::size_t count);
+/// The characters of well-formed sequences, in order; malformed bytes give none.
+std::vector<char32_t> CodePoints(std::string_view utf8);
 /// Removes the last character, whole; a stray continuation byte goes on its own.
 void PopCodePoint(std::string& utf8);
 

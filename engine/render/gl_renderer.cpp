@@ -166,17 +166,39 @@ void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList
 }
 
 GlRenderer::GlRenderer(GlSurface& surface, const ResourceFolder& resources, const GlRendererOptions& options,
-                       const DataFolder* programCacheFolder) {
-  surface.MakeCurrent();
-  impl_ = std::make_unique<Impl>(surface, resources, options, programCacheFolder);
+                       const DataFolder* programCacheFolder)
+    : surface_(surface), resources_(resources), options_(options), programCacheFolder_(programCacheFolder) {
+  Make();
+}
+
+void GlRenderer::Make() {
+  surface_.MakeCurrent();
+  impl_ = std::make_unique<Impl>(surface_, resources_, options_, programCacheFolder_);
 }
 
 GlRenderer::~GlRenderer() {
   // GL objects go with the context current.
-  impl_->surface.MakeCurrent();
+  surface_.MakeCurrent();
+}
+
+void GlRenderer::SetContextLost(bool lost) {
+  if (lost == !impl_) return;
+  if (!lost) {
+    try {
+      Make();
+    } catch (const std::exception& e) {
+      // Lost again already, say: frames stay undrawn until the next return.
+      LogError(std::string("frames not drawn: the GL objects cannot be made anew: ") + e.what());
+    }
+    return;
+  }
+  // Deleting the names of a lost context does nothing, and raises no error.
+  surface_.MakeCurrent();
+  impl_.reset();
 }
 
 void GlRenderer::Render(Scene& scene, const UiDrawList& ui) {
+  if (!impl_) return;
   // A frame that cannot be drawn (say, no framebuffer at a new size) is skipped; the game goes on.
   try {
     impl_->Render(scene, ui, settings());
@@ -187,24 +209,25 @@ void GlRenderer::Render(Scene& scene, const UiDrawList& ui) {
   }
 }
 
-Vec2 GlRenderer::drawableSize() const { return impl_->surface.drawableSize(); }
+Vec2 GlRenderer::drawableSize() const { return surface_.drawableSize(); }
 
-RenderStats GlRenderer::stats() const { return impl_->stats; }
+RenderStats GlRenderer::stats() const { return impl_ ? impl_->stats : RenderStats{}; }
 
-int GlRenderer::samples() const { return impl_->target.samples(); }
+int GlRenderer::samples() const { return impl_ ? impl_->target.samples() : 0; }
 
 std::shared_ptr<Texture> GlRenderer::ReadBack() {
-  impl_->surface.MakeCurrent();
+  if (!impl_) return nullptr;
+  surface_.MakeCurrent();
   return impl_->target.ReadBack();
 }
 
 bool GlRenderer::Screenshot(const std::filesystem::path& png) {
-  impl_->surface.MakeCurrent();
-  const FrameTarget& target = impl_->target;
-  if (!target.presented()) {
+  surface_.MakeCurrent();
+  if (!impl_ || !impl_->target.presented()) {
     LogWarning("no screenshot written to " + png.string() + ": nothing has been rendered yet");
     return false;
   }
+  const FrameTarget& target = impl_->target;
   return WritePng(png, target.size().x, target.size().y,
                   [&](int first, int count, std::span<std::uint8_t> rgba) { target.ReadRows(first, count, rgba); });
 }

@@ -12,7 +12,7 @@
 namespace engine {
 class DataFolder;
 class ResourceFolder;
-}
+}  // namespace engine
 
 namespace engine::render {
 
@@ -43,15 +43,23 @@ class GlRenderer : public Renderer {
   Vec2 drawableSize() const override;
   bool Screenshot(const std::filesystem::path& png) override;
   RenderStats stats() const override;
+  void SetContextLost(bool lost) override;
 
-  /// The last rendered frame, rows from the top; nullptr before the first frame.
+  /// The last rendered frame, rows from the top; nullptr before the first frame (or while the
+  /// context is lost).
   std::shared_ptr<Texture> ReadBack();
   /// Samples per pixel of the frame (0 without multisampling).
   int samples() const;
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  void Make();
+
+  GlSurface& surface_;
+  const ResourceFolder& resources_;
+  GlRendererOptions options_;
+  const DataFolder* programCacheFolder_;
+  std::unique_ptr<Impl> impl_;  // none while the context is lost
 };
 
 }  // namespace engine::render

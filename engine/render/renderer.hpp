@@ -27,6 +27,9 @@ class Renderer {
   virtual bool Screenshot(const std::filesystem::path& png) = 0;
   /// What the last Render cost.
   virtual RenderStats stats() const { return {}; }
+  /// The GL context was lost (a browser takes it from a page in the background): every GPU
+  /// object is forgotten and frames draw nothing until it comes back, when all are made anew.
+  virtual void SetContextLost(bool /*lost*/) {}
 
   RenderSettings& settings() { return settings_; }
   const RenderSettings& settings() const { return settings_; }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/render/surface_texture.hpp"
 #include "engine/store/resource_folder.hpp"
 
@@ -47,7 +49,7 @@ int WrapAlign(HorizontalAlign a) {
 }  // namespace
 
 TextRasterizer::TextRasterizer(const std::filesystem::path& regular, const std::filesystem::path& bold)
-    : regular_(ReadFile(regular)), bold_(ReadFile(bold)) {
+    : regular_{{}, ReadFile(regular)}, bold_{{}, ReadFile(bold)} {
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
 }
 
@@ -61,14 +63,44 @@ std::unique_ptr<TextRasterizer> TextRasterizer::FromResources(const ResourceFold
   const auto bold = resources.Find("fonts/DejaVuSans-Bold.ttf");
   if (!regular || !bold)
     throw std::runtime_error("the fonts are missing from the resource folder (fonts/DejaVuSans*.ttf)");
-  return std::make_unique<TextRasterizer>(*regular, *bold);
+  auto fonts = std::make_unique<TextRasterizer>(*regular, *bold);
+  fonts->SetFallback(regular->parent_path() / "fallback" / regular->filename(),
+                     bold->parent_path() / "fallback" / bold->filename());
+  return fonts;
 }
 
-TTF_Font* TextRasterizer::Font(int pixelSize, bool bold) {
+void TextRasterizer::SetFallback(std::filesystem::path regular, std::filesystem::path bold) {
+  fallbackRegular_ = {std::move(regular), {}};
+  fallbackBold_ = {std::move(bold), {}};
+}
+
+bool TextRasterizer::WantsFallback(const std::string& text, TTF_Font* font, bool bold) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (plain) return false;  // every cut of the fonts keeps ASCII
+  const auto codes = CodePoints(text);
+  const bool lacking = std::any_of(codes.begin(), codes.end(), [&](char32_t cp) {
+    return cp >= 0x80 && cp != 0xFEFF && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp));
+  });
+  if (!lacking) return false;
+  Face& face = bold ? fallbackBold_ : fallbackRegular_;
+  if (face.bytes.empty() && !face.file.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(face.file, ec)) return false;  // not there yet
+    try {
+      face.bytes = ReadFile(face.file);
+    } catch (const std::exception& e) {
+      LogError(std::string("no fallback font: ") + e.what());
+      face.file.clear();
+    }
+  }
+  return !face.bytes.empty();
+}
+
+TTF_Font* TextRasterizer::Font(int pixelSize, bool bold, bool fallback) {
   const int px = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  const auto key = std::make_pair(px, bold);
+  const auto key = std::make_tuple(px, bold, fallback);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const auto& bytes = bold ? bold_ : regular_;
+  const auto& bytes = (fallback ? (bold ? fallbackBold_ : fallbackRegular_) : (bold ? bold_ : regular_)).bytes;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
   if (!f) throw std::runtime_error(std::string("cannot open font: ") + TTF_GetError());
@@ -80,6 +112,14 @@ std::shared_ptr<Texture> TextRasterizer::Render(std::string_view utf8, const Tex
   const std::string text(utf8.substr(0, utf8.find('\0')));
   if (text.empty()) return nullptr;
   TTF_Font* f = Font(style.pixelSize, style.bold);
+  if (WantsFallback(text, f, style.bold)) {
+    try {
+      f = Font(style.pixelSize, style.bold, true);
+    } catch (const std::exception& e) {
+      LogError(std::string("no fallback font: ") + e.what());
+      (style.bold ? fallbackBold_ : fallbackRegular_) = {};  // not tried again
+    }
+  }
   TTF_SetFontWrappedAlign(f, WrapAlign(style.align));
   SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                   static_cast<Uint32>(std::max(style.wrapWidth, 0)));

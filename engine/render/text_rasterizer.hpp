@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,11 @@ struct TextStyle {
 
 /// Fonts are read once into memory and opened per pixel size on first use. The picture is white
 /// where the glyphs are, with coverage in alpha, so that a colour tints it.
+///
+/// The fonts may be cut to the characters the game's own texts use (the browser's are), with the
+/// whole fonts as a fallback that may appear later (the browser fetches them after the first
+/// frame): a text with a character the font lacks is drawn whole in the fallback font once its
+/// file is there, in the font as it is until then.
 class TextRasterizer {
  public:
   /// Throws std::runtime_error when a font file cannot be read.
@@ -40,8 +47,9 @@ class TextRasterizer {
   TextRasterizer(const TextRasterizer&) = delete;
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
-  /// The game's fonts: "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" of the resource folder.
-  /// Throws std::runtime_error when either is missing.
+  /// The game's fonts: "fonts/DejaVuSans.ttf" and "fonts/DejaVuSans-Bold.ttf" of the resource folder,
+  /// with the fallback of the same names in the folder "fallback" beside them. Throws
+  /// std::runtime_error when either font is missing.
   static std::unique_ptr<TextRasterizer> FromResources(const ResourceFolder& resources);
 
   /// nullptr for empty text or text with nothing to draw.
@@ -51,11 +59,20 @@ class TextRasterizer {
   /// Distance between baselines of consecutive lines, in pixels.
   int LineSkip(const TextStyle& style);
 
- private:
-  TTF_Font* Font(int pixelSize, bool bold);
+  /// Where the whole fonts may be, now or later (read at the first text that needs them).
+  void SetFallback(std::filesystem::path regular, std::filesystem::path bold);
 
-  std::vector<std::uint8_t> regular_, bold_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+ private:
+  struct Face {
+    std::filesystem::path file;  // empty: bytes given at construction
+    std::vector<std::uint8_t> bytes;
+  };
+  TTF_Font* Font(int pixelSize, bool bold, bool fallback = false);
+  /// Whether the fallback font draws `text` where the font cannot (and is there to do it).
+  bool WantsFallback(const std::string& text, TTF_Font* font, bool bold);
+
+  Face regular_, bold_, fallbackRegular_, fallbackBold_;
+  std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts_;
 };
 
 }  // namespace engine::render

@@ -15,10 +15,11 @@ const FLAGS = [
 ];
 
 class Browser {
-  static async launch(executable) {
+  /// `extraFlags`: more of Chromium's switches (say, one that takes WebGL away).
+  static async launch(executable, extraFlags = []) {
     if (!fs.existsSync(executable)) throw new Error(`no chromium at ${executable}`);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gridlight-chromium-'));
-    const flags = [...FLAGS, `--user-data-dir=${profile}`];
+    const flags = [...FLAGS, ...extraFlags, `--user-data-dir=${profile}`];
     // Chromium's sandbox cannot start as root.
     if (typeof process.getuid === 'function' && process.getuid() === 0) flags.push('--no-sandbox');
     const child = spawn(executable, [...flags, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
@@ -103,12 +104,22 @@ class Page {
     this.browser = browser;
     this.sessionId = sessionId;
     this.console = [];
+    this.warnings = [];  // console warnings and errors, and uncaught exceptions
     browser.on((m) => {
       if (m.sessionId !== sessionId) return;
       if (m.method === 'Runtime.consoleAPICalled') {
-        this.console.push(m.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+        const text = m.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+        this.console.push(`${m.params.type}: ${text}`);
+        if (m.params.type === 'warning' || m.params.type === 'error') this.warnings.push(`${m.params.type}: ${text}`);
+      } else if (m.method === 'Log.entryAdded') {
+        // The browser's own reports: a failed request, a blocked feature, a deprecation.
+        const { level, text, url } = m.params.entry;
+        this.console.push(`browser ${level}: ${text} ${url ?? ''}`);
+        if (level === 'warning' || level === 'error') this.warnings.push(`browser ${level}: ${text} ${url ?? ''}`);
       } else if (m.method === 'Runtime.exceptionThrown') {
-        this.console.push('exception: ' + (m.params.exceptionDetails.exception?.description ?? m.params.exceptionDetails.text));
+        const text = 'exception: ' + (m.params.exceptionDetails.exception?.description ?? m.params.exceptionDetails.text);
+        this.console.push(text);
+        this.warnings.push(text);
       }
     });
   }
@@ -118,6 +129,7 @@ class Page {
   async start({ width, height, scale }) {
     await this.send('Page.enable');
     await this.send('Runtime.enable');
+    await this.send('Log.enable');
     await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
     await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   }
@@ -163,6 +175,15 @@ class Page {
   }
 
   mouseUp(x, y) { return this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 }); }
+
+  /// Text as a phone keyboard sends it: an input event with no key events.
+  insertText(text) { return this.send('Input.insertText', { text }); }
+
+  /// A key pressed and released on the focused element (Enter: a keyboard's done key).
+  async key(key, code, keyCode) {
+    await this.send('Input.dispatchKeyEvent', { type: 'keyDown', key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+    await this.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode });
+  }
 
   async screenshot(file) {
     const { data } = await this.send('Page.captureScreenshot', { format: 'png' });

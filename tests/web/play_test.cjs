@@ -1,6 +1,6 @@
 // The browser build end to end: headless Chromium loads build/web from 127.0.0.1, the first
 // tutorial level is played with real touch and mouse events, and its progress must survive a
-// reload of the page.
+// reload of the page; a level named in the address, and a browser without WebGL.
 // usage: node play_test.cjs WEB_DIR CHROMIUM OUT_DIR
 'use strict';
 const fs = require('node:fs');
@@ -15,20 +15,38 @@ const PHONE = { width: 390, height: 844, scale: 2 };
 const LOAD_MS = 180000;
 const STEP_MS = 60000;
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
 
-// Only the build's own files, by plain name.
+// Only the build's own files, by plain name; each as its precompressed copy (NAME.br, NAME.gz)
+// where the browser accepts that, as ./dev web --serve sends them. `server.offline` answers
+// nothing, as a phone without network.
 function serve(dir) {
   const server = http.createServer((req, res) => {
+    if (server.offline) {
+      req.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html').slice(1);
     const type = TYPES[path.extname(name)];
     if (!/^[A-Za-z0-9._-]+$/.test(name) || !type) {
       res.writeHead(404).end();
       return;
     }
-    fs.readFile(path.join(dir, name), (err, body) => {
-      if (err) res.writeHead(404).end();
-      else res.writeHead(200, { 'content-type': type, 'cache-control': 'no-store' }).end(body);
+    const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
+    const file = path.join(dir, name);
+    const encoding = [['br', '.br'], ['gzip', '.gz']].find(([e, suffix]) => accepted.includes(e) && fs.existsSync(file + suffix));
+    fs.readFile(encoding ? file + encoding[1] : file, (err, body) => {
+      if (err) {
+        res.writeHead(404).end();
+        return;
+      }
+      const headers = { 'content-type': type, 'cache-control': 'no-cache', vary: 'accept-encoding',
+        'x-uncompressed-length': String(fs.statSync(file).size) };
+      if (encoding) headers['content-encoding'] = encoding[0];
+      res.writeHead(200, headers).end(body);
     });
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -74,14 +92,128 @@ async function stablePoint(page, name) {
   }
 }
 
+// Pressed by touch once it has appeared and settled.
+async function touch(page, name) {
+  await press(page, await cssPoint(page, await stablePoint(page, name)), { mouse: false });
+}
+
+// Distinct colours on a grid over the canvas as the game's last frame left it (read in the
+// same animation frame, before the browser clears the drawing buffer).
+const COLOURS = `new Promise((resolve) => requestAnimationFrame(() => {
+  const gl = canvas.getContext('webgl2'), w = canvas.width, h = canvas.height;
+  const read = gl.getParameter(gl.READ_FRAMEBUFFER_BINDING);
+  gl.bindFramebuffer(gl.READ_FRAMEBUFFER, null);
+  const px = new Uint8Array(w * h * 4);
+  gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, px);
+  gl.bindFramebuffer(gl.READ_FRAMEBUFFER, read);
+  const seen = new Set();
+  for (let y = 0; y < h; y += 8) for (let x = 0; x < w; x += 8) {
+    const i = (y * w + x) * 4;
+    seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+  }
+  resolve(seen.size);
+}))`;
+
+// The browser takes the WebGL context away and gives it back: the game goes on meanwhile and
+// draws again, every GPU object made anew.
+async function loseContext(page) {
+  const before = await page.evaluate(COLOURS);
+  check(before > 8, `the frame before the loss has colours: ${before}`);
+  await page.evaluate(`(window.loseExt = canvas.getContext('webgl2').getExtension('WEBGL_lose_context')).loseContext()`);
+  await page.waitFor('Module.gridlightGl.lost && Module.gridlightGl.losses === 1', 'the context to be lost', STEP_MS);
+  const frames = await page.evaluate('_gridlight_frames()');
+  await page.waitFor(`_gridlight_frames() >= ${frames + 10}`, 'frames while the context is lost', STEP_MS);
+  await page.evaluate('loseExt.restoreContext()');
+  await page.waitFor('!Module.gridlightGl.lost && Module.gridlightGl.restores === 1', 'the context to come back', STEP_MS);
+  const back = await page.evaluate('_gridlight_frames()');
+  await page.waitFor(`_gridlight_frames() >= ${back + 10}`, 'frames after the context is back', STEP_MS);
+  const after = await page.evaluate(COLOURS);
+  // The success screen moves on meanwhile: a drawn frame, not the same frame.
+  check(after > 8, `the frame after the context is back is drawn: ${before} colours before, ${after} after`);
+  const r = await report(page);
+  check(r.errors.length === 0, `errors over the lost context: ${r.errors.join('; ')}`);
+}
+
+// A phone keyboard: touching a field of the game focuses the page's text field (which opens the
+// keyboard), text arrives as insertText, Enter is the done key; the field's own limit holds.
+async function typeName(page, url) {
+  // A level that cannot be built leaves the menu's home button: the way to the leaderboard.
+  await page.goto(`${url}?level=NoSuchLevel`);
+  await page.waitFor('typeof _gridlight_frames === "function" && _gridlight_frames() > 20', 'the menu', LOAD_MS);
+  await touch(page, 'HomeButton');
+  await touch(page, 'LeaderboardTab');
+  await touch(page, 'PlayerNameField');
+  await page.waitFor(`document.activeElement && document.activeElement.id === 'keyboard'`, 'the keyboard field to be focused', STEP_MS);
+  const typed = 'Zoë Ångström-Quartz';  // 19 characters; the field takes 16
+  await page.insertText(typed);
+  const kept = Array.from(typed).slice(0, 16).join('');
+  await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).leaderboard.nameField.text === ${JSON.stringify(kept)}`,
+    'the typed name in the field', STEP_MS);
+  await page.waitFor(`document.getElementById('keyboard').value === ${JSON.stringify(kept)}`, 'the keyboard field to hold what the game kept', STEP_MS);
+  await page.key('Enter', 'Enter', 13);
+  await page.waitFor(`document.activeElement.id !== 'keyboard'`, 'the done key to end the edit', STEP_MS);
+  await touch(page, 'SaveNameButton');
+  await page.waitFor(`JSON.parse(UTF8ToString(_gridlight_report())).leaderboard.name === ${JSON.stringify(kept)}`, 'the name to be saved', STEP_MS);
+}
+
+// The manifest as the browser reads it, with each icon at its size; the page's own icons.
+async function checkInstallable(page) {
+  const { errors, data } = await page.send('Page.getAppManifest');
+  check(data && errors.length === 0, `the manifest is read without errors: ${JSON.stringify(errors)}`);
+  const m = JSON.parse(data);
+  check(m.name && m.short_name && m.display === 'standalone' && m.orientation === 'portrait' &&
+    /^#/.test(m.theme_color) && /^#/.test(m.background_color), `the manifest makes an app: ${data}`);
+  const pngSize = (src) => page.evaluate(`fetch(${JSON.stringify(src)}).then((r) => r.ok ? r.arrayBuffer() : null)
+    .then((b) => b && new DataView(b).getUint32(0) === 0x89504e47 ? [new DataView(b).getUint32(16), new DataView(b).getUint32(20)].join('x') : null)`);
+  const icons = [];
+  for (const icon of m.icons) icons.push(`${icon.sizes}:${icon.purpose}:${(await pngSize(icon.src)) === icon.sizes}`);
+  for (const wanted of ['192x192:any:true', '512x512:any:true', '512x512:maskable:true'])
+    check(icons.includes(wanted), `the manifest's icons (size, purpose, drawn at that size): ${icons}`);
+  for (const [rel, size] of [['icon', '32x32'], ['apple-touch-icon', '180x180']]) {
+    const href = await page.evaluate(`document.querySelector('link[rel="${rel}"]').getAttribute('href')`);
+    check(await pngSize(href) === size, `the page's ${rel} is a ${size} picture`);
+  }
+}
+
+async function reloadPage(page) {
+  await page.evaluate('window.oldPage = true');
+  await page.reload();
+  await page.waitFor('document.readyState !== "loading" && !window.oldPage', 'the page to reload', LOAD_MS);
+}
+
 async function startGame(page, what) {
   await page.waitFor('typeof _gridlight_frames === "function" && _gridlight_frames() > 20', what, LOAD_MS);
   await page.waitFor('JSON.parse(UTF8ToString(_gridlight_report())).state === "playing"', `${what}: play to start`, STEP_MS);
 }
 
+// The page's answer to an address naming a level it refuses, and in a browser without WebGL:
+// its message, with nothing of the game loaded.
+async function checkMessage(page, url, expected, what) {
+  await page.goto(url);
+  await page.waitFor(`document.getElementById('loading').className === 'message'`, `${what}: the page's message`, STEP_MS);
+  const shown = await page.evaluate(`document.getElementById('status').textContent`);
+  check(expected.test(shown), `${what}: the page says ${JSON.stringify(shown)}`);
+  return shown;
+}
+
+async function noWebGl(url) {
+  const browser = await Browser.launch(chromium, ['--disable-3d-apis']);
+  try {
+    const page = await browser.newPage();
+    await page.start(PHONE);
+    await checkMessage(page, url, /needs WebGL 2/, 'without WebGL');
+    await new Promise((r) => setTimeout(r, 1000));
+    const loaded = await page.evaluate(`performance.getEntriesByType('resource').map((e) => e.name).join()`);
+    check(!/index\.(js|wasm|data)/.test(loaded), `without WebGL nothing of the game loads: ${loaded}`);
+    check(await page.evaluate('typeof Module') === 'undefined', 'without WebGL the game does not start');
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
-  for (const old of ['first-level.png', 'after-reload.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
+  for (const old of ['first-level.png', 'after-reload.png', 'refused-level.png', 'context-restored.png', 'name-typed.png', 'safe-area.png', 'failure.png']) fs.rmSync(path.join(outDir, old), { force: true });
   const server = await serve(webDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
   // Every wait is bounded, but a browser that stops answering would hang the suite.
@@ -99,10 +231,15 @@ async function main() {
     await page.start(PHONE);
     await page.goto(url);
     await startGame(page, 'the first frames');
+    // A first visit moves little before the game shows.
+    const first = await page.evaluate('window.gridlightFirstFrame');
+    console.log(`web test: ${first.bytes} bytes on the wire before the first frame, at ${Math.round(first.ms)} ms`);
+    check(first.bytes > 100000 && first.bytes <= 1500000, `at most 1.5 MB on the wire before the first frame, not ${first.bytes} bytes`);
 
     let r = await report(page);
     check(r.level === 'Tutorial1', `a fresh start plays Tutorial1, not ${r.level}`);
     check(r.errors.length === 0, `errors at the start: ${r.errors.join('; ')}`);
+    check(await page.evaluate(`document.getElementById('loading').className`) === 'done', 'the overlay is gone');
     const size = await page.evaluate('[canvas.width, canvas.height, devicePixelRatio]');
     check(size[0] === PHONE.width * PHONE.scale && size[1] === PHONE.height * PHONE.scale,
       `the canvas fills the page at the pixel ratio: ${size}`);
@@ -131,6 +268,15 @@ async function main() {
     await page.waitFor(`${AUDIO} === 'running'`, 'the sound to start after the first touch', STEP_MS);
     r = await report(page);
     check(r.sounds.includes('Open'), `the taps played "Open": ${r.sounds}`);
+    // The whole fonts come after the first frame.
+    const later = await page.evaluate(`performance.getEntriesByType('resource').filter((e) => /later\\.(js|data)$/.test(e.name)).map((e) => e.startTime)`);
+    check(later.length === 2 && later.every((t) => t >= first.ms), `later.js and later.data are fetched after the first frame (at ${first.ms} ms): ${later}`);
+    // The game's log lines are information; a clean start and a level played warn of nothing.
+    check(page.warnings.length === 0, `console warnings from a clean start and a level:\n${page.warnings.join('\n')}`);
+    check(page.console.some((l) => l.startsWith('info: ')), 'the game\'s log lines reach the console as information');
+
+    await loseContext(page);
+    await page.screenshot(path.join(outDir, 'context-restored.png'));
 
     // The next button appears on the success screen; pressing it saves the progress.
     const next = await stablePoint(page, 'NextButton');
@@ -144,7 +290,7 @@ async function main() {
     await page.waitFor(`(() => { const s = Module.gridlightStorage;
       return s.syncs > ${syncsBefore} && !s.scheduled && !s.syncing && !s.again; })()`, 'the save to reach storage', STEP_MS);
 
-    await page.reload();
+    await reloadPage(page);
     await startGame(page, 'the game after a reload');
     r = await report(page);
     check(r.level !== 'Tutorial1', 'after a reload the game goes on past Tutorial1');
@@ -152,7 +298,47 @@ async function main() {
       check(r.prefs[key] === saved[key] && saved[key] >= 1, `${key} survives the reload: ${saved[key]} then ${r.prefs[key]}`);
     }
     await page.screenshot(path.join(outDir, 'after-reload.png'));
-    console.log(`web test: Tutorial1 played and its progress kept over a reload (screenshots in ${outDir})`);
+
+    // Installable, and playable offline after one visit.
+    await checkInstallable(page);
+    await page.waitFor('navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)',
+      'the offline worker to keep the build and serve the page', LOAD_MS);
+    server.offline = true;
+    await reloadPage(page);
+    await startGame(page, 'the game reloaded offline');
+    r = await report(page);
+    check(r.prefs.LevelNumber === saved.LevelNumber, `offline the game goes on where it was: level ${r.prefs.LevelNumber}`);
+    server.offline = false;
+
+    // A new pixel ratio alone resizes the drawing buffer.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: 3, mobile: true });
+    await page.waitFor(`canvas.width === ${PHONE.width * 3} && canvas.height === ${PHONE.height * 3}`, 'the drawing buffer at the new pixel ratio', STEP_MS);
+    // A notch and a home indicator: the game keeps out of both.
+    const INSETS = { top: 47, bottom: 34 };
+    await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: PHONE.scale, mobile: true });
+    await page.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: INSETS.top, topMax: INSETS.top, bottom: INSETS.bottom, bottomMax: INSETS.bottom } });
+    const inside = `(() => { const b = canvas.getBoundingClientRect();
+      return b.top >= ${INSETS.top} && b.bottom <= ${PHONE.height - INSETS.bottom} && canvas.height === ${(PHONE.height - INSETS.top - INSETS.bottom) * PHONE.scale}; })()`;
+    await page.waitFor(inside, 'the canvas inside the safe area', STEP_MS);
+    const frames = await page.evaluate('_gridlight_frames()');
+    await page.waitFor(`_gridlight_frames() >= ${frames + 10}`, 'frames inside the safe area', STEP_MS);
+    await page.screenshot(path.join(outDir, 'safe-area.png'));
+    await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+
+    // A level named in the address plays as --level does; a name that is no level file's is refused.
+    await page.goto(`${url}?level=Bomb01`);
+    await startGame(page, '?level=Bomb01');
+    r = await report(page);
+    check(r.level === 'Bomb01', `?level=Bomb01 plays Bomb01, not ${r.level}`);
+    await checkMessage(page, `${url}?level=..%2Fconfig%2Flevel_lists`, /\?level= expects the name of a level file/, 'a refused level name');
+    check(await page.evaluate('_gridlight_frames()') === 0, 'a refused level name starts no game');
+    await page.screenshot(path.join(outDir, 'refused-level.png'));
+
+    await typeName(page, url);
+    await page.screenshot(path.join(outDir, 'name-typed.png'));
+
+    await noWebGl(url);
+    console.log(`web test: Tutorial1 played and its progress kept over a reload, ?level= and no WebGL (screenshots in ${outDir})`);
   } catch (e) {
     if (page) {
       console.error(page.console.slice(-30).join('\n'));

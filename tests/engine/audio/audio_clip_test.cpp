@@ -1,10 +1,11 @@
-// Audio clips: WAV decoding of the supported formats, and every refused file named in its error.
+// Audio clips: WAV and Ogg Vorbis decoding of the supported formats, and every refused file named in its error.
 #include "engine/audio/audio_clip.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,48 @@ TEST(AudioClipTest, LoadsFilesAndNamesMissingOnes) {
     ADD_FAILURE() << "accepted";
   } catch (const AudioClipError& e) {
     EXPECT_EQ(e.file(), missing);
+  }
+}
+
+std::vector<std::uint8_t> ReadAll(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Crossings of zero per second of one channel: twice its frequency for a pure tone.
+double ZeroCrossingRate(const AudioClip& clip, int channel) {
+  const auto s = clip.samples();
+  int crossings = 0;
+  for (std::size_t i = static_cast<std::size_t>(channel) + 2; i < s.size(); i += 2)
+    if ((s[i - 2] < 0) != (s[i] < 0)) ++crossings;
+  return crossings / clip.durationSeconds();
+}
+
+// A quarter second of 440 Hz on the left and 880 Hz on the right at 22050 Hz, made by oggenc.
+TEST(AudioClipTest, DecodesOggVorbisAndRefusesBrokenStreams) {
+  const std::vector<std::uint8_t> ogg = ReadAll("tests/engine/audio/tone_440_880.ogg");
+  ASSERT_GT(ogg.size(), 100u);
+  const AudioClip clip = AudioClip::FromSoundBytes(ogg, "sounds/Tone.ogg");
+  EXPECT_EQ(clip.name(), "Tone");
+  EXPECT_EQ(clip.sampleRate(), 22050);
+  EXPECT_EQ(clip.channelCount(), 2);
+  EXPECT_NEAR(clip.durationSeconds(), 0.25, 0.01);
+  EXPECT_NEAR(ZeroCrossingRate(clip, 0), 880, 40) << "the left channel is 440 Hz";
+  EXPECT_NEAR(ZeroCrossingRate(clip, 1), 1760, 80) << "the right channel is 880 Hz";
+
+  // WAV bytes still decode as WAV through the same door.
+  EXPECT_EQ(AudioClip::FromSoundBytes(MakeWav({.data = Pcm16({1, 2})}), "a.wav").frameCount(), 2u);
+
+  std::vector<std::uint8_t> cut(ogg.begin(), ogg.begin() + 60);
+  std::vector<std::uint8_t> garbled = ogg;
+  for (std::size_t i = 40; i < garbled.size(); ++i) garbled[i] = static_cast<std::uint8_t>(i * 7);
+  for (const auto& broken : {cut, garbled, std::vector<std::uint8_t>{'O', 'g', 'g', 'S'}}) {
+    try {
+      (void)AudioClip::FromSoundBytes(broken, "sounds/Broken.ogg");
+      ADD_FAILURE() << "a broken stream of " << broken.size() << " bytes was accepted";
+    } catch (const AudioClipError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("sounds/Broken.ogg"));
+    }
   }
 }
 

@@ -55,6 +55,19 @@ TEST(ClipLibraryTest, LoadsClipsByNameOnce) {
   EXPECT_THROW((void)library.Load("../sounds/Open_1"), InvalidResourceName);
 }
 
+TEST(ClipLibraryTest, TakesTheOggCopyBeforeTheWav) {
+  testsupport::TempDir dir;
+  const std::filesystem::path root = dir.path();
+  WriteBytes(root / "sounds/Tone.wav", MakeWav({.data = Pcm16({1, 2, 3})}));
+  std::ifstream in("tests/engine/audio/tone_440_880.ogg", std::ios::binary);
+  WriteBytes(root / "sounds/Tone.ogg", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  const ResourceFolder resources(root);
+  ClipLibrary library(resources);
+  const std::optional<AudioClip> tone = library.Load("Tone");
+  ASSERT_TRUE(tone.has_value());
+  EXPECT_EQ(tone->channelCount(), 2) << "the Ogg copy, not the three-sample WAV";
+}
+
 // Every clip the game asks for is in assets/sounds/, decodes, and starts and ends quietly without clipping.
 TEST(ClipLibraryTest, ShippedSoundsLoad) {
   const ResourceFolder resources(ResourceFolder::DefaultRoot());

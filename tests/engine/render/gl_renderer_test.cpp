@@ -273,7 +273,8 @@ TEST_F(GlRendererTest, AMinifiedTextureShowsTheMeanOfItsPixels) {
   // the chain would show black; no mipmaps at all, red or blue.
   std::vector<std::uint8_t> px;
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 256; ++x) px.insert(px.end(), {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
+    for (int x = 0; x < 256; ++x)
+      px.insert(px.end(), {std::uint8_t(x % 2 ? 0 : 255), 0, std::uint8_t(x % 2 ? 255 : 0), 255});
   auto m = Material::Make(Color::White(), Shading::Unlit);
   m->mainTexture = std::make_shared<Texture>(256, 4, std::move(px));
   AddMesh(SharedQuad(), m, {0, 0, 0}).transform().SetLocalScale({0.2f, 0.2f, 1});
@@ -367,3 +368,26 @@ TEST_F(GlRendererTest, WorldSpaceInterfaceIsDepthTestedAgainstTheBoard) {
 }
 
 }  // namespace
+
+TEST_F(GlRendererTest, ALostContextDrawsNothingAndEverythingIsMadeAnewWhenItIsBack) {
+  // A lit mesh with a texture and interface text: programs, buffers, textures and glyphs.
+  AddCamera({0, 0, -10}, Color::Rgb(0, 0, 0.5f));
+  AddMesh(SharedCellPrism(CellShape::Hexagon), Material::Make(Color::Rgb(1, 0.5f, 0)), {0, 0, 0}, {-60, 20, 0});
+  UiDrawItem text = ScreenRect({100, 700}, {440, 860}, Color::Rgb(0, 1, 0));
+  text.kind = UiDrawItem::Kind::Text;
+  text.text = "42";
+  text.fontSize = 80;
+  UiDrawList list;
+  list.items.push_back(text);
+  const auto before = Frame(list);
+
+  renderer->SetContextLost(true);
+  renderer->Render(*scene, list);
+  EXPECT_EQ(renderer->ReadBack(), nullptr) << "nothing is drawn without a context";
+  EXPECT_EQ(renderer->stats().drawCalls, 0);
+
+  renderer->SetContextLost(false);
+  const auto after = Frame(list);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(after->pixels() == before->pixels()) << "the frame is drawn again as it was";
+}

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/text_cache.hpp"
 #include "engine/store/resource_folder.hpp"
+#include "tests/support/log_capture.hpp"
 
 using namespace engine;
 using namespace engine::render;
@@ -63,6 +66,37 @@ TEST_F(TextRasterizerTest, CacheReusesPicturesAndForgetsUnusedOnes) {
   EXPECT_EQ(cache.size(), 1u);
   TextCache none(nullptr);
   EXPECT_EQ(none.Get("x", {20, false}), nullptr);
+}
+
+// A font cut to ASCII (as the browser's fonts are cut to the game's characters) with the whole
+// font as its fallback, which appears only later.
+TEST(TextRasterizerFonts, ACharacterTheFontLacksDrawsTheWholeTextInTheFallbackOnceItIsThere) {
+  const auto whole = ResourceFolder(ResourceFolder::DefaultRoot()).Find("fonts/DejaVuSans.ttf");
+  ASSERT_TRUE(whole);
+  testsupport::TempDir dir;
+  const std::filesystem::path root = dir.path();
+  const std::filesystem::path later = root / "fallback" / "DejaVuSans.ttf";
+  const char* cut = "tests/engine/render/DejaVuSans-ascii.ttf";
+  TextRasterizer fonts(cut, cut);
+  fonts.SetFallback(later, root / "missing-bold.ttf");
+  TextRasterizer reference(*whole, *whole);
+  const TextStyle style{.pixelSize = 40};
+
+  const auto plain = fonts.Render("Ana", style);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->pixels() == reference.Render("Ana", style)->pixels()) << "text the cut font has is its own";
+
+  const auto before = fonts.Render("Ωμέγα", style);
+  ASSERT_NE(before, nullptr) << "drawn in the cut font meanwhile";
+  EXPECT_FALSE(before->pixels() == reference.Render("Ωμέγα", style)->pixels());
+
+  std::filesystem::create_directories(later.parent_path());
+  std::filesystem::copy_file(*whole, later);
+  const auto after = fonts.Render("Ωμέγα", style);
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(after->pixels() == reference.Render("Ωμέγα", style)->pixels()) << "the fallback draws it whole";
+
+  EXPECT_NE(fonts.Render("Ωμέγα", {.pixelSize = 40, .bold = true}), nullptr) << "no bold fallback: the cut font draws";
 }
 
 TEST(TextRasterizerFonts, MissingFontsAreAnError) {
