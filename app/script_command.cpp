@@ -9,8 +9,11 @@ namespace app {
 namespace {
 
 int ParseInt(std::istringstream& words, const char* what) {
+  constexpr long long kLimit = 1000000;
   long long v = 0;
-  if (!(words >> v) || v < -1000000 || v > 1000000) throw std::runtime_error(std::string("expected ") + what);
+  if (!(words >> v) || v < -kLimit || v > kLimit)
+    throw std::runtime_error(std::string("expected ") + what + " (a whole number from -" + std::to_string(kLimit) +
+                             " to " + std::to_string(kLimit) + ")");
   return static_cast<int>(v);
 }
 

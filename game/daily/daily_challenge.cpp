@@ -108,6 +108,9 @@ void DailyChallenge::ShowOfferLook() {
 
 void DailyChallenge::Update() {
   const engine::LocalDateTime now = ClockOf(*this).Now();
+  // Every Start has run by the first frame: the level controller knows whether it plays a daily level.
+  if (const M_Level* level = M_Level::I.Get(); !playedDate_ && level && level->state().DailyLevel)
+    playedDate_ = game::DailyDate(now, Day);
   SetText(Counter, CountdownToMidnight(now));
   // At the change of day the panel shows the new day's date and offer.
   if (shownDate_ && !SameDay(game::DailyDate(now, Day), *shownDate_)) {
@@ -187,7 +190,7 @@ void DailyChallenge::Park() {
   Show(Cross, false);
 }
 
-void DailyChallenge::JsonPlayedDaySave() { PlayedDaysFile(services().data).Append(DailyDate()); }
+void DailyChallenge::JsonPlayedDaySave() { PlayedDaysFile(services().data).Append(playedDate_.value_or(DailyDate())); }
 
 DailySave DailyChallenge::Json_Load() const { return PlayedDaysFile(services().data).Load(); }
 

@@ -63,8 +63,9 @@ class DailyChallenge : public engine::Component {
   void DCPlayButton();
   void unlockNextLevel();
   void PopUpAnim(bool active);
-  /// Appends the daily date to the played-days file (a broken file is moved aside first); a date
-  /// outside the daily years is not recorded.
+  /// Appends the date of the daily level being played (the daily date when its scene loaded, so a
+  /// win after midnight records the day it was offered) to the played-days file (a broken file is
+  /// moved aside first); a date outside the daily years is not recorded.
   void JsonPlayedDaySave();
   /// The played-days file's record; throws BrokenPlayedDaysFile.
   DailySave Json_Load() const;
@@ -95,7 +96,8 @@ class DailyChallenge : public engine::Component {
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
   static bool Shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
 
-  std::optional<engine::LocalDateTime> shownDate_;  // the daily date the panel shows
+  std::optional<engine::LocalDateTime> shownDate_;   // the daily date the panel shows
+  std::optional<engine::LocalDateTime> playedDate_;  // the daily level's date, read at its first frame
 };
 
 }  // namespace game

@@ -18,7 +18,11 @@ int HeldInside(int value, int lo, int hi, std::string_view what) {
 }
 
 int ReadStoredInt(const engine::PrefStore& prefs, std::string_view key, int fallback, int lo, int hi) {
-  return HeldInside(prefs.GetInt(key, fallback), lo, hi, "saved \"" + std::string(key) + "\"");
+  const std::string what = "saved \"" + std::string(key) + "\"";
+  // Two defaults tell an integer from a value of another kind (text, say), which reads as the fallback.
+  if (prefs.HasKey(key) && prefs.GetInt(key, 0) == 0 && prefs.GetInt(key, 1) == 1)
+    engine::LogWarning(what + " is not a whole number; it is read as " + std::to_string(fallback));
+  return HeldInside(prefs.GetInt(key, fallback), lo, hi, what);
 }
 
 int NextPlayerScore(int score) {

@@ -20,7 +20,8 @@ inline constexpr int kMaxClimbScrollSteps = 100;
 /// `value` inside [lo, hi]; a value outside is logged as a warning naming `what` and read as the
 /// nearest end.
 int HeldInside(int value, int lo, int hi, std::string_view what);
-/// The stored integer `key` (or `fallback` when absent) inside [lo, hi], as HeldInside.
+/// The stored integer `key` (or `fallback` when absent, or with a warning when the key holds no integer)
+/// inside [lo, hi], as HeldInside.
 int ReadStoredInt(const engine::PrefStore& prefs, std::string_view key, int fallback, int lo, int hi);
 
 /// The score after one more win: 10 more, never past kMaxLeaderboardScore.

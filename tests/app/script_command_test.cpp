@@ -55,7 +55,8 @@ TEST(ScriptCommandTest, BadLinesAreRefusedWithAShortValidReason) {
   const std::string huge(100000, 'z');
   const std::pair<std::string, const char*> cases[] = {
       {"tap 0 1", "expected a cell y"},
-      {"tap 0 1 99999999999", "expected a cell y"},
+      {"tap 0 1 99999999999", "expected a cell y (a whole number from -1000000 to 1000000)"},
+      {"press 0 -2147483648 0", "expected a cell x (a whole number from -1000000 to 1000000)"},
       {"wait -1", "expected seconds"},
       {"wait nan", "expected seconds"},
       {"wait 3601", "expected seconds"},

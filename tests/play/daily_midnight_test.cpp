@@ -1,7 +1,9 @@
 // Midnight passed with the clock running from a set date: the card, the pop-up and the calendar
-// show the new day, and play takes the new day's offer.
+// show the new day, play takes the new day's offer, and a daily level won after midnight records
+// the day it was offered.
 #include <gtest/gtest.h>
 
+#include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/graphic.hpp"
 #include "game/scenes/screen_builders.hpp"
@@ -124,6 +126,32 @@ TEST(DailyMidnight, TheCalendarMovesTodayOn) {
     EXPECT_EQ(calendar["past"], c.past);
     EXPECT_EQ(calendar["todayButton"], c.todayButton);
     EXPECT_EQ(h.level().widgets().Screens->openPopup(), game::kCalendarPopUp);
+  }
+}
+
+TEST(DailyMidnight, ADailyLevelWonAfterMidnightRecordsTheDayItWasOffered) {
+  struct Case {
+    const char* date;  // two seconds before midnight
+    const char* recorded;
+    const char* next;  // the daily date after the win
+  } cases[] = {
+      {"2024-12-31T23:59:58", R"({"PlayedDay":[31],"PlayedMonth":[12],"PlayedYear":[2024]})", "2025-01-01"},
+      // The last day that can be recorded: the clock runs on past it.
+      {"9999-12-31T23:59:58", R"({"PlayedDay":[31],"PlayedMonth":[12],"PlayedYear":[9999]})", "10000-01-01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.date);
+    PlayHarness h(DailyMenu(c.date));
+    const int loads = h.runtime().scene().loadCount();
+    h.Run("click DailyButton\nwait 0.1\nclick DCPlayButton");
+    ASSERT_TRUE(WaitForNextLevel(h, loads).state().DailyLevel);
+    h.Run("wait 2.5\ntap 0 6 5");
+    ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }));
+    const int wonAt = h.runtime().scene().loadCount();
+    h.Run("click NextButton");
+    WaitForNextLevel(h, wonAt);
+    EXPECT_EQ(h.runtime().data().Read("dailyInfo.json").value_or("(none)"), c.recorded);
+    EXPECT_EQ(h.Report()["daily"]["date"], c.next);
   }
 }
 

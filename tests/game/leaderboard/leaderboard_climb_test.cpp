@@ -429,6 +429,13 @@ TEST(LeaderboardClimb, NumbersAtTheEndsOfAnIntAreHeldInsideTheirRangesAndTheClim
        10,
        nullptr},
       {"the largest step an int holds", {}, INT_MAX, 100, 1, 10, nullptr},
+      {"a rank and a score stored as text",
+       {{"LeaderboardPlayerRank", std::string("2147483648")}, {"PlayerScore", std::string("ten")}},
+       5,
+       100,
+       95,
+       10,
+       "\"LeaderboardPlayerRank\" is not a whole number; it is read as 100"},
       {"a name of 200,000 characters", {{"LeaderboardPlayerName", std::string(200000, 'N')}}, 5, 100, 95, 10, nullptr},
   };
   for (const Case& c : cases) {
