@@ -1,6 +1,8 @@
 #include "app/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "engine/core/utf8.hpp"
@@ -17,6 +19,20 @@ std::nullopt_t Refuse(const std::string& message, int& exitCode) {
 }
 
 }  // namespace
+
+bool IsWholeNumberText(std::string_view value) {
+  const std::string_view digits = value.starts_with('-') ? value.substr(1) : value;
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+std::optional<int> PrefInt(std::string_view value) {
+  if (!IsWholeNumberText(value)) return std::nullopt;
+  int number = 0;
+  const char* end = value.data() + value.size();
+  const auto [ptr, ec] = std::from_chars(value.data(), end, number);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return number;
+}
 
 std::optional<std::pair<std::string, std::string>> SplitPref(const std::string& text) {
   const auto eq = text.find('=');
@@ -40,9 +56,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
   auto* dataDirOpt =
       cli.add_option("--data-dir", c.dataDir, "The folder for saved progress (default: the per-user data folder)");
   cli.add_option("--pref", prefs, "Preset a saved value before start: KEY=VALUE (repeatable; digits store an integer)");
-  cli.add_option("--date", date,
-                 "Start the local clock at YYYY-MM-DDTHH:MM:SS (years 0001 to 9999); it then runs on, with game "
-                 "time headless and real time in a window");
+  auto* dateOpt =
+      cli.add_option("--date", date,
+                     "Start the local clock at YYYY-MM-DDTHH:MM:SS (years 0001 to 9999); it then runs on, with game "
+                     "time headless and real time in a window");
   auto* seedOpt = cli.add_option("--seed", seed, "Seed the random generator");
   cli.add_option("--screenshot", c.screenshot, "Render the started level to this PNG and quit");
   cli.add_option("--width", c.width, "Window width in pixels")->check(CLI::Range(64, 8192));
@@ -69,8 +86,15 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
     if (!kv) {
       return Refuse("--pref expects KEY=VALUE, got '" + engine::Excerpt(p) + "'", exitCode);
     }
+    // Digits store an integer: digits past an int would quietly become text and read as the default.
+    if (IsWholeNumberText(kv->second) && !PrefInt(kv->second)) {
+      return Refuse("--pref " + engine::Excerpt(kv->first) + ": " + engine::Excerpt(kv->second) +
+                        " is outside the whole numbers a saved value holds (-2147483648 to 2147483647)",
+                    exitCode);
+    }
     c.prefs.push_back(*kv);
   }
+  if (*dateOpt && date.empty()) return Refuse("--date expects YYYY-MM-DDTHH:MM:SS, got an empty value", exitCode);
   if (!date.empty()) {
     c.date = engine::ParseLocalDateTime(date);
     // The daily date starts inside the years the played-days file keeps.

@@ -1,6 +1,5 @@
 #include "app/game_session.hpp"
 
-#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -36,11 +35,8 @@ engine::RuntimeOptions MakeRuntimeOptions(const CommandLine& o) {
 }
 
 void PresetPref(engine::PrefStore& prefs, const std::string& key, const std::string& value) {
-  int number = 0;
-  const char* end = value.data() + value.size();
-  const auto [ptr, ec] = std::from_chars(value.data(), end, number);
-  if (ec == std::errc() && ptr == end && !value.empty()) {
-    prefs.SetInt(key, number);
+  if (const auto number = PrefInt(value)) {
+    prefs.SetInt(key, *number);
   } else {
     prefs.SetString(key, value);
   }

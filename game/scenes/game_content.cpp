@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/clip_library.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/store/json_record.hpp"
@@ -73,7 +74,8 @@ engine::Color Hex(const std::string& hex, const char* member) {
   try {
     return engine::ColorFromHex(hex.c_str());
   } catch (const std::invalid_argument&) {
-    throw std::runtime_error(std::string("config/level_look: member \"") + member + "\": bad colour '" + hex + "'");
+    throw std::runtime_error(std::string("config/level_look: member \"") + member + "\": bad colour '" +
+                             engine::Excerpt(hex) + "'");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
+#include "engine/core/utf8.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/resource_folder.hpp"
@@ -100,9 +101,9 @@ Picture LoadPicture(const engine::ResourceFolder& res, const std::string& name, 
   try {
     path = res.Find("art/" + name + ".svg");
   } catch (const engine::InvalidResourceName&) {
-    Fail(file, member, "'" + name + "' is not a resource name");
+    Fail(file, member, "'" + engine::Excerpt(name) + "' is not a resource name");
   }
-  if (!path) Fail(file, member, "the picture art/" + name + ".svg is missing");
+  if (!path) Fail(file, member, "the picture art/" + engine::Excerpt(name) + ".svg is missing");
   // Shared by every load of the game: rasterised once per picture and size.
   static std::map<std::pair<std::string, std::pair<int, int>>, Picture> cache;
   const auto key = std::make_pair(path->string(), std::make_pair(raster.x, raster.y));

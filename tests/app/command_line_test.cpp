@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ TEST(CommandLineTest, NamesThatWouldMeanSomethingElseAreRefused) {
       {"--pref", "=3"},
       {"--date", "tomorrow"},
       {"--date", "0000-01-01T00:00:00"},  // before the years a played day may be recorded in
+      {"--date", ""},
+      {"--pref", "LevelNumber=2147483648"},  // digits past an int would be stored as text
+      {"--pref", "LevelNumber=-2147483649"},
   };
   for (const auto& args : refused) {
     SCOPED_TRACE(args.back());
@@ -44,6 +48,27 @@ TEST(CommandLineTest, NamesThatWouldMeanSomethingElseAreRefused) {
   EXPECT_EQ(fine->dataDir, "/tmp/d");
   EXPECT_EQ(fine->level, "sub/Level1");
   EXPECT_EQ(fine->date, engine::ParseLocalDateTime("9999-12-31T23:59:59"));
+}
+
+TEST(CommandLineTest, PresetDigitsStoreAnIntegerAndAnythingElseText) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"14", 14},
+      {"-5", -5},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT_MIN},
+      {"2147483648", std::nullopt},
+      {"+5", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"1e9", std::nullopt},
+      {"5 ", std::nullopt},
+      {"Player 1", std::nullopt},
+  };
+  for (const auto& [text, number] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(PrefInt(text), number);
+  }
 }
 
 }  // namespace
