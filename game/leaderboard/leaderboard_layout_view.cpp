@@ -285,8 +285,8 @@ void LeaderboardLayoutView::SwitchLastSlotIndex() {
   InitNonPlayerSlot(*last, last->AnchoredPosition(), r - 1);
   m_Slots.pop_back();
   m_Slots.insert(m_Slots.begin(), last);
-  // It comes in where its rank stands; the others move only once the climb is over, to head
-  // the panel with it.
+  // It comes in where its rank stands. While the rows scroll the others already stand where
+  // they belong; once they have stopped, they make room for it at the panel's top.
   LayRows();
 }
 
