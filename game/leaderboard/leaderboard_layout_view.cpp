@@ -10,6 +10,7 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/leaderboard/climb_column.hpp"
 #include "game/leaderboard/climb_pacing.hpp"
 #include "game/leaderboard/leaderboard_numbers.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
@@ -86,6 +87,7 @@ Task<> LeaderboardLayoutView::ShowAsyncRoutine(Self self, int previousScore, int
   v.m_PlayerRank = rank;
   v.climbFrom_ = rank;
   v.playerHeldRank_ = rank;
+  v.standing_ = rank;
   v.newRank = PlanClimb(rank, v.GetRankEarned(newScore)).newRank;
   newScore = std::clamp(newScore, 0, kMaxLeaderboardScore);
   engine::Log("New Score " + std::to_string(newScore));
@@ -111,8 +113,10 @@ Task<> LeaderboardLayoutView::FillLayoutRoutine(Self self, int previousScore, in
   LeaderboardLayoutView& v = *self;
   v.CreateSlots(previousScore, playerName, playerFlag);
   const int playerRank = v.m_PlayerSlot ? v.m_PlayerSlot->Rank() : 0;
-  const int p = v.m_LeaderboardData ? v.m_LeaderboardData->playerSlotIndex : 0;
-  v.FocusOnSlotIndex(playerRank < p ? 2 : 1);
+  // The column's first row is the panel's top row: near the top of the board no blank row
+  // stands above the player's.
+  v.LayRows();
+  v.FocusOnSlotIndex(1);
   if (playerRank > 1) {
     // Drawn last, over the rivals that pass beneath it.
     v.m_PlayerSlot->transform().SetAsLastSibling();
@@ -205,6 +209,8 @@ Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int ne
       if (row) self->RenumberRival(*row, row->Rank() - offset);
   }
   self->playerHeldRank_ = self->climbFrom_;
+  self->standing_ = self->climbFrom_;
+  self->LayRows();
   const LeaderboardAnimationData timing = self->m_LeaderboardAnimationData;
   const float up = timing.playerUpScaleFactor;
   if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration);
@@ -237,29 +243,31 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
   const CalculationEasing::Function f = CalculationEasing::GetEasingFunction(ease);
   double elapsed = 0;
   double budget = 0;
+  self->scrolling_ = true;
   for (int i = 0; i < rankStep; ++i) {
     if (self->m_PlayerSlot) self->m_PlayerSlot->UpdateScore(ClimbScoreAt(f, currentScore, finalScore, i, rankStep));
     const float d = PlannedStepDuration(duration, static_cast<float>(elapsed), rankStep, i);
     budget += d;
-    const float margin = self->Margin();
+    // One more rival passes beneath the player's row: the rows scroll down a pitch, or near
+    // the top, where nothing more comes in above, the player's row rises a pitch instead.
+    --self->standing_;
     if (elapsed <= budget) {
+      const std::vector<Vec2> to = self->ColumnTargets();
       std::vector<Task<>> moves;
-      for (const SlotRef& row : self->m_Slots) {
-        if (!row) continue;
-        const Vec2 at = row->AnchoredPosition();
-        moves.push_back(row->MoveAnchoredPosition({at.x, at.y - (row->Height() + margin)}, d));
-      }
+      for (std::size_t k = 0; k < self->m_Slots.size(); ++k)
+        if (self->m_Slots[k]) moves.push_back(self->m_Slots[k]->MoveAnchoredPosition(to[k], d));
+      if (self->m_PlayerSlot) moves.push_back(self->m_PlayerSlot->MoveAnchoredPosition(to.back(), d));
       const double noted = self->RealTime();
       co_await engine::WhenAll(std::move(moves));
       if (!self) co_return;
       elapsed += self->RealTime() - noted;
     } else {
       // Behind by more than a step: this one is applied at once.
-      for (const SlotRef& row : self->m_Slots)
-        if (row) row->MoveSlotDown(margin);
+      self->LayRows();
     }
     self->SwitchLastSlotIndex();
   }
+  self->scrolling_ = false;
   // Stored with the rest of the climb (SaveClimb).
   if (self->m_PlayerSlot) self->m_PlayerSlot->UpdateScore(finalScore);
 }
@@ -267,17 +275,19 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
 void LeaderboardLayoutView::SwitchLastSlotIndex() {
   if (m_Slots.empty() || !m_Slots.front() || !m_Slots.back()) return;
   LeaderboardPlayerSlot& first = *m_Slots.front();
-  // The rank the player's row holds has no rival: the new row goes one place further up.
+  // The rank the player's row holds has no rival: the new row takes the one further up.
   const int skip = first.Rank() - 1 == playerHeldRank_ ? 1 : 0;
   const int r = first.Rank() - skip;
   if (r - 1 <= 0) return;
   SlotRef last = m_Slots.back();
-  const Vec2 at = first.AnchoredPosition() + Vec2{0, (first.Height() + Margin()) * static_cast<float>(1 + skip)};
   // A new rival: the score of the one it was is not carried over.
   if (last->m_Score) last->m_Score->SetText("");
-  InitNonPlayerSlot(*last, at, r - 1);
+  InitNonPlayerSlot(*last, last->AnchoredPosition(), r - 1);
   m_Slots.pop_back();
   m_Slots.insert(m_Slots.begin(), last);
+  // It comes in where its rank stands. While the rows scroll the others already stand where
+  // they belong; once they have stopped, they make room for it at the panel's top.
+  LayRows();
 }
 
 Task<> LeaderboardLayoutView::MoveLastSlots(int newPlayerRank) {
@@ -289,10 +299,10 @@ Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank)
   // further down already stand where they belong (renumbering them too would skip a rank).
   std::erase_if(self->m_Slots, [](const SlotRef& row) { return !row; });
   for (const SlotRef& row : self->m_Slots)
-    if (row->Rank() >= newPlayerRank && row->Rank() < self->climbFrom_) {
-      row->MoveSlotDown(self->Margin());
-      self->RenumberRival(*row, row->Rank() + 1);
-    }
+    if (row->Rank() >= newPlayerRank && row->Rank() < self->climbFrom_) self->RenumberRival(*row, row->Rank() + 1);
+  // The one beneath the player's row and those below drop a pitch: the player's row stands alone.
+  self->standing_ = newPlayerRank;
+  self->LayRows();
   // Top first, as the standings take them over.
   std::stable_sort(self->m_Slots.begin(), self->m_Slots.end(), [](const SlotRef& a, const SlotRef& b) {
     return a->AnchoredPosition().y > b->AnchoredPosition().y;
@@ -301,6 +311,28 @@ Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank)
   co_await engine::NextFrameAsync{};
   if (!self) co_return;
   self->SwitchLastSlotIndex();
+}
+
+std::vector<Vec2> LeaderboardLayoutView::ColumnTargets() const {
+  std::vector<int> ranks;
+  for (const SlotRef& row : m_Slots) ranks.push_back(row ? row->Rank() : 0);
+  const int p = m_LeaderboardData ? m_LeaderboardData->playerSlotIndex : 0;
+  const ClimbColumn column = PlaceClimbRows(ranks, standing_, p, scrolling_);
+  const float pitch = Pitch();
+  const auto at = [&](const LeaderboardPlayerSlot* row, int slot) {
+    return Vec2{row ? row->AnchoredPosition().x : 0.0f, -pitch * static_cast<float>(slot)};
+  };
+  std::vector<Vec2> out;
+  for (std::size_t k = 0; k < m_Slots.size(); ++k) out.push_back(at(m_Slots[k].Get(), column.rivals[k]));
+  out.push_back(at(m_PlayerSlot.Get(), column.player));
+  return out;
+}
+
+void LeaderboardLayoutView::LayRows() {
+  const std::vector<Vec2> to = ColumnTargets();
+  for (std::size_t k = 0; k < m_Slots.size(); ++k)
+    if (m_Slots[k]) m_Slots[k]->SetAnchoredPosition(to[k]);
+  if (m_PlayerSlot) m_PlayerSlot->SetAnchoredPosition(to.back());
 }
 
 void LeaderboardLayoutView::RefreshPlayerRank(int newPlayerRank) {

@@ -113,12 +113,20 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   double RealTime() const;
   const LeaderboardRankData* ColorsAsset() const;
   void RenumberRival(LeaderboardPlayerSlot& row, int rank);
+  /// Where each row of m_Slots, then the player's row, stands with the player at standing_.
+  std::vector<engine::Vec2> ColumnTargets() const;
+  /// Every row to where it stands, at once.
+  void LayRows();
 
   /// The rivals are numbered around this rank during the scroll (the player's rank, unless the
   /// climb gains more ranks than it scrolls rows).
   int climbFrom_ = 0;
   /// The rank the player's row stands for in the column, which no rival takes.
   int playerHeldRank_ = 0;
+  /// The player's row stands above the rivals ranked below this; one ranked this passes beneath it.
+  int standing_ = 0;
+  /// Rows are scrolling in above: the player's row keeps its slot.
+  bool scrolling_ = false;
 
   std::optional<engine::Task<>> sequence_;
 };

@@ -328,6 +328,32 @@ void ExpectInOrder(const std::vector<Standing>& rows, int rank, int score, const
   if (rank == 1) EXPECT_TRUE(rows.front().player) << "at rank 1 the player heads the board";
 }
 
+/// Where the climb's rows stand in its panel, top first: the slot in rows from the panel's top
+/// (0: the first row it shows), from where the rows are drawn.
+std::vector<std::pair<float, Standing>> InThePanel(const LeaderboardLayoutView& view) {
+  const auto centre = [](const LeaderboardPlayerSlot& row) {
+    const auto c = row.gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners();
+    return (c[0].y + c[1].y + c[2].y + c[3].y) / 4;
+  };
+  // The clipped viewport the column scrolls in.
+  const engine::Transform& viewport = *view.m_SlotParent->transform().parent()->parent();
+  float top = -1e9f;
+  for (const auto& c : viewport.gameObject().GetComponent<engine::ui::RectTransform>()->GetWorldCorners())
+    top = std::max(top, c.y);
+  const float pitch = view.Pitch();
+  const float margin = view.m_LeaderboardData->margin;
+  // The first row shown stands a margin below the viewport's top.
+  const float first = top - margin - (pitch - margin) / 2;
+  std::vector<std::pair<float, Standing>> rows;
+  const auto add = [&](const LeaderboardPlayerSlot& r, bool player) {
+    rows.push_back({(first - centre(r)) / pitch, Standing{r.Rank(), r.ScoreText(), player}});
+  };
+  for (const auto& r : view.m_Slots) add(*r, false);
+  add(*view.m_PlayerSlot, true);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return rows;
+}
+
 /// One scene of a table: a fresh load with what the last one saved.
 struct Load : LeaderboardScene {
   Load(int step, int storedRank, const std::vector<engine::PrefEntry>& carried, int startRank = 100)
@@ -349,20 +375,38 @@ struct Load : LeaderboardScene {
 
 TEST(LeaderboardClimb, FromEveryRankNearTheTopRanksRunOneByOneInTheClimbTheStandingsAndTheSavedRows) {
   // Stored ranks 1 to 8 around the player's row index (4), with steps that stop short of the
-  // top, reach it exactly and would pass it.
-  for (int stored = 1; stored <= 8; ++stored)
+  // top, reach it exactly and would pass it; and a rank far below for the rows in between.
+  for (const int stored : {1, 2, 3, 4, 5, 6, 7, 8, 500})
     for (const int step : {0, 1, 3, 7}) {
       const std::string what = "from " + std::to_string(stored) + " by " + std::to_string(step);
       Load l(step, stored, {});
       l.Win();
       l.Frame();
       bool ordered = true;
+      float widestGap = 0;
       l.RunClimb([&] {
         // During the scroll no two rivals share a rank.
         std::set<int> seen;
         for (const auto& r : l.view()->m_Slots) ordered = seen.insert(r->Rank()).second && ordered;
+        // Nor does a blank row open inside the list.
+        const auto rows = InThePanel(*l.view());
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+          widestGap = std::max(widestGap, rows[i + 1].first - rows[i].first);
       });
       EXPECT_TRUE(ordered) << what;
+      EXPECT_LE(widestGap, 1.01f) << what << ": a blank row inside the list";
+      // At the end the rows stand one by one, the player's at its slot (4) or, with fewer rivals
+      // above it, under the top row heading the panel: no blank row above rank 1.
+      const auto end = InThePanel(*l.view());
+      int above = 0;
+      for (std::size_t i = 0; i < end.size(); ++i) {
+        if (i > 0) EXPECT_NEAR(end[i].first, end[i - 1].first + 1, 0.01f) << what << ", row " << i;
+        if (end[i].second.player) {
+          EXPECT_NEAR(end[i].first, std::min(4, above), 0.01f) << what;
+          break;
+        }
+        if (end[i].first > -0.5f) ++above;
+      }
       const int rank = std::max(1, stored - step);
       ExpectInOrder(TopFirst(l.view()->m_Slots, *l.view()->m_PlayerSlot), rank, 10, what + ", the climb");
       ExpectInOrder(TopFirst(l.standings().slots, *l.standings().playerSlot), rank, 10, what + ", the standings");

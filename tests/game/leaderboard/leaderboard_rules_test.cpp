@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/core/random.hpp"
+#include "game/leaderboard/climb_column.hpp"
 #include "game/leaderboard/climb_pacing.hpp"
 #include "game/leaderboard/flag_pool.hpp"
 #include "game/leaderboard/leaderboard_animation_data.hpp"
@@ -25,6 +26,30 @@ Picture Named(const std::string& name) {
   auto s = std::make_shared<engine::ui::Sprite>();
   s->name = name;
   return s;
+}
+
+TEST(ClimbColumn, RowsStandOneByOneAndNearTheTopRankOneHeadsThePanel) {
+  struct Case {
+    const char* what;
+    std::vector<int> ranks;
+    int standing;
+    bool scrolling;
+    std::vector<int> slots;
+    int player;
+  } cases[] = {
+      {"far below, before the climb", {96, 97, 98, 99, 101, 102}, 100, false, {0, 1, 2, 3, 5, 6}, 4},
+      {"far below, one passing beneath", {96, 97, 98, 99, 101}, 99, true, {1, 2, 3, 4, 5}, 4},
+      {"rows above out of sight", {90, 91, 92, 93, 94, 96}, 95, false, {-1, 0, 1, 2, 3, 5}, 4},
+      {"rank 1 in the column: the player's row rises", {1, 2, 3, 4, 5, 7}, 4, true, {0, 1, 2, 3, 4, 5}, 3},
+      {"no rival above", {3, 4, 5}, 2, true, {1, 2, 3}, 0},
+      {"nothing scrolls in any more", {2, 4, 5}, 3, false, {0, 2, 3}, 1},
+      {"in any order", {5, 1, 7, 2}, 6, false, {2, 0, 4, 1}, 3},
+  };
+  for (const Case& c : cases) {
+    const ClimbColumn column = PlaceClimbRows(c.ranks, c.standing, 4, c.scrolling);
+    EXPECT_EQ(column.rivals, c.slots) << c.what;
+    EXPECT_EQ(column.player, c.player) << c.what;
+  }
 }
 
 TEST(RankRange, HoldsRanksAboveItsLowerAndUpToItsUpperBound) {
