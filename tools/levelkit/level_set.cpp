@@ -10,6 +10,7 @@
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/deduction.hpp"
+#include "tools/levelkit/fnv1a.hpp"
 #include "tools/levelkit/stack_cover.hpp"
 #include "tools/levelkit/stack_level_generator.hpp"
 #include "tools/levelkit/tap_board.hpp"
@@ -37,15 +38,6 @@ constexpr std::array<ShapeChoice, 14> kShapeCycle{{
 }};
 
 constexpr std::array<int, 3> kStyleTurns{4, 6, 3};
-
-std::uint64_t Fnv1a(std::string_view s) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (const char c : s) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 0x100000001b3ull;
-  }
-  return h;
-}
 
 engine::Random LevelRandom(std::uint64_t setSeed, std::string_view name) {
   return engine::Random(setSeed * 0x9E3779B97F4A7C15ull ^ Fnv1a(name));

@@ -1,10 +1,11 @@
-// Generated levels: sound for every kind, and the same files for the same seed.
+// Generated levels: sound for every kind, and the same files for the same seed on every build.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cstdio>
 
 #include "engine/store/json_record.hpp"
 #include "tests/support/log_capture.hpp"
+#include "tools/levelkit/fnv1a.hpp"
 #include "tools/levelkit/level_file.hpp"
 #include "tools/levelkit/level_set.hpp"
 #include "tools/levelkit/level_validator.hpp"
@@ -16,27 +17,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::size_t HashOf(const std::vector<LevelType>& files) {
+/// The digest of the level's files as they are written, one after the other.
+std::uint64_t DigestOf(const std::vector<LevelType>& files) {
   std::string all;
   for (const auto& f : files) all += engine::WriteRecord(f) + "\n";
-  return std::hash<std::string>{}(all);
+  return Fnv1a(all);
+}
+
+// The published FNV-1a test vector: the digest is the standard one, not this library's hash.
+static_assert(Fnv1a("a") == 0xaf63dc4c8601ec8cull);
+
+std::string Hex(std::uint64_t v) {
+  char text[19];
+  std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(v));
+  return text;
 }
 
 struct KindCase {
   LevelKind kind;
   int style;
   int cells;
+  std::uint64_t seed;
+  // Of the files this generator writes for this seed: a digest that differs on another compiler,
+  // library or build type, or after a change to the generator, shows that its levels changed.
+  std::uint64_t digest;
 };
 
 const KindCase kKinds[] = {
-    {LevelKind::Plain, 4, 40},      {LevelKind::Plain, 6, 60},     {LevelKind::TriangleSquare, 3, 45},
-    {LevelKind::Bomb, 6, 50},       {LevelKind::Hard, 4, 50},      {LevelKind::Multi, 6, 25},
-    {LevelKind::Unlockable, 3, 20}, {LevelKind::Stack, 6, 24},     {LevelKind::Daily, 4, 70},
+    {LevelKind::Plain, 4, 40, 1040, 0x4234cc2495230fcbull},
+    {LevelKind::Plain, 6, 60, 1060, 0x69cf4a87457cbb8bull},
+    {LevelKind::TriangleSquare, 3, 45, 1045, 0xfb1a41b5a073beb9ull},
+    {LevelKind::Bomb, 6, 50, 1050, 0xa15d4c45b030febfull},
+    {LevelKind::Hard, 4, 50, 1050, 0xe84a6ad39648d92full},
+    {LevelKind::Multi, 6, 25, 1025, 0x0f777e18278ed96cull},
+    {LevelKind::Unlockable, 3, 20, 1020, 0x623c0329499863feull},
+    {LevelKind::Stack, 6, 24, 1024, 0x2c2c7bd5d9dfa35cull},
+    {LevelKind::Daily, 4, 70, 1070, 0xbd74135e4c3eed33ull},
 };
 
 TEST(Generation, EveryKindIsSoundValidAndRepeatsForItsSeed) {
   for (const auto& c : kKinds) {
-    const std::uint64_t seed = 1000 + static_cast<std::uint64_t>(c.cells);
+    const std::uint64_t seed = c.seed;
     SCOPED_TRACE(std::string(LevelKindWord(c.kind)) + " style " + std::to_string(c.style) + " seed " +
                  std::to_string(seed));
     KindRequest request;
@@ -47,8 +68,14 @@ TEST(Generation, EveryKindIsSoundValidAndRepeatsForItsSeed) {
     request.parts = 3;
     const auto first = GenerateKind(request, seed);
     const auto again = GenerateKind(request, seed);
-    EXPECT_EQ(HashOf(first), HashOf(again));
-    EXPECT_NE(HashOf(first), HashOf(GenerateKind(request, seed + 1)));
+    const std::uint64_t digest = DigestOf(first);
+    EXPECT_EQ(digest, c.digest)
+        << "the generated " << LevelKindWord(c.kind) << " level (style " << c.style << ", " << c.cells
+        << " cells, seed " << seed << ") is no longer the one pinned: digest " << Hex(digest) << " instead of "
+        << Hex(c.digest) << ". When the generator was changed on purpose, put " << Hex(digest)
+        << " in this row of kKinds; if not, find what made the output differ (a compiler, a library, the build type)";
+    EXPECT_EQ(digest, DigestOf(again));
+    EXPECT_NE(digest, DigestOf(GenerateKind(request, seed + 1)));
 
     testsupport::TempDir dir;
     for (const auto& level : first) WriteLevelFile(dir.path(), level);
