@@ -225,7 +225,8 @@ void M_Input::FixedUpdate() {
 
 void M_Input::TapStep() {
   const engine::Input& pointer = services().input;
-  if (pointer.GetMouseButton(0)) {
+  // A press released before this step (a touchpad's tap-to-click) still touches its cell once.
+  if (pointer.GetMouseButton(0) || pointer.GetMouseButtonDown(0)) {
     GameCheck = false;
     const engine::render::Camera* cam = engine::render::Camera::Main(scene());
     if (!cam) return;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/ui/text.hpp"
@@ -44,6 +45,22 @@ TEST(TapPlay, APressThatHitsNoCellStillChecksOnRelease) {
   h->Run("wait 0.04");
   EXPECT_EQ(h->Cell(0, 5, 5).CurrentConnectionNumber, 1);
   EXPECT_TRUE(h->Sounds().empty());  // nothing touched: no note
+}
+
+TEST(TapPlay, AClickShorterThanAFrameStillSwitchesItsCell) {
+  // A touchpad's tap-to-click sends the press and the release together.
+  auto h = PlayHarness::Playing(Board());
+  const engine::render::Camera* cam = engine::render::Camera::Main(h->runtime().scene());
+  ASSERT_NE(cam, nullptr);
+  const engine::Vec3 top = h->Cell(0, 3, 12).RealMesh->transform().position() + engine::Vec3(0, 0.25f, 0);
+  const engine::Vec3 sp = cam->WorldToScreenPoint(top);
+  const engine::Vec2 at{sp.x, sp.y};
+  engine::Input& input = h->runtime().input();
+  input.FeedPointerDown(at);
+  input.FeedPointerUp(at);
+  h->Run("wait 0.06");
+  EXPECT_TRUE(h->Cell(0, 3, 12).ActiveBool);
+  EXPECT_EQ(h->Sounds(), (std::vector<std::string>{"Open", "2"}));  // switched once, checked once
 }
 
 TEST(TapPlay, AHardLevelFailsOnItsLastMoveEvenWhenThatMoveSolvesIt) {
