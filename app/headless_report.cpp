@@ -1,9 +1,9 @@
 #include "app/headless_report.hpp"
-#include "app/leaderboard_report.hpp"
 
 #include <nlohmann/json.hpp>
 
 #include "app/daily_report.hpp"
+#include "app/leaderboard_report.hpp"
 #include "app/prefs_json.hpp"
 #include "engine/core/utf8.hpp"
 #include "engine/store/pref_store.hpp"
@@ -32,7 +32,6 @@ std::vector<std::string> Texts(const std::vector<std::string>& lines) {
   for (const auto& line : lines) out.push_back(Text(line));
   return out;
 }
-
 
 const char* Kind(const game::Block& b) {
   if (b.Bomb) return "bomb";

@@ -1,9 +1,8 @@
 // PrefsJson: the stored preferences as the headless report shows them.
 #pragma once
 
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/store/pref_store.hpp"
 

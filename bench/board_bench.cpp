@@ -1,10 +1,9 @@
 // Board benchmarks: building the largest board from its file, the board check, a fixed step of play.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "app/game_session.hpp"
 #include "engine/store/json_record.hpp"
@@ -107,7 +106,14 @@ void BM_BuildContainerOfFullBoards(benchmark::State& state) {
   state.SetComplexityN(parts * game::kGridWidth * game::kGridHeight);
   state.SetLabel(std::to_string(parts) + " x 600 cells");
 }
-BENCHMARK(BM_BuildContainerOfFullBoards)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildContainerOfFullBoards)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 // The file-reading half of a build: the record read from the text, then the checks of its cells.
 void BM_ReadLargestLevelFile(benchmark::State& state) {

@@ -69,7 +69,8 @@ void DeduceUnique(benchmark::State& state) {
 }
 
 void MinimumSwitchesUnique(benchmark::State& state) {
-  const TapBoard board = BuildTapBoard(BoardCells(UniqueFullBoard(static_cast<int>(state.range(0)))), BombView::KnownOff);
+  const TapBoard board =
+      BuildTapBoard(BoardCells(UniqueFullBoard(static_cast<int>(state.range(0)))), BombView::KnownOff);
   for (auto _ : state) benchmark::DoNotOptimize(FindMinimumSwitches(board));
 }
 

@@ -45,7 +45,8 @@ std::vector<Ray> CameraRays() {
   std::vector<Ray> rays;
   const Vec3 camera(kColumns / 2.0f, 25, -8);
   for (int i = 0; i < 64; ++i) {
-    const Vec3 target(static_cast<float>((i * 7) % (kColumns + 4)) - 2, 0, static_cast<float>((i * 13) % (kRows + 4)) - 2);
+    const Vec3 target(static_cast<float>((i * 7) % (kColumns + 4)) - 2, 0,
+                      static_cast<float>((i * 13) % (kRows + 4)) - 2);
     rays.push_back(Ray{camera, glm::normalize(target - camera)});
   }
   return rays;

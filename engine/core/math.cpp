@@ -108,9 +108,7 @@ Vec3 ToEuler(const Quat& q) {
   return {NormalizeAngle(e.x), NormalizeAngle(e.y), NormalizeAngle(e.z)};
 }
 
-bool QuatEqual(const Quat& a, const Quat& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w > 1.0f - 1e-6f;
-}
+bool QuatEqual(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w > 1.0f - 1e-6f; }
 
 Quat Slerp(const Quat& a, const Quat& b0, float t) {
   t = Clamp01(t);
@@ -121,8 +119,8 @@ Quat Slerp(const Quat& a, const Quat& b0, float t) {
     d = -d;
   }
   if (d > 0.9995f) {
-    Quat r = glm::normalize(Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                                 a.z + (b.z - a.z) * t));
+    Quat r = glm::normalize(
+        Quat(a.w + (b.w - a.w) * t, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t));
     return r;
   }
   return glm::normalize(glm::slerp(a, b, t));

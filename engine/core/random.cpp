@@ -75,8 +75,7 @@ Vec3 Random::InsideUnitSphere() {
 }
 
 Random& GlobalRandom() {
-  static Random r(static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count()));
+  static Random r(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   return r;
 }
 

@@ -25,8 +25,8 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT: reads naturally as "none"
   explicit Ref(const std::shared_ptr<T>& p) : p_(p), raw_(p.get()) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : p_(other.Weak()), raw_(other.Raw()) {}  // NOLINT: upcast
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : p_(other.Weak()), raw_(other.Raw()) {}  // NOLINT: upcast
 
   explicit operator bool() const { return !p_.expired(); }
   bool Alive() const { return !p_.expired(); }

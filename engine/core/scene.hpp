@@ -46,8 +46,7 @@ class Scene {
   /// values, or at the root.
   GameObject& Instantiate(const Template& t, Transform* parent = nullptr);
   /// Builds the template at a world position and rotation (under `parent` if given).
-  GameObject& Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
-                          Transform* parent = nullptr);
+  GameObject& Instantiate(const Template& t, const Vec3& position, const Quat& rotation, Transform* parent = nullptr);
   /// Builds the template at a world position, keeping the template's own rotation. Its
   /// colliders join the physics world already there, not at the origin first.
   GameObject& Instantiate(const Template& t, const Vec3& position);
@@ -198,7 +197,7 @@ class Scene {
   bool phasesDirty_ = false;
   int phaseDepth_ = 0;
   int holds_ = 0;
-  std::vector<std::shared_ptr<GameObject>> graveyard_;  // destroyed while a hold is up
+  std::vector<std::shared_ptr<GameObject>> graveyard_;   // destroyed while a hold is up
   std::vector<std::shared_ptr<Component>> removedKept_;  // removed while a hold is up
   // Plain pointers: nothing is freed while one of these could be among them (see Hold).
   std::vector<Component*> pendingStart_;
@@ -206,7 +205,7 @@ class Scene {
   std::vector<std::weak_ptr<Component>> pendingComponentDestroy_;
   std::vector<BuildBatch> builds_;
   std::vector<Component*> spareAwake_;  // always empty; kept for its capacity
-  std::vector<Transform*> walk_;  // the pending nodes of a subtree walk; nested walks stack on top
+  std::vector<Transform*> walk_;        // the pending nodes of a subtree walk; nested walks stack on top
   std::uint64_t activityVersion_ = 0;
   const GameObject* activeAsked_ = nullptr;
   std::uint64_t activeAskedVersion_ = 0;

@@ -12,10 +12,18 @@ class PrefStore;
 class ResourceFolder;
 class DataFolder;
 class LocalClock;
-namespace physics { class PhysicsWorld; }
-namespace render { class Renderer; }
-namespace audio { class AudioPlayer; }
-namespace ui { class UiSystem; }
+namespace physics {
+class PhysicsWorld;
+}
+namespace render {
+class Renderer;
+}
+namespace audio {
+class AudioPlayer;
+}
+namespace ui {
+class UiSystem;
+}
 
 /// Handed to the scene once, by whoever owns the services; the scene passes it to every component.
 /// Each service is owned elsewhere and outlives the scene, so no caller ever tests for one.

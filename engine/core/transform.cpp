@@ -1,10 +1,9 @@
 #include "engine/core/transform.hpp"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -15,9 +14,7 @@ Ref<Transform> Transform::ref() const {
   return Ref<Transform>(std::shared_ptr<Transform>(owner_.shared_from_this(), &owner_.transform_));
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 Quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
@@ -28,17 +25,15 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-void Transform::SetPosition(const Vec3& p) {
-  Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vec3& p) { Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(const Quat& q) {
   Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-           glm::scale(Mat4(1.0f), localScale_);
+  Mat4 m =
+      glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1.0f), localScale_);
   return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
@@ -86,8 +81,8 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
 
 Transform& Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount())
-    throw std::out_of_range("child index " + std::to_string(index) + " out of range on '" + owner_.name() +
-                            "' with " + std::to_string(childCount()) + " children");
+    throw std::out_of_range("child index " + std::to_string(index) + " out of range on '" + owner_.name() + "' with " +
+                            std::to_string(childCount()) + " children");
   return *children_[static_cast<std::size_t>(index)];
 }
 

@@ -10,7 +10,9 @@ namespace engine::physics {
 
 class PhysicsWorld;
 class Rigidbody;
-namespace detail { struct ColliderSlot; }
+namespace detail {
+struct ColliderSlot;
+}
 
 /// A collider takes part in queries and the simulation while it is enabled and its object is
 /// active; it joins the world in OnEnable and leaves in OnDisable and OnDestroy. On an object that
@@ -45,7 +47,7 @@ class Collider : public Component {
 
   bool isTrigger_ = false;
   unsigned shapeVersion_ = 1;
-  PhysicsWorld* world_ = nullptr;       // set while registered
+  PhysicsWorld* world_ = nullptr;         // set while registered
   detail::ColliderSlot* slot_ = nullptr;  // owned by world_
 };
 

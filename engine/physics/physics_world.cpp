@@ -6,9 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
-
 #include <glm/geometric.hpp>
+#include <typeinfo>
 
 #include "engine/physics/collider.hpp"
 #include "engine/physics/detail/bullet_convert.hpp"
@@ -491,8 +490,8 @@ struct PhysicsWorld::Impl {
       btVector3 v = set ? ToBt(rb->velocity_) : r.getLinearVelocity();
       btVector3 w = set ? ToBt(rb->angularVelocity_) : r.getAngularVelocity();
       const btVector3 dv = ToBt(rb->pendingImpulse_) / b.mass + ToBt(rb->pendingVelocityChange_);
-      const btVector3 dw = r.getInvInertiaTensorWorld() * ToBt(rb->pendingAngularImpulse_) +
-                           ToBt(rb->pendingAngularVelocityChange_);
+      const btVector3 dw =
+          r.getInvInertiaTensorWorld() * ToBt(rb->pendingAngularImpulse_) + ToBt(rb->pendingAngularVelocityChange_);
       rb->ClearPending();
       rb->velocitySet_ = false;
       if (!set && dv.isZero() && dw.isZero()) continue;

@@ -19,10 +19,18 @@ void RequireNonNegative(float v, const char* what) {
 // Impulses are divided by the mass (or the inertia) at the step; velocity changes are not.
 void Gather(const Vec3& v, ForceMode mode, Vec3& impulse, Vec3& velocityChange) {
   switch (mode) {
-    case ForceMode::Force: impulse += v * kStepSeconds; break;
-    case ForceMode::Impulse: impulse += v; break;
-    case ForceMode::Acceleration: velocityChange += v * kStepSeconds; break;
-    case ForceMode::VelocityChange: velocityChange += v; break;
+    case ForceMode::Force:
+      impulse += v * kStepSeconds;
+      break;
+    case ForceMode::Impulse:
+      impulse += v;
+      break;
+    case ForceMode::Acceleration:
+      velocityChange += v * kStepSeconds;
+      break;
+    case ForceMode::VelocityChange:
+      velocityChange += v;
+      break;
   }
 }
 

@@ -9,7 +9,9 @@
 namespace engine::physics {
 
 class PhysicsWorld;
-namespace detail { struct BodySlot; }
+namespace detail {
+struct BodySlot;
+}
 
 /// The body is made of the (non-trigger) colliders on the same object; colliders on child objects
 /// stand alone and never touch their own body. A kinematic body follows its transform and pushes

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <mutex>
 #include <vector>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"

@@ -55,8 +55,8 @@ class GpuCache {
     GLuint id = 0;
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Linear;
-    bool mipmaps = false;       // the texture's setting when uploaded
-    bool mipmapsMade = false;   // the GPU copy has its mipmaps
+    bool mipmaps = false;      // the texture's setting when uploaded
+    bool mipmapsMade = false;  // the GPU copy has its mipmaps
   };
 
   static void Upload(const render::Mesh& m, GpuMesh& gpu);

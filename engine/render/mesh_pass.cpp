@@ -129,8 +129,9 @@ MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& fra
     const auto define = [](const char* name, int v) {
       return std::string("#define ") + name + " " + std::to_string(v) + "\n";
     };
-    slot = std::make_unique<Program>(gles_, define("TEXTURED", textured) + define("LIT", lit) +
-                                                define("COVERAGE", coverage) + define("MODE", mode) + kFragment,
+    slot = std::make_unique<Program>(gles_,
+                                     define("TEXTURED", textured) + define("LIT", lit) + define("COVERAGE", coverage) +
+                                         define("MODE", mode) + kFragment,
                                      programCache_);
   }
   return *slot;

@@ -47,7 +47,8 @@ std::vector<std::uint8_t> NextMipmapLevel(std::span<const std::uint8_t> rgba, gl
         float v = 0;
         for (const Tap& t : down[static_cast<std::size_t>(y)])
           v += t.weight * rows[(static_cast<std::size_t>(t.index) * w + x) * 4 + c];
-        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] = static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
+        out[(static_cast<std::size_t>(y) * w + x) * 4 + c] =
+            static_cast<std::uint8_t>(std::clamp(v + 0.5f, 0.0f, 255.0f));
       }
   return out;
 }

@@ -2,8 +2,8 @@
 #include "engine/render/scene_gather.hpp"
 
 #include <algorithm>
-#include <typeinfo>
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"

@@ -106,7 +106,8 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file, gl
   if (!rw) throw std::runtime_error("cannot open picture " + name + ": " + SDL_GetError());
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[16384];
-  for (std::size_t got; (got = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;) bytes.insert(bytes.end(), chunk, chunk + got);
+  for (std::size_t got; (got = SDL_RWread(rw, chunk, 1, sizeof chunk)) > 0;)
+    bytes.insert(bytes.end(), chunk, chunk + got);
   SDL_RWclose(rw);
   return Defer(std::move(bytes), name, rasterSize);
 }

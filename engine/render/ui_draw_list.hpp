@@ -28,7 +28,8 @@ struct UiDrawItem {
   Vec4 uv{0, 0, 1, 1};                     // u0, v0, u1, v1
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;
-  int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
+  int fillOrigin =
+      0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 bottom, 1 right, 2 top, 3 left
   bool fillClockwise = true;
   // Text.
   std::string text;

@@ -60,8 +60,7 @@ RoutineScheduler::Root* RoutineScheduler::FindRoot(RoutineId id) {
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
   if (!routine.valid()) return 0;
   if (owner && !owner->gameObject().activeInHierarchy()) {
-    LogError("Coroutine couldn't be started because the game object '" + owner->gameObject().name() +
-             "' is inactive!");
+    LogError("Coroutine couldn't be started because the game object '" + owner->gameObject().name() + "' is inactive!");
     return 0;
   }
   Root r;
@@ -117,7 +116,8 @@ void RoutineScheduler::Step(std::coroutine_handle<> h, RoutineId rootId) {
   if (!root || !root->handle.done()) return;
   if (auto err = root->handle.promise().error) {
     std::string owner = "(no owner)";
-    if (auto o = root->owner.lock(); o && !o->destroyed()) owner = o->TypeName() + " on '" + o->gameObject().name() + "'";
+    if (auto o = root->owner.lock(); o && !o->destroyed())
+      owner = o->TypeName() + " on '" + o->gameObject().name() + "'";
     try {
       std::rethrow_exception(err);
     } catch (const std::exception& e) {
@@ -205,10 +205,14 @@ void RoutineScheduler::ResumeFrameWaits() {
   const std::int64_t frame = time_.frameCount();
   ResumeDue([&](const Wait& w) {
     switch (w.kind) {
-      case WaitKind::Frame: return frame > w.frame;
-      case WaitKind::Seconds: return frame > w.frame && now >= w.until - 1e-5;  // float deltas: 5 x 0.02f must reach 0.1f
-      case WaitKind::Condition: return frame > w.frame && w.condition && w.condition();
-      case WaitKind::Fixed: return false;
+      case WaitKind::Frame:
+        return frame > w.frame;
+      case WaitKind::Seconds:
+        return frame > w.frame && now >= w.until - 1e-5;  // float deltas: 5 x 0.02f must reach 0.1f
+      case WaitKind::Condition:
+        return frame > w.frame && w.condition && w.condition();
+      case WaitKind::Fixed:
+        return false;
     }
     return false;
   });

@@ -24,10 +24,9 @@ struct WaitUntil;
 /// What a routine may wait on. Tasks are excluded on purpose: a routine dies with its owner,
 /// and a task's continuation must never resume a frame that is gone.
 template <class A>
-concept RoutineAwaitable =
-    std::is_same_v<std::remove_cvref_t<A>, WaitSeconds> || std::is_same_v<std::remove_cvref_t<A>, NextFrame> ||
-    std::is_same_v<std::remove_cvref_t<A>, WaitFixedStep> || std::is_same_v<std::remove_cvref_t<A>, WaitUntil> ||
-    std::is_same_v<std::remove_cvref_t<A>, Routine>;
+concept RoutineAwaitable = std::is_same_v<std::remove_cvref_t<A>, WaitSeconds> ||
+    std::is_same_v<std::remove_cvref_t<A>, NextFrame> || std::is_same_v<std::remove_cvref_t<A>, WaitFixedStep> ||
+    std::is_same_v<std::remove_cvref_t<A>, WaitUntil> || std::is_same_v<std::remove_cvref_t<A>, Routine>;
 
 /// A routine: `Routine Blink() { co_await WaitSeconds{0.3f}; ... }`. Nothing runs until it is
 /// started with StartRoutine; a routine may `co_await` another routine, which runs inside it.

@@ -27,8 +27,10 @@ void detail::TaskStateBase::Complete() {
   continuations.clear();
   if (error && conts.empty() && !observed) LogTaskFailure(error);
   for (auto h : conts) {
-    if (scheduler) scheduler->Post(h);
-    else h.resume();
+    if (scheduler)
+      scheduler->Post(h);
+    else
+      h.resume();
   }
 }
 

@@ -132,8 +132,10 @@ class Task {
   }
   T await_resume() {
     if (!state_) {
-      if constexpr (!std::is_void_v<T>) return T{};
-      else return;
+      if constexpr (!std::is_void_v<T>)
+        return T{};
+      else
+        return;
     }
     state_->observed = true;
     if (state_->error) std::rethrow_exception(state_->error);

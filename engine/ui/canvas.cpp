@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"

@@ -13,11 +13,11 @@ namespace engine::ui {
 
 /// Where and how a graphic is drawn this frame, worked out by the canvas walk.
 struct GraphicContext {
-  Mat4 world{1.0f};           // the node's local-to-world (screen pixels on a screen canvas)
-  Rect rect;                  // the node's rectangle in its local space
+  Mat4 world{1.0f};  // the node's local-to-world (screen pixels on a screen canvas)
+  Rect rect;         // the node's rectangle in its local space
   Vec2 pivot{0.5f, 0.5f};
-  float alpha = 1;            // product of the canvas groups above
-  std::optional<Vec4> clip;   // screen pixels x, y, width, height
+  float alpha = 1;           // product of the canvas groups above
+  std::optional<Vec4> clip;  // screen pixels x, y, width, height
   bool worldSpace = false;
 };
 

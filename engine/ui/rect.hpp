@@ -14,9 +14,7 @@ struct Rect {
   Vec2 max() const { return min + size; }
   Vec2 center() const { return min + size * 0.5f; }
   /// Edges included; a rectangle with a negative size contains nothing.
-  bool Contains(Vec2 p) const {
-    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-  }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

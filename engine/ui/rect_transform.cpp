@@ -121,8 +121,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   SyncChildren();
 }
 
-void RectTransform::SetLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition,
-                              Vec2 sizeDelta) {
+void RectTransform::SetLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
   const auto parent = ParentRect();
   ApplyLayout(parent);  // an outside write is taken over against the old layout first
   anchorMin_ = anchorMin;
@@ -178,8 +177,6 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   SetSizeDelta(s);
 }
 
-std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
-  return Corners(LayoutLocalToWorld(transform()), rect());
-}
+std::array<Vec3, 4> RectTransform::GetWorldCorners() const { return Corners(LayoutLocalToWorld(transform()), rect()); }
 
 }  // namespace engine::ui

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
@@ -99,13 +98,17 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   c.max += delta;
   if (horizontal_) {
     const float minOffset = v.min.x - c.min.x, maxOffset = v.max.x - c.max.x;
-    if (minOffset < -kEdgeTolerance) offset.x = minOffset;
-    else if (maxOffset > kEdgeTolerance) offset.x = maxOffset;
+    if (minOffset < -kEdgeTolerance)
+      offset.x = minOffset;
+    else if (maxOffset > kEdgeTolerance)
+      offset.x = maxOffset;
   }
   if (vertical_) {
     const float minOffset = v.min.y - c.min.y, maxOffset = v.max.y - c.max.y;
-    if (maxOffset > kEdgeTolerance) offset.y = maxOffset;
-    else if (minOffset < -kEdgeTolerance) offset.y = minOffset;
+    if (maxOffset > kEdgeTolerance)
+      offset.y = maxOffset;
+    else if (minOffset < -kEdgeTolerance)
+      offset.y = minOffset;
   }
   return offset;
 }

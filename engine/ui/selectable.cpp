@@ -63,11 +63,21 @@ void Selectable::RefreshState(bool instant, bool force) {
   if (transition_ != Transition::ColorTint || !g) return;
   const Color* c = &colors_.normalColor;
   switch (s) {
-    case SelectionState::Normal: c = &colors_.normalColor; break;
-    case SelectionState::Highlighted: c = &colors_.highlightedColor; break;
-    case SelectionState::Pressed: c = &colors_.pressedColor; break;
-    case SelectionState::Selected: c = &colors_.selectedColor; break;
-    case SelectionState::Disabled: c = &colors_.disabledColor; break;
+    case SelectionState::Normal:
+      c = &colors_.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      c = &colors_.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      c = &colors_.pressedColor;
+      break;
+    case SelectionState::Selected:
+      c = &colors_.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      c = &colors_.disabledColor;
+      break;
   }
   const float m = colors_.colorMultiplier;
   g->CrossFadeColor({c->r * m, c->g * m, c->b * m, c->a * m}, instant ? 0 : colors_.fadeDuration);

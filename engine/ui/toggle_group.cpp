@@ -23,8 +23,10 @@ void ToggleGroup::NotifyToggleOn(Toggle& on, bool notify) {
   for (const auto& r : members) {
     Toggle* t = r.Get();
     if (!t || t == &on) continue;
-    if (notify) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
+    if (notify)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
   }
 }
 
@@ -45,8 +47,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
   const auto members = toggles_;
   for (const auto& r : members) {
     if (Toggle* t = r.Get()) {
-      if (notify) t->SetIsOn(false);
-      else t->SetIsOnWithoutNotify(false);
+      if (notify)
+        t->SetIsOn(false);
+      else
+        t->SetIsOnWithoutNotify(false);
     }
   }
   allowSwitchOff_ = allowed;

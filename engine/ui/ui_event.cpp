@@ -7,8 +7,6 @@
 
 namespace engine::ui {
 
-void LogListenerFailure(std::string_view what) {
-  LogError("interface listener failed: " + std::string(what));
-}
+void LogListenerFailure(std::string_view what) { LogError("interface listener failed: " + std::string(what)); }
 
 }  // namespace engine::ui

@@ -1,9 +1,8 @@
 #include "game/analytics/analytics.hpp"
 
 #include <exception>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
@@ -44,17 +43,17 @@ namespace {
 AnalyticsSink* gSink = nullptr;
 
 void Deliver(const AnalyticsReport& r) {
-  if (gSink) gSink->Send(r);
-  else engine::Log("analytics " + r.ToJson());
+  if (gSink)
+    gSink->Send(r);
+  else
+    engine::Log("analytics " + r.ToJson());
 }
 }  // namespace
 
 void Analytics::SetSink(AnalyticsSink* sink) { gSink = sink; }
 AnalyticsSink* Analytics::Sink() { return gSink; }
 
-void Analytics::LevelStart(const std::string& label) {
-  Deliver({AnalyticsReport::Event::Start, label, false, 0});
-}
+void Analytics::LevelStart(const std::string& label) { Deliver({AnalyticsReport::Event::Start, label, false, 0}); }
 
 void Analytics::LevelEnd(bool completed, int score, const std::string& label) {
   Deliver({AnalyticsReport::Event::End, label, completed, score});

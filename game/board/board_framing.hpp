@@ -22,8 +22,8 @@ struct ScreenRect {
 };
 
 struct FramingView {
-  float pitchDeg = 65;   // rotation about world x; the camera looks along +z tipped down
-  float fovDeg = 60;     // vertical
+  float pitchDeg = 65;  // rotation about world x; the camera looks along +z tipped down
+  float fovDeg = 60;    // vertical
   engine::Vec2 screen{540, 960};
   ScreenRect free{0, 0, 540, 960};  // the rectangle no panel covers
   /// The camera never comes nearer the board's centre than this along its view axis, so a few

@@ -14,15 +14,19 @@ CellPlacement PlaceCell(int style, GridPos p) {
       const float offset = p.y % 2 != 0 ? -kHexWidth / 2.0f : 0.0f;
       return {{x * kHexWidth + offset, 0, -y * kHexRowPitch}, 0.0f};
     }
-    default: return {{x * kSquareSide, 0, -y * kSquareSide}, 0.0f};
+    default:
+      return {{x * kSquareSide, 0, -y * kSquareSide}, 0.0f};
   }
 }
 
 float NeighbourDistance(int style) {
   switch (style) {
-    case 3: return kTriangleHeight;
-    case 6: return kHexWidth;
-    default: return kSquareSide;
+    case 3:
+      return kTriangleHeight;
+    case 6:
+      return kHexWidth;
+    default:
+      return kSquareSide;
   }
 }
 

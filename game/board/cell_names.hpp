@@ -12,10 +12,14 @@ inline std::string CellName(GridPos p) { return std::to_string(p.x) + "," + std:
 
 inline std::string StyleWord(int style) {
   switch (style) {
-    case 3: return "triangles";
-    case 4: return "squares";
-    case 6: return "hexagons";
-    default: return "style " + std::to_string(style);
+    case 3:
+      return "triangles";
+    case 4:
+      return "squares";
+    case 6:
+      return "hexagons";
+    default:
+      return "style " + std::to_string(style);
   }
 }
 

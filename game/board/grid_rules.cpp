@@ -23,10 +23,17 @@ void AddIfInGrid(GridNeighbours& out, int x, int y) {
 std::optional<GridPos> ParseBlockName(std::string_view name) {
   std::size_t comma = 0;
   switch (name.size()) {
-    case 3: comma = 1; break;
-    case 4: comma = name[1] == ',' ? 1 : 2; break;
-    case 5: comma = 2; break;
-    default: return std::nullopt;
+    case 3:
+      comma = 1;
+      break;
+    case 4:
+      comma = name[1] == ',' ? 1 : 2;
+      break;
+    case 5:
+      comma = 2;
+      break;
+    default:
+      return std::nullopt;
   }
   if (name[comma] != ',') return std::nullopt;
   const auto x = Number(name.substr(0, comma));
@@ -65,7 +72,8 @@ GridNeighbours NeighboursInPlace(int style, GridPos p) {
         AddIfInGrid(out, x + 1, y + 1);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return out;
 }

@@ -50,7 +50,8 @@ class M_Stack : public engine::Component {
   void FindPosVector();
   engine::GameObject* FindClosestEnemy() const;
   engine::Routine EventListRunner();
-  void RunEvent(int eventType, const engine::Ref<engine::GameObject>& last, const engine::Ref<engine::GameObject>& next);
+  void RunEvent(int eventType, const engine::Ref<engine::GameObject>& last,
+                const engine::Ref<engine::GameObject>& next);
   /// Leaves the bottom segment on `last` and slides onto `next`.
   void Move(engine::GameObject& last, engine::GameObject& next);
   /// Switches `last` off and slides back onto `next`, taking its segment back.

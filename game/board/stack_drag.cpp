@@ -20,13 +20,20 @@ constexpr float kRayLength = DragPlane::kRayReach;
 std::optional<GridPos> NeighbourInDirection(GridPos p, int direction) {
   const bool even = p.y % 2 == 0;
   switch (direction) {
-    case 0: return GridPos{p.x + 1, p.y};
-    case 60: return even ? GridPos{p.x + 1, p.y - 1} : GridPos{p.x, p.y - 1};
-    case 120: return even ? GridPos{p.x, p.y - 1} : GridPos{p.x - 1, p.y - 1};
-    case 180: return GridPos{p.x - 1, p.y};
-    case 240: return even ? GridPos{p.x, p.y + 1} : GridPos{p.x - 1, p.y + 1};
-    case 300: return even ? GridPos{p.x + 1, p.y + 1} : GridPos{p.x, p.y + 1};
-    default: return std::nullopt;
+    case 0:
+      return GridPos{p.x + 1, p.y};
+    case 60:
+      return even ? GridPos{p.x + 1, p.y - 1} : GridPos{p.x, p.y - 1};
+    case 120:
+      return even ? GridPos{p.x, p.y - 1} : GridPos{p.x - 1, p.y - 1};
+    case 180:
+      return GridPos{p.x - 1, p.y};
+    case 240:
+      return even ? GridPos{p.x, p.y + 1} : GridPos{p.x - 1, p.y + 1};
+    case 300:
+      return even ? GridPos{p.x + 1, p.y + 1} : GridPos{p.x, p.y + 1};
+    default:
+      return std::nullopt;
   }
 }
 

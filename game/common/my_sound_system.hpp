@@ -7,8 +7,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "game/common/sound_pack_so.hpp"
 #include "game/common/published.hpp"
+#include "game/common/sound_pack_so.hpp"
 
 namespace engine::audio {
 class AudioPlayer;

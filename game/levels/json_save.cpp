@@ -10,8 +10,7 @@ namespace game {
 namespace {
 
 void CheckFileName(const std::string& name) {
-  const bool bad = name.empty() || name.front() == '.' ||
-                   name.find_first_of("/\\:*?\"<>|") != std::string::npos ||
+  const bool bad = name.empty() || name.front() == '.' || name.find_first_of("/\\:*?\"<>|") != std::string::npos ||
                    std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
   if (bad) throw std::invalid_argument("level name \"" + name + "\" cannot be a file name");
 }

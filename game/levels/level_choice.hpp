@@ -23,16 +23,16 @@ struct LevelLists {
   std::vector<std::string> BonusLevelPathString;
   std::vector<std::string> HardLevelPathString;
 
-  static constexpr auto kFields = std::make_tuple(
-      engine::JsonField("NormalTutorialLevelPathString", &LevelLists::NormalTutorialLevelPathString),
-      engine::JsonField("NormalLevelPathString", &LevelLists::NormalLevelPathString),
-      engine::JsonField("TriangleSquareLevelPathString", &LevelLists::TriangleSquareLevelPathString),
-      engine::JsonField("BombLevelPathString", &LevelLists::BombLevelPathString),
-      engine::JsonField("DCLevelPathString", &LevelLists::DCLevelPathString),
-      engine::JsonField("MultiLevelPathString", &LevelLists::MultiLevelPathString),
-      engine::JsonField("UnlockAbleLevelPathString", &LevelLists::UnlockAbleLevelPathString),
-      engine::JsonField("BonusLevelPathString", &LevelLists::BonusLevelPathString),
-      engine::JsonField("HardLevelPathString", &LevelLists::HardLevelPathString));
+  static constexpr auto kFields =
+      std::make_tuple(engine::JsonField("NormalTutorialLevelPathString", &LevelLists::NormalTutorialLevelPathString),
+                      engine::JsonField("NormalLevelPathString", &LevelLists::NormalLevelPathString),
+                      engine::JsonField("TriangleSquareLevelPathString", &LevelLists::TriangleSquareLevelPathString),
+                      engine::JsonField("BombLevelPathString", &LevelLists::BombLevelPathString),
+                      engine::JsonField("DCLevelPathString", &LevelLists::DCLevelPathString),
+                      engine::JsonField("MultiLevelPathString", &LevelLists::MultiLevelPathString),
+                      engine::JsonField("UnlockAbleLevelPathString", &LevelLists::UnlockAbleLevelPathString),
+                      engine::JsonField("BonusLevelPathString", &LevelLists::BonusLevelPathString),
+                      engine::JsonField("HardLevelPathString", &LevelLists::HardLevelPathString));
 };
 
 /// The floor material that tells the level kind.

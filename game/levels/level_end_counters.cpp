@@ -7,9 +7,12 @@ namespace game {
 
 std::vector<PrefWrite> LevelEndWrites(LevelEndKind kind, const LevelEndState& s) {
   switch (kind) {
-    case LevelEndKind::Restart: return {};
-    case LevelEndKind::LeaveDaily: return {{"DailyLevelNumber", kNoDailyLevel}, {"LastDailyLevel", kNoDailyLevel}};
-    case LevelEndKind::Next: break;
+    case LevelEndKind::Restart:
+      return {};
+    case LevelEndKind::LeaveDaily:
+      return {{"DailyLevelNumber", kNoDailyLevel}, {"LastDailyLevel", kNoDailyLevel}};
+    case LevelEndKind::Next:
+      break;
   }
   if (s.DailyLevel) return {{"DailyLevelNumber", kNoDailyLevel}, {"lastPlayedLevelIndex", s.LastPlayedLevelIndex}};
   std::vector<PrefWrite> out;

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <glm/geometric.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "game/board/cell_geometry.hpp"
 #include "game/board/cell_names.hpp"
@@ -161,11 +160,11 @@ void Positions(const LevelType& level, std::vector<LevelFileWarning>& out) {
       ++reported;
       const std::string pair = "cell " + CellName(placed[j].pos) + " sits " + Fixed(d) + " from cell " +
                                CellName(placed[i].pos) + " (entry " + std::to_string(placed[i].index) + ")";
-      std::string message =
-          byNames ? pair + "; on " + StyleWord(style) + " these neighbours sit " + Fixed(glm::length(ideal)) +
-                        " apart, " + Direction(ideal)
-                  : pair + ", as close as neighbours, but their names are not neighbours (they belong " +
-                        Fixed(glm::length(ideal)) + " apart, " + Direction(ideal) + ")";
+      std::string message = byNames
+                                ? pair + "; on " + StyleWord(style) + " these neighbours sit " +
+                                      Fixed(glm::length(ideal)) + " apart, " + Direction(ideal)
+                                : pair + ", as close as neighbours, but their names are not neighbours (they belong " +
+                                      Fixed(glm::length(ideal)) + " apart, " + Direction(ideal) + ")";
       out.push_back({true, Indexed("BlockX", placed[j].index), std::move(message)});
     }
   }

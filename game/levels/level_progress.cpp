@@ -55,9 +55,7 @@ StripMarks StripMarksFor(int shown, bool normalLoopSystem, const LevelLoopInfo& 
 
 void LevelProgress::Awake() { I.Publish(*this); }
 
-void LevelProgress::OnDestroy() {
-  I.Withdraw(*this);
-}
+void LevelProgress::OnDestroy() { I.Withdraw(*this); }
 
 void LevelProgress::SetBar(int levelNumber) {
   const M_Level* level = M_Level::I.Get();

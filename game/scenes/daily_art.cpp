@@ -21,10 +21,11 @@ art::SpritePtr PlayFace(engine::Vec2 size) {
       "<defs><linearGradient id=\"p\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
       "<stop offset=\"0\" stop-color=\"#6fdca0\"/><stop offset=\"1\" stop-color=\"#4fbf82\"/>"
       "</linearGradient></defs>"
-      "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" rx=\"" + rr + "\" ry=\"" + rr +
+      "<rect x=\"0\" y=\"0\" width=\"" +
+      w + "\" height=\"" + h + "\" rx=\"" + rr + "\" ry=\"" + rr +
       "\" fill=\"#3a9566\"/>"
-      "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + Num(size.y - lip) + "\" rx=\"" + rr + "\" ry=\"" + rr +
-      "\" fill=\"url(#p)\"/>";
+      "<rect x=\"0\" y=\"0\" width=\"" +
+      w + "\" height=\"" + Num(size.y - lip) + "\" rx=\"" + rr + "\" ry=\"" + rr + "\" fill=\"url(#p)\"/>";
   return art::SvgPicture("daily_play_face", size, size, body);
 }
 

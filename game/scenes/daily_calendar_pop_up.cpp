@@ -50,20 +50,21 @@ void BuildHeader(engine::Scene& s, Transform& card, CalendarSystem& calendar, co
                         engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                           if (cal) cal->LeftButton();
                         });
-  UiPicture(s, left.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk,
-            c.chevronLeftSprite);
+  UiPicture(s, left.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, c.chevronLeftSprite);
   auto& right = UiButton(s, card, "CalendarRightButton", Centre({350, 515}, {112, 112}), "",
                          engine::Color{1, 1, 1, 0.10f}, art::Disc(), [cal] {
                            if (cal) cal->RightButton();
                          });
-  UiPicture(s, right.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk,
-            c.chevronRightSprite);
-  auto& month = UiLabel(s, card, "MonthName", Centre({0, 540}, {560, 80}), "", kTypeHeading, kInk, TextAlign::Center, true);
-  auto& year = UiLabel(s, card, "YearName", Centre({0, 482}, {560, 50}), "", kTypeBody, kSoftInk, TextAlign::Center, true);
+  UiPicture(s, right.transform(), "Icon", Centre({0, 0}, {64, 64}), kInk, c.chevronRightSprite);
+  auto& month =
+      UiLabel(s, card, "MonthName", Centre({0, 540}, {560, 80}), "", kTypeHeading, kInk, TextAlign::Center, true);
+  auto& year =
+      UiLabel(s, card, "YearName", Centre({0, 482}, {560, 50}), "", kTypeBody, kSoftInk, TextAlign::Center, true);
   const char* weekdays[] = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
   for (int i = 0; i < kColumns; ++i)
-    UiLabel(s, card, std::string("Weekday") + weekdays[i], Centre({(static_cast<float>(i) - 3) * kPitch, 405}, {120, 50}),
-            weekdays[i], kTypeCaption, kFaintInk, TextAlign::Center, true);
+    UiLabel(s, card, std::string("Weekday") + weekdays[i],
+            Centre({(static_cast<float>(i) - 3) * kPitch, 405}, {120, 50}), weekdays[i], kTypeCaption, kFaintInk,
+            TextAlign::Center, true);
   calendar.MonthName = month.ref<engine::ui::Text>();
   calendar.YearName = year.ref<engine::ui::Text>();
 }
@@ -75,8 +76,8 @@ void BuildLegend(engine::Scene& s, Transform& card) {
   UiLabel(s, card, "LegendPlayedText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-265, -580}, {300, 50}},
           "daily level won", kTypeSmall, kSoftInk, TextAlign::Left);
   UiPicture(s, card, "LegendToday", Centre({90, -580}, {44, 44}), kGold, art::Panel({44, 44}, 12));
-  UiLabel(s, card, "LegendTodayText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {125, -580}, {200, 50}}, "today", kTypeSmall,
-          kSoftInk, TextAlign::Left);
+  UiLabel(s, card, "LegendTodayText", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {125, -580}, {200, 50}}, "today",
+          kTypeSmall, kSoftInk, TextAlign::Left);
 }
 
 }  // namespace
@@ -89,8 +90,8 @@ void BuildCalendarPopUp(InterfaceBuild& b, Transform& root) {
   auto close = [screens] {
     if (screens) screens->ClosePopup();
   };
-  UiButton(s, root, "CalendarBackGround", Placement::Fill(), "", engine::Color{0.03f, 0.04f, 0.08f, 0.78f},
-           nullptr, close);
+  UiButton(s, root, "CalendarBackGround", Placement::Fill(), "", engine::Color{0.03f, 0.04f, 0.08f, 0.78f}, nullptr,
+           close);
   auto& card = UiCard(s, root, "CalendarCard", Centre({0, -40}, kCardSize), kCard, 64);
   card.SetRaycastTarget(true);
   Transform& c = card.transform();

@@ -25,8 +25,7 @@ engine::GameObject& BuildLock(engine::Scene& s, Transform& card, DailyChallenge&
   engine::Ref<DailyChallenge> d = daily.ref<DailyChallenge>();
   engine::GameObject& lock = UiNode(s, card, "CloseImage", Placement::Fill());
   auto& disc = UiPicture(s, lock.transform(), "LockBadge", FromLeft(110, 0, {166, 166}), kCardDeep, art::Disc());
-  UiPicture(s, disc.transform(), "Lock", Centre({0, 2}, {84, 84}), kGold,
-            c.lockSprite);
+  UiPicture(s, disc.transform(), "Lock", Centre({0, 2}, {84, 84}), kGold, c.lockSprite);
   UiFaceButton(s, lock.transform(), "UnlockNextButton", FromRight(-150, -52, {250, 92}), "NEXT DAY", kSky,
                c.chevronRightSprite, [d] {
                  if (d) d->unlockNextLevel();
@@ -45,17 +44,17 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu, const Placement& place) 
   Placement shadow = place;
   shadow.position.y -= 14;
   shadow.size += Vec2(12, 12);
-  UiPicture(s, menu, "DailyButtonShadow", shadow, engine::Color{0, 0, 0, 0.28f}, art::Panel(shadow.size, kCardRadius + 6));
+  UiPicture(s, menu, "DailyButtonShadow", shadow, engine::Color{0, 0, 0, 0.28f},
+            art::Panel(shadow.size, kCardRadius + 6));
   auto& button = UiButton(s, menu, "DailyButton", place, "", kCard, art::Panel(size, kCardRadius), [d] {
     if (d) d->PopUpAnim(true);
   });
   Transform& card = button.transform();
 
   auto& badge = UiPicture(s, card, "Badge", FromLeft(110, 0, {156, 156}), kGold, art::Disc());
-  UiPicture(s, badge.transform(), "Calendar", Centre({0, 2}, {88, 88}), kCardDeep,
-            b.content.calendarSprite);
-  UiLabel(s, card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 52}, {520, 70}}, "DAILY CHALLENGE", kTypeLabel, kInk,
-          TextAlign::Left, true);
+  UiPicture(s, badge.transform(), "Calendar", Centre({0, 2}, {88, 88}), kCardDeep, b.content.calendarSprite);
+  UiLabel(s, card, "Title", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {220, 52}, {520, 70}}, "DAILY CHALLENGE", kTypeLabel,
+          kInk, TextAlign::Left, true);
 
   // The play row: the face and the label turn grey while the offer is taken.
   auto& face = UiPicture(s, card, "PlayButtonImage2", FromLeft(258, -52, {76, 76}), engine::Color::White(),
@@ -76,8 +75,7 @@ void BuildDailyCard(InterfaceBuild& b, Transform& menu, const Placement& place) 
                                   art::Panel({100, 100}, 30), [screens] {
                                     if (screens) screens->OpenPopup(kCalendarPopUp);
                                   });
-  UiPicture(s, calendarButton.transform(), "Icon", Centre({0, 0}, {66, 66}), kGold,
-            b.content.calendarSprite);
+  UiPicture(s, calendarButton.transform(), "Icon", Centre({0, 0}, {66, 66}), kGold, b.content.calendarSprite);
 
   daily.PlayButtonImage2 = face.gameObject().ref();
   daily.PlayButtonText2 = label.gameObject().ref();

@@ -7,9 +7,9 @@
 
 namespace game {
 
-const std::array<std::string, 12> kDailyMonthNames = {"January", "February", "March",     "April",
-                                                      "May",     "June",     "July",      "August",
-                                                      "September", "October", "November", "December"};
+const std::array<std::string, 12> kDailyMonthNames = {"January",   "February", "March",    "April",
+                                                      "May",       "June",     "July",     "August",
+                                                      "September", "October",  "November", "December"};
 
 void BuildDailyControllers(InterfaceBuild& b) {
   // Always active, so that they set up on the first frame whether or not the menu shows; made

@@ -25,13 +25,14 @@ constexpr Vec2 kParked{2400, -10};
 
 /// The offer's date as a page of a desk calendar: weekday on the band, the day, the month.
 void BuildDatePage(engine::Scene& s, Transform& content, DailyChallenge& daily) {
-  auto& page = UiPicture(s, content, "DatePage", Centre({0, 190}, {540, 470}), kCardDeep,
-                         art::Panel({540, 470}, 44));
+  auto& page = UiPicture(s, content, "DatePage", Centre({0, 190}, {540, 470}), kCardDeep, art::Panel({540, 470}, 44));
   Transform& p = page.transform();
   UiPicture(s, p, "Band", Centre({0, 180}, {540, 110}), kCoral, daily_art::TopRoundedPanel({540, 110}, 44));
-  auto& weekday = UiLabel(s, p, "TodayName", Centre({0, 178}, {520, 90}), "", kTypeHeading, kInk, TextAlign::Center, true);
+  auto& weekday =
+      UiLabel(s, p, "TodayName", Centre({0, 178}, {520, 90}), "", kTypeHeading, kInk, TextAlign::Center, true);
   auto& day = UiLabel(s, p, "TodayInt", Centre({0, -10}, {520, 250}), "", kTypeHero, kInk, TextAlign::Center, true);
-  auto& month = UiLabel(s, p, "MonthName", Centre({0, -172}, {520, 80}), "", kTypeHeading, kGold, TextAlign::Center, true);
+  auto& month =
+      UiLabel(s, p, "MonthName", Centre({0, -172}, {520, 80}), "", kTypeHeading, kGold, TextAlign::Center, true);
   daily.TodayName = weekday.ref<engine::ui::Text>();
   daily.TodayInt = day.ref<engine::ui::Text>();
   daily.MonthName = month.ref<engine::ui::Text>();
@@ -75,17 +76,19 @@ void BuildDailyPopUp(InterfaceBuild& b, Transform& root) {
   content.transform().SetLocalScale({kContentScale, kContentScale, 1});
   Transform& c = content.transform();
   UiCard(s, c, "Card", Centre({0, 0}, kPanelSize), kCard, 64).SetRaycastTarget(true);
-  UiLabel(s, c, "Header", Centre({0, 480}, {700, 70}), "DAILY CHALLENGE", kTypeLabel, kSoftInk, TextAlign::Center, true);
+  UiLabel(s, c, "Header", Centre({0, 480}, {700, 70}), "DAILY CHALLENGE", kTypeLabel, kSoftInk, TextAlign::Center,
+          true);
   BuildDatePage(s, c, daily);
 
   UiLabel(s, c, "NextPuzzleIn", Centre({0, -115}, {700, 50}), "NEXT PUZZLE IN", kTypeCaption, kFaintInk,
           TextAlign::Center, true);
-  auto& counter = UiLabel(s, c, "Counter", Centre({30, -185}, {380, 100}), "", kTypeTitle, kInk, TextAlign::Center, true);
+  auto& counter =
+      UiLabel(s, c, "Counter", Centre({30, -185}, {380, 100}), "", kTypeTitle, kInk, TextAlign::Center, true);
   UiPicture(s, counter.transform(), "Clock", {{0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {-4, 2}, {62, 62}}, kGold,
             art::IconSprite(art::Icon::Clock));
   BuildPlayButton(s, c, daily);
-  auto& none = UiLabel(s, c, "NoDailyLevel", Centre({0, -495}, {800, 60}), "NO DAILY LEVEL TO PLAY", kTypeSmall,
-                       kRose, TextAlign::Center, true);
+  auto& none = UiLabel(s, c, "NoDailyLevel", Centre({0, -495}, {800, 60}), "NO DAILY LEVEL TO PLAY", kTypeSmall, kRose,
+                       TextAlign::Center, true);
   none.gameObject().SetActive(false);
 
   auto& cross = UiButton(s, c, "Cross", Centre({400, 500}, {112, 112}), "", kCardDeep, art::Disc(), [d] {

@@ -62,7 +62,7 @@ struct GameContent {
   std::shared_ptr<engine::render::Material> markerMaterial;
   std::shared_ptr<engine::render::Material> coverMaterial;
   std::vector<std::shared_ptr<engine::render::Material>> floorMaterials;  // in FloorColors order
-  std::shared_ptr<const engine::render::Texture> fillRing;              // the satisfied clue's fill
+  std::shared_ptr<const engine::render::Texture> fillRing;                // the satisfied clue's fill
   // Interface pictures.
   std::shared_ptr<const engine::ui::Sprite> roundedSprite;
   std::shared_ptr<const engine::ui::Sprite> homeSprite;

@@ -50,8 +50,9 @@ engine::ui::Image& Road(engine::Scene& s, Transform& node, const std::string& na
                         const engine::Color& color) {
   const float dx = SwayAt(place + 1) - SwayAt(place);
   const float dy = HomeScreenController::kSpacing;
-  auto& road = UiPicture(s, node, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {kRoadWidth, std::hypot(dx, dy)}},
-                         color, art::Panel({kRoadWidth, std::hypot(dx, dy)}, kRoadWidth / 2));
+  auto& road =
+      UiPicture(s, node, name, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {kRoadWidth, std::hypot(dx, dy)}}, color,
+                art::Panel({kRoadWidth, std::hypot(dx, dy)}, kRoadWidth / 2));
   // Positive turns about z carry +y towards -x.
   const float degrees = std::atan2(-dx, dy) * 180.0f / std::numbers::pi_v<float>;
   road.transform().SetLocalEulerAngles({0, 0, degrees});
@@ -129,7 +130,8 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
     home.downNodes[static_cast<std::size_t>(i)] = n.ref<LevelImageController>();
   }
   for (int i = 0; i < kNodes; ++i)
-    home.nodes.push_back(BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
+    home.nodes.push_back(
+        BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
 
   // The open node a little below the middle of the view, the passed ones under it.
   const auto targetFor = [bottom, height](float view) {

@@ -74,7 +74,8 @@ std::string IconBody(Icon icon) {
     case Icon::Next:
       return "<path d=\"M22 64 H100 M68 32 L100 64 L68 96\" " + line + "stroke-width=\"18\"/>";
     case Icon::Restart:
-      return "<path d=\"M98 74 A36 36 0 1 1 86 36\" " + line + "stroke-width=\"16\"/>"
+      return "<path d=\"M98 74 A36 36 0 1 1 86 36\" " + line +
+             "stroke-width=\"16\"/>"
              "<path d="
              "\"M72 14 L108 30 L80 58 Z\" fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"6\" "
              "stroke-linejoin=\"round\"/>";
@@ -87,8 +88,9 @@ std::string IconBody(Icon icon) {
              "75.7 L8.8 50.1 L49.3 47.8 Z\" fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"6\" "
              "stroke-linejoin=\"round\"/>";
     case Icon::Clock:
-      return "<circle cx=\"64\" cy=\"66\" r=\"46\" " + line + "stroke-width=\"12\"/>" + "<path d=\"M64 40 V66 L82 78\" " +
-             line + "stroke-width=\"12\"/>" + "<path d=\"M50 8 H78\" " + line + "stroke-width=\"10\"/>";
+      return "<circle cx=\"64\" cy=\"66\" r=\"46\" " + line + "stroke-width=\"12\"/>" +
+             "<path d=\"M64 40 V66 L82 78\" " + line + "stroke-width=\"12\"/>" + "<path d=\"M50 8 H78\" " + line +
+             "stroke-width=\"10\"/>";
     case Icon::Flame:
       return "<path d=\"M64 8 C80 36 106 52 102 86 C99 110 82 122 64 122 C44 122 26 108 26 84 C26 62 40 50 46 "
              "30 C56 44 58 56 60 64 C70 50 70 30 64 8 Z\" fill=\"#ffffff\"/>";
@@ -131,7 +133,8 @@ std::string IconBody(Icon icon) {
 SpritePtr Panel(engine::Vec2 size, float radius) {
   return Remembered(std::tuple{size.x, size.y, radius}, [&] {
     const std::string body = std::string(kTopLight) + "<rect x=\"0\" y=\"0\" width=\"" + Num(size.x) + "\" height=\"" +
-                             Num(size.y) + "\" rx=\"" + Num(radius) + "\" ry=\"" + Num(radius) + "\" fill=\"url(#l)\"/>";
+                             Num(size.y) + "\" rx=\"" + Num(radius) + "\" ry=\"" + Num(radius) +
+                             "\" fill=\"url(#l)\"/>";
     const int w = Pixels(size.x), h = Pixels(size.y);
     return Rasterise("panel", Svg(size.x, size.y, w, h, body), w, h);
   });
@@ -195,8 +198,7 @@ SpritePtr SvgPicture(const std::string& name, engine::Vec2 viewBox, engine::Vec2
 SpritePtr IconSprite(Icon icon) {
   return Remembered(icon, [&] {
     if (icon == Icon::Needle) {
-      const std::string body =
-          "<path d=\"M0 9 L244 14 Q256 16 244 18 L0 23 Q-2 16 0 9 Z\" fill=\"#ffffff\"/>";
+      const std::string body = "<path d=\"M0 9 L244 14 Q256 16 244 18 L0 23 Q-2 16 0 9 Z\" fill=\"#ffffff\"/>";
       return Rasterise("needle", Svg(256, 32, 256, 32, body), 256, 32);
     }
     if (icon == Icon::Gauge) {

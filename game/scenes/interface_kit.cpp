@@ -48,8 +48,8 @@ engine::ui::Button& UiButton(engine::Scene& s, engine::Transform& parent, const 
   button.SetTargetGraphic(&face);
   if (onClick) button.onClick.AddListener(std::move(onClick));
   if (!caption.empty())
-    UiLabel(s, face.transform(), name + "Caption", Placement::Fill(), caption, p.size.y * 0.42f,
-            engine::Color::White(), engine::render::TextAlign::Center, true);
+    UiLabel(s, face.transform(), name + "Caption", Placement::Fill(), caption, p.size.y * 0.42f, engine::Color::White(),
+            engine::render::TextAlign::Center, true);
   return button;
 }
 

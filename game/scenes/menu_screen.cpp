@@ -1,12 +1,11 @@
 // The menu: a shaded backdrop over the board, its pages (one visible at a time) above the footer,
 // and its pop-ups over both.
-#include "game/scenes/screen_builders.hpp"
-
 #include "engine/ui/image.hpp"
 #include "game/scenes/daily_parts.hpp"
 #include "game/scenes/footer_menu.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/interface_palette.hpp"
+#include "game/scenes/screen_builders.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {

@@ -52,8 +52,7 @@ engine::Routine LevelImageController::OpenWithEffect(int levelNumber) {
   replacedLastNode_.reset();
   Show(openImage, true);
   co_await engine::WaitSeconds{kPunchDelay};
-  if (openImage)
-    engine::Tweens(*this).PunchScale(openImage->transform(), {0.5f, 0.5f, 0.5f}, kPunchSeconds, 1, 1);
+  if (openImage) engine::Tweens(*this).PunchScale(openImage->transform(), {0.5f, 0.5f, 0.5f}, kPunchSeconds, 1, 1);
 }
 
 void LevelImageController::OnDisable() {

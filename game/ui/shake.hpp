@@ -12,9 +12,9 @@ namespace game {
 
 class Shake : public engine::Component {
  public:
-  bool start = false;  // set to start a shake; cleared when it starts
-  engine::AnimationCurve curve;  // strength over normalised time
-  float duration = 0.5f;         // seconds
+  bool start = false;                        // set to start a shake; cleared when it starts
+  engine::AnimationCurve curve;              // strength over normalised time
+  float duration = 0.5f;                     // seconds
   engine::Vec3 startlocalPosition{0, 0, 0};  // the rest position, in world space
 
   /// One shake.

@@ -20,11 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const game::SavedSlotRecord& r = std::get<game::SavedSlotRecord>(read);
   if (r.flagIndex < 0 || r.flagIndex >= flags) std::abort();
   if (r.name.find('/') != std::string::npos || !game::ParseWholeNumber(r.score)) std::abort();
-  const auto again = game::ParseSavedSlot(game::FormatSavedSlot(std::to_string(r.rank), r.flagIndex, r.name, r.score),
-                                          flags);
+  const auto again =
+      game::ParseSavedSlot(game::FormatSavedSlot(std::to_string(r.rank), r.flagIndex, r.name, r.score), flags);
   const auto* same = std::get_if<game::SavedSlotRecord>(&again);
-  if (!same || same->rank != r.rank || same->flagIndex != r.flagIndex || same->name != r.name ||
-      same->score != r.score)
+  if (!same || same->rank != r.rank || same->flagIndex != r.flagIndex || same->name != r.name || same->score != r.score)
     std::abort();
   return 0;
 }

@@ -48,10 +48,12 @@ TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
     for (const auto& part : SolutionOf(resources, name))
       for (const game::GridPos c : part) {
         if (h.level().state().IsEnd) break;
-        ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
+        ASSERT_TRUE(WaitFor(
+            h, [&] { return h.input().GatesOpen(); }, 5));
         ASSERT_TRUE(TapCell(h, 0, c.x, c.y));
       }
-    ASSERT_TRUE(WaitFor(h, [&] { return Showing(h, "NextButton"); }, 10));
+    ASSERT_TRUE(WaitFor(
+        h, [&] { return Showing(h, "NextButton"); }, 10));
     const int loads = h.runtime().scene().loadCount();
     h.Run("click NextButton");
     WaitForNextLevel(h, loads);
@@ -89,7 +91,10 @@ TEST(HomeMenu, ThreeWinsShowOnThePathAndTheNewestNodePopsOnce) {
 
 TEST(HomeMenu, APopMissedDuringPlayWaitsForTheMenu) {
   PlayOptions o;
-  o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", "4"}, {"LevelNumber", "4"}, {"BonusLevelNumber", "4"},
+  o.prefs = {{"IsSoundActive", "1"},
+             {"MainLevelNumber", "4"},
+             {"LevelNumber", "4"},
+             {"BonusLevelNumber", "4"},
              {"LastNode", "5"}};
   PlayHarness h(o);
   h.Run("wait 0.5\nclick PlayButton");
@@ -112,7 +117,8 @@ TEST(HomeMenu, TheStackTutorialPointsAtItsPieceUntilTheLevelIsWon) {
   h.Run("wait 0.3\nclick PlayButton\nwait 0.3");
   ASSERT_EQ(h.level().state().PrefabName, "Bonus01");
   EXPECT_EQ(h.Report()["tutorialHand"], 0);
-  ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return h.input().GatesOpen(); }, 5));
   ASSERT_TRUE(DragTrail(h, {{12, 14}, {11, 14}, {10, 14}, {9, 14}, {8, 14}}));
   ASSERT_TRUE(WaitFor(
       h, [&] { return h.level().state().IsEnd; }, 5));
@@ -148,7 +154,7 @@ TEST(HomeMenu, ThePathDragsAndGlidesOnAfterAFlick) {
   EXPECT_LT(released, start);
   h.Wait(0.2);
   EXPECT_LT(scroll->verticalNormalizedPosition(), released);  // inertia
-  EXPECT_EQ(h.Report()["state"], "menu");  // the drag started nothing else
+  EXPECT_EQ(h.Report()["state"], "menu");                     // the drag started nothing else
 }
 
 /// The index in the interface draw list (back to front) of the first item drawn for the image

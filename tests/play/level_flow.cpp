@@ -50,9 +50,7 @@ void PlayFromMenu(PlayHarness& h) {
 game::M_Level& WaitForNextLevel(PlayHarness& h, int loadsBefore) {
   const bool started = WaitFor(
       h,
-      [&] {
-        return h.runtime().scene().loadCount() > loadsBefore && game::M_Level::I && game::M_Level::I->startRan();
-      },
+      [&] { return h.runtime().scene().loadCount() > loadsBefore && game::M_Level::I && game::M_Level::I->startRan(); },
       5);
   if (!started) throw std::runtime_error("the next level did not start");
   return h.level();
@@ -154,7 +152,8 @@ std::vector<std::vector<game::GridPos>> SolutionOf(const engine::ResourceFolder&
     const game::LevelType part = partName == name ? file : LevelFile(resources, partName);
     std::vector<game::GridPos> cells;
     for (std::size_t i = 0; i < part.BlockName.size(); ++i) {
-      if (game::CellKindOf(part.BlockType.at(i)) != game::CellKind::Drawable || part.BlockSelectedOpenClose.at(i) != 1) continue;
+      if (game::CellKindOf(part.BlockType.at(i)) != game::CellKind::Drawable || part.BlockSelectedOpenClose.at(i) != 1)
+        continue;
       const auto pos = game::ParseBlockName(part.BlockName[i]);
       if (!pos) throw std::runtime_error(partName + ": cell name '" + part.BlockName[i] + "' is not x,y");
       cells.push_back(*pos);

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/render/camera.hpp"
-#include "engine/ui/rect_transform.hpp"
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/text_mesh.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/board/grid_rules.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "tests/play/play_harness.hpp"
@@ -148,10 +148,20 @@ TEST(MultiPart, TheFramingKeepsEveryCellClearOfTheHeaderAndThePill) {
   } cases[] = {
       {"a wide board", [&] { return PlayHarness::Playing(wide); }},
       {"a tall board", [&] { return PlayHarness::Playing(tall); }},
-      {"a tall hard board", [&] { return PlayHarness::Playing({"Hard", 4, tall.cells, 5}); }},
-      {"a small board", [] { return PlayHarness::Playing({"Column", 4, {{5, 0, C}, {5, 2, D}}}); }},
-      {"an unlockable container", [&] { return PlayHarness::PlayingParts("Unlock", {wide, tall, wide}, true); }},
-      {"the tallest shipped hard level", [] {
+      {"a tall hard board",
+       [&] {
+         return PlayHarness::Playing({"Hard", 4, tall.cells, 5});
+       }},
+      {"a small board",
+       [] {
+         return PlayHarness::Playing({"Column", 4, {{5, 0, C}, {5, 2, D}}});
+       }},
+      {"an unlockable container",
+       [&] {
+         return PlayHarness::PlayingParts("Unlock", {wide, tall, wide}, true);
+       }},
+      {"the tallest shipped hard level",
+       [] {
          PlayOptions o;
          o.level = "Hard11";
          return std::make_unique<PlayHarness>(o);
@@ -181,7 +191,8 @@ TEST(MultiPart, TheFramingKeepsEveryCellClearOfTheHeaderAndThePill) {
           EXPECT_LT(p.y, headerBottom) << c.what << ": cell " << cell->name() << " under the header";
           EXPECT_GT(p.y, pillTop) << c.what << ": cell " << cell->name() << " under the moves pill";
           left = std::min(left, p.x), right = std::max(right, p.x);
-          lowX = std::min(lowX, cell->transform().position().x), highX = std::max(highX, cell->transform().position().x);
+          lowX = std::min(lowX, cell->transform().position().x),
+          highX = std::max(highX, cell->transform().position().x);
         }
     EXPECT_GT(left, 0) << c.what;
     EXPECT_LT(right, screen.x) << c.what;

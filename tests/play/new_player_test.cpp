@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -57,7 +57,9 @@ TEST(NewPlayer, ABombGoesOffWithABlastAndTheFailScreenSaysSo) {
 /// The end screen's backdrop hides the board behind it.
 void ExpectAnOpaqueBackdrop(PlayHarness& h, game::Screen screen, const char* what) {
   const auto root = h.level().widgets().Screens->Root(screen);
-  ASSERT_TRUE(WaitFor(h, [&] { return root && root->activeSelf(); }, 8)) << what;
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return root && root->activeSelf(); }, 8))
+      << what;
   const auto* backdrop = root->GetComponent<engine::ui::Image>();
   ASSERT_NE(backdrop, nullptr) << what;
   EXPECT_EQ(backdrop->color().a, 1.0f) << what;
@@ -97,7 +99,8 @@ TEST(NewPlayer, TheSuccessCardNamesTheLevelCompletedAndAwardsNoStars) {
   game::LevelChoiceInput in;
   in.LevelNumber = 11;
   in.BonusLevelNumber = 11;
-  const game::LevelChoice twelfth = game::ChooseLevel(in, ShippedLoop(), ShippedLists(), [](int lo, int) { return lo; });
+  const game::LevelChoice twelfth =
+      game::ChooseLevel(in, ShippedLoop(), ShippedLists(), [](int lo, int) { return lo; });
   TestLevel level = OneClueLevel(twelfth.name);
   PlayOptions o;
   o.files = {{level.name, level.ToJson()}};
@@ -109,7 +112,8 @@ TEST(NewPlayer, TheSuccessCardNamesTheLevelCompletedAndAwardsNoStars) {
   ASSERT_EQ(h.level().widgets().LevelText->text(), "LEVEL 12");
   h.Run("tap 0 6 5");
   const auto root = h.level().widgets().Screens->Root(game::Screen::Success);
-  ASSERT_TRUE(WaitFor(h, [&] { return root->activeSelf(); }, 8));
+  ASSERT_TRUE(WaitFor(
+      h, [&] { return root->activeSelf(); }, 8));
   EXPECT_EQ(h.level().widgets().SolvedText->text(), "LEVEL 12 COMPLETE");
   for (const char* star : {"Star0", "Star1", "Star2"}) EXPECT_EQ(root->transform().Find(star), nullptr) << star;
 }
@@ -149,7 +153,8 @@ TEST(NewPlayer, NoHintCardCoversACellOfTheLevelsThatShowOne) {
   const game::LevelLoopInfo loop = ShippedLoop();
   for (const int n : {0, 1, 2, loop.BonusLevelStart - 1, loop.HardLevelStart - 1, loop.UnlockLevelStart - 1}) {
     PlayOptions o;
-    o.prefs = {{"LevelNumber", std::to_string(n)}, {"MainLevelNumber", std::to_string(n)},
+    o.prefs = {{"LevelNumber", std::to_string(n)},
+               {"MainLevelNumber", std::to_string(n)},
                {"BonusLevelNumber", std::to_string(n)}};
     PlayHarness h(o);
     h.Run("wait 0.5");

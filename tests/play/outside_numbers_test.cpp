@@ -106,8 +106,8 @@ TEST(OutsideNumbers, FilesPastTheLimitsAreRefusedByName) {
   };
   for (const Case& c : cases) {
     PlayHarness h(c.options);
-    EXPECT_TRUE(h.log().HasError(c.expected)) << c.what << ": "
-                                              << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
+    EXPECT_TRUE(h.log().HasError(c.expected))
+        << c.what << ": " << (h.log().errors().empty() ? "no error" : h.log().errors()[0]);
     EXPECT_TRUE(h.input().blockLists.empty()) << c.what;
   }
 }

@@ -3,11 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/game_session.hpp"
 #include "app/play_script.hpp"
@@ -51,10 +50,10 @@ std::string ContainerJson(const std::string& name, const std::vector<std::string
 
 struct PlayOptions {
   std::vector<std::pair<std::string, std::string>> files;  // level name -> JSON text
-  std::string level;  // played through the test-level path, when set
+  std::string level;                                       // played through the test-level path, when set
   std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}};
-  std::string date;  // YYYY-MM-DDTHH:MM:SS
-  std::vector<std::string> assetDirs;  // resource folders searched before the shipped assets
+  std::string date;                                           // YYYY-MM-DDTHH:MM:SS
+  std::vector<std::string> assetDirs;                         // resource folders searched before the shipped assets
   std::vector<std::pair<std::string, std::string>> config{};  // configuration name -> JSON text
   std::string dataDir{};  // a data folder that outlives the harness (a restart); else a fresh one
   /// Runs on the data folder before the game opens it.
@@ -65,7 +64,9 @@ class PlayHarness {
  public:
   explicit PlayHarness(PlayOptions options);
   /// A harness playing one level of the test's own.
-  static std::unique_ptr<PlayHarness> Playing(const TestLevel& level, std::vector<std::pair<std::string, std::string>> prefs = {{"IsSoundActive", "1"}});
+  static std::unique_ptr<PlayHarness> Playing(const TestLevel& level,
+                                              std::vector<std::pair<std::string, std::string>> prefs = {
+                                                  {"IsSoundActive", "1"}});
   /// A harness playing a container (multi-part, or unlockable) of the given parts.
   static std::unique_ptr<PlayHarness> PlayingParts(const std::string& container, const std::vector<TestLevel>& parts,
                                                    bool unlockable = false);

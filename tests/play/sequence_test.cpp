@@ -15,10 +15,10 @@ constexpr int kLevels = 20;
 /// Every file the lists name that the resource folder does not hold.
 std::vector<std::string> MissingFiles(const engine::ResourceFolder& resources, const game::LevelLists& lists) {
   std::vector<std::string> missing;
-  for (const auto* list : {&lists.NormalTutorialLevelPathString, &lists.NormalLevelPathString,
-                           &lists.TriangleSquareLevelPathString, &lists.BombLevelPathString, &lists.DCLevelPathString,
-                           &lists.MultiLevelPathString, &lists.UnlockAbleLevelPathString, &lists.BonusLevelPathString,
-                           &lists.HardLevelPathString})
+  for (const auto* list :
+       {&lists.NormalTutorialLevelPathString, &lists.NormalLevelPathString, &lists.TriangleSquareLevelPathString,
+        &lists.BombLevelPathString, &lists.DCLevelPathString, &lists.MultiLevelPathString,
+        &lists.UnlockAbleLevelPathString, &lists.BonusLevelPathString, &lists.HardLevelPathString})
     for (const std::string& name : *list)
       if (!resources.LoadText("LevelJsons/" + name)) missing.push_back(name);
   return missing;
@@ -66,9 +66,11 @@ TEST(Sequence, TheFirstTwentyLevelsPlayThroughFromAFreshInstall) {
     } else {
       if (stackLevel) {
         for (const auto& trail : trails) {
-          ASSERT_TRUE(WaitFor(h, [&] { return h.input().GatesOpen(); }, 5)) << name << " does not open";
-          ASSERT_TRUE(DragTrail(h, trail)) << name << ": the trail from " << trail[0].x << "," << trail[0].y
-                                           << " cannot be dragged";
+          ASSERT_TRUE(WaitFor(
+              h, [&] { return h.input().GatesOpen(); }, 5))
+              << name << " does not open";
+          ASSERT_TRUE(DragTrail(h, trail))
+              << name << ": the trail from " << trail[0].x << "," << trail[0].y << " cannot be dragged";
         }
         WaitFor(
             h, [&] { return h.level().state().IsEnd; }, 5);

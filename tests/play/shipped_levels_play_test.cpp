@@ -19,7 +19,8 @@ std::string SolutionTaps(const std::string& name) {
   const auto level = engine::ReadRecordFromText<game::LevelType>(text.str(), name);
   std::string taps;
   for (int k = 0; k < level.BlockNumber; ++k)
-    if (game::CellKindOf(level.BlockType.at(k)) == game::CellKind::Drawable && level.BlockSelectedOpenClose.at(k) == 1) {
+    if (game::CellKindOf(level.BlockType.at(k)) == game::CellKind::Drawable &&
+        level.BlockSelectedOpenClose.at(k) == 1) {
       const std::string& cell = level.BlockName.at(k);
       const auto comma = cell.find(',');
       taps += "tap 0 " + cell.substr(0, comma) + " " + cell.substr(comma + 1) + "\n";
@@ -28,7 +29,10 @@ std::string SolutionTaps(const std::string& name) {
 }
 
 TEST(ShippedLevelsPlay, OneOfEachStyleEndsInSuccess) {
-  struct Case { const char* level; int style; } cases[] = {{"TriSquare01", 3}, {"TriSquare02", 4}, {"Level030", 6}};
+  struct Case {
+    const char* level;
+    int style;
+  } cases[] = {{"TriSquare01", 3}, {"TriSquare02", 4}, {"Level030", 6}};
   for (const auto& c : cases) {
     PlayOptions o;
     o.level = c.level;

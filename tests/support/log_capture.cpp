@@ -10,9 +10,15 @@ namespace testsupport {
 LogCapture::LogCapture()
     : guard_([this](engine::LogLevel level, std::string_view line) {
         switch (level) {
-          case engine::LogLevel::Log: logs_.emplace_back(line); break;
-          case engine::LogLevel::Warning: warnings_.emplace_back(line); break;
-          case engine::LogLevel::Error: errors_.emplace_back(line); break;
+          case engine::LogLevel::Log:
+            logs_.emplace_back(line);
+            break;
+          case engine::LogLevel::Warning:
+            warnings_.emplace_back(line);
+            break;
+          case engine::LogLevel::Error:
+            errors_.emplace_back(line);
+            break;
         }
       }) {}
 

@@ -14,7 +14,7 @@ struct BoardCell {
   int index = 0;  // position in the file's lists
   GridPos pos;
   CellKind kind = CellKind::None;  // from BlockType
-  bool marked = false;  // BlockSelectedOpenClose == 1
+  bool marked = false;             // BlockSelectedOpenClose == 1
   engine::Vec3 world{};
   /// A plain drawable cell (no bomb).
   bool Plain() const { return kind == CellKind::Drawable; }

@@ -12,11 +12,16 @@ namespace {
 char Glyph(const BoardCells& cells, int c, bool solution) {
   const BoardCell& cell = cells.cells().at(static_cast<std::size_t>(c));
   switch (cell.kind) {
-    case CellKind::Drawable: return solution && cell.marked ? '*' : '#';
-    case CellKind::NotDrawable: return '.';
-    case CellKind::Clue: return static_cast<char>('0' + std::min(cells.Count(c).number, 9));
-    case CellKind::Bomb: return 'B';
-    case CellKind::None: break;
+    case CellKind::Drawable:
+      return solution && cell.marked ? '*' : '#';
+    case CellKind::NotDrawable:
+      return '.';
+    case CellKind::Clue:
+      return static_cast<char>('0' + std::min(cells.Count(c).number, 9));
+    case CellKind::Bomb:
+      return 'B';
+    case CellKind::None:
+      break;
   }
   return '?';
 }

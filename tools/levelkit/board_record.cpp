@@ -39,8 +39,10 @@ LevelType MakeBoardRecord(const std::string& name, int levelNumber, int style, c
     level.BlockRotation.push_back(placed.yaw);
   }
   if (!world.empty()) {
-    const auto [minX, maxX] = std::minmax_element(world.begin(), world.end(), [](auto& a, auto& b) { return a.x < b.x; });
-    const auto [minZ, maxZ] = std::minmax_element(world.begin(), world.end(), [](auto& a, auto& b) { return a.z < b.z; });
+    const auto [minX, maxX] =
+        std::minmax_element(world.begin(), world.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    const auto [minZ, maxZ] =
+        std::minmax_element(world.begin(), world.end(), [](auto& a, auto& b) { return a.z < b.z; });
     const float dx = ToEighths(centre.x - (minX->x + maxX->x) / 2.0f);
     const float dz = ToEighths(centre.z - (minZ->z + maxZ->z) / 2.0f);
     for (auto& p : world) p += engine::Vec3{dx, centre.y, dz};
@@ -62,7 +64,8 @@ LevelType MakeBoardRecord(const std::string& name, int levelNumber, int style, c
 
 Extent BoardExtent(const LevelType& level) {
   Extent e;
-  const std::size_t n = std::min({static_cast<std::size_t>(std::max(level.BlockNumber, 0)), level.BlockX.size(), level.BlockZ.size()});
+  const std::size_t n =
+      std::min({static_cast<std::size_t>(std::max(level.BlockNumber, 0)), level.BlockX.size(), level.BlockZ.size()});
   for (std::size_t i = 0; i < n; ++i) {
     const float x = level.BlockX[i], z = level.BlockZ[i];
     if (i == 0) {

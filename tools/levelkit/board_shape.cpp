@@ -20,12 +20,8 @@ struct Disk {
 };
 
 // Petal centres at radius 0.6, every 60 degrees.
-constexpr std::array<std::array<float, 2>, 6> kPetals{{{0.6f, 0.0f},
-                                                       {0.3f, 0.5196152f},
-                                                       {-0.3f, 0.5196152f},
-                                                       {-0.6f, 0.0f},
-                                                       {-0.3f, -0.5196152f},
-                                                       {0.3f, -0.5196152f}}};
+constexpr std::array<std::array<float, 2>, 6> kPetals{
+    {{0.6f, 0.0f}, {0.3f, 0.5196152f}, {-0.3f, 0.5196152f}, {-0.6f, 0.0f}, {-0.3f, -0.5196152f}, {0.3f, -0.5196152f}}};
 
 float Jitter(engine::Random& rng, int range) { return static_cast<float>(rng.Range(-range, range + 1)) / 100.0f; }
 
@@ -43,9 +39,12 @@ bool InDisks(const std::vector<Disk>& disks, float u, float v) {
 
 Inside Outline(ShapeKind kind, engine::Random& rng) {
   switch (kind) {
-    case ShapeKind::Disk: return [](float u, float v) { return Sq(u) + Sq(v) <= 1.0f; };
-    case ShapeKind::Ellipse: return [](float u, float v) { return Sq(u / 0.75f) + Sq(v) <= 1.0f; };
-    case ShapeKind::Diamond: return [](float u, float v) { return std::abs(u) + std::abs(v) <= 1.0f; };
+    case ShapeKind::Disk:
+      return [](float u, float v) { return Sq(u) + Sq(v) <= 1.0f; };
+    case ShapeKind::Ellipse:
+      return [](float u, float v) { return Sq(u / 0.75f) + Sq(v) <= 1.0f; };
+    case ShapeKind::Diamond:
+      return [](float u, float v) { return std::abs(u) + std::abs(v) <= 1.0f; };
     case ShapeKind::Heart:
       return [](float u, float v) {
         const float x = 1.25f * u, y = 1.25f * v + 0.25f;
@@ -63,7 +62,8 @@ Inside Outline(ShapeKind kind, engine::Random& rng) {
       return [](float u, float v) {
         return (std::abs(u) <= 0.36f || std::abs(v) <= 0.36f) && std::abs(u) <= 1.0f && std::abs(v) <= 1.0f;
       };
-    case ShapeKind::Squircle: return [](float u, float v) { return Sq(Sq(u)) + Sq(Sq(v)) <= 1.0f; };
+    case ShapeKind::Squircle:
+      return [](float u, float v) { return Sq(Sq(u)) + Sq(Sq(v)) <= 1.0f; };
     case ShapeKind::Flower:
       return [](float u, float v) {
         if (Sq(u) + Sq(v) <= 0.3f) return true;
@@ -74,8 +74,10 @@ Inside Outline(ShapeKind kind, engine::Random& rng) {
       return [](float u, float v) { return v >= -0.5f && v <= 1.0f - 1.7320508f * std::abs(u); };
     case ShapeKind::Hourglass:
       return [](float u, float v) { return std::abs(v) <= 1.0f && std::abs(u) <= 0.22f + 0.78f * std::abs(v); };
-    case ShapeKind::Rectangle: return [](float u, float v) { return std::abs(u) <= 0.75f && std::abs(v) <= 1.0f; };
-    case ShapeKind::Bar: return [](float u, float v) { return std::abs(u) <= 1.0f && std::abs(v) <= 0.05f; };
+    case ShapeKind::Rectangle:
+      return [](float u, float v) { return std::abs(u) <= 0.75f && std::abs(v) <= 1.0f; };
+    case ShapeKind::Bar:
+      return [](float u, float v) { return std::abs(u) <= 1.0f && std::abs(v) <= 0.05f; };
     case ShapeKind::Blob: {
       auto disks = RandomDisks(rng, rng.Range(3, 6));
       return [disks](float u, float v) { return InDisks(disks, u, v); };
@@ -110,7 +112,8 @@ Lattice MakeLattice(int style) {
   switch (style) {
     case 3:  // mirror lines through a triangle's apex (grid y even) and along the edge between two strips
       l.centreX = PlaceCell(3, {0, kGridHeight / 2}).position.x;
-      l.centreZ = (PlaceCell(3, {kGridWidth / 2 - 1, 0}).position.z + PlaceCell(3, {kGridWidth / 2, 0}).position.z) / 2.0f;
+      l.centreZ =
+          (PlaceCell(3, {kGridWidth / 2 - 1, 0}).position.z + PlaceCell(3, {kGridWidth / 2, 0}).position.z) / 2.0f;
       break;
     case 6: {  // through a cell centre of an even row, and along a row
       const auto c = PlaceCell(6, {kGridWidth / 2, kGridHeight / 2 - (kGridHeight / 2) % 2}).position;
@@ -142,21 +145,36 @@ std::vector<GridPos> Cover(const Lattice& l, const Inside& inside, float scale, 
 
 std::string_view ShapeName(ShapeKind kind) {
   switch (kind) {
-    case ShapeKind::Disk: return "disk";
-    case ShapeKind::Ellipse: return "ellipse";
-    case ShapeKind::Diamond: return "diamond";
-    case ShapeKind::Heart: return "heart";
-    case ShapeKind::Ring: return "ring";
-    case ShapeKind::Hexagon: return "hexagon";
-    case ShapeKind::Cross: return "cross";
-    case ShapeKind::Squircle: return "rounded square";
-    case ShapeKind::Flower: return "flower";
-    case ShapeKind::Triangle: return "triangle";
-    case ShapeKind::Hourglass: return "hourglass";
-    case ShapeKind::Rectangle: return "rectangle";
-    case ShapeKind::Bar: return "bar";
-    case ShapeKind::Blob: return "blob";
-    case ShapeKind::MirrorBlob: return "mirrored blob";
+    case ShapeKind::Disk:
+      return "disk";
+    case ShapeKind::Ellipse:
+      return "ellipse";
+    case ShapeKind::Diamond:
+      return "diamond";
+    case ShapeKind::Heart:
+      return "heart";
+    case ShapeKind::Ring:
+      return "ring";
+    case ShapeKind::Hexagon:
+      return "hexagon";
+    case ShapeKind::Cross:
+      return "cross";
+    case ShapeKind::Squircle:
+      return "rounded square";
+    case ShapeKind::Flower:
+      return "flower";
+    case ShapeKind::Triangle:
+      return "triangle";
+    case ShapeKind::Hourglass:
+      return "hourglass";
+    case ShapeKind::Rectangle:
+      return "rectangle";
+    case ShapeKind::Bar:
+      return "bar";
+    case ShapeKind::Blob:
+      return "blob";
+    case ShapeKind::MirrorBlob:
+      return "mirrored blob";
   }
   return "shape";
 }

@@ -10,7 +10,18 @@
 namespace game::levelkit {
 
 enum class ShapeKind {
-  Disk, Ellipse, Diamond, Heart, Ring, Hexagon, Cross, Squircle, Flower, Triangle, Hourglass, Rectangle,
+  Disk,
+  Ellipse,
+  Diamond,
+  Heart,
+  Ring,
+  Hexagon,
+  Cross,
+  Squircle,
+  Flower,
+  Triangle,
+  Hourglass,
+  Rectangle,
   Bar,         // one row of cells
   Blob,        // a random union of disks
   MirrorBlob,  // the same, mirrored left to right

@@ -81,13 +81,17 @@ class PairRule {
     }
     auto settleSide = [&](const std::vector<int>& side, int need, int size) {
       if (size == 0) return;
-      if (need - lo == 0) fill(side, 0);
-      else if (need - hi == size) fill(side, 1);
+      if (need - lo == 0)
+        fill(side, 0);
+      else if (need - hi == size)
+        fill(side, 1);
     };
     settleSide(onlyA, needA, sizeA);
     settleSide(onlyB, needB, sizeB);
-    if (hi == 0) fill(shared, 0);
-    else if (lo == sizeS) fill(shared, 1);
+    if (hi == 0)
+      fill(shared, 0);
+    else if (lo == sizeS)
+      fill(shared, 1);
     return settled;
   }
 

@@ -18,7 +18,7 @@ struct Deduction {
   bool complete = false;       // every unknown settled
   bool contradiction = false;  // the clues cannot all be met
   int level = 0;               // highest rule level used; 3 when not complete
-  int pairSteps = 0;          // times the single-clue rules stalled and one pair of clues went on
+  int pairSteps = 0;           // times the single-clue rules stalled and one pair of clues went on
   int settledByPairs = 0;      // unknowns a pair rule settled directly
   std::vector<int> values;     // per unknown: -1 open, 0 off, 1 on
 };

@@ -14,9 +14,9 @@ inline constexpr float kFramingScreenW = 540, kFramingScreenH = 960;
 inline constexpr float kSmallestCellPx = 24;
 
 struct FramedPart {
-  float smallestPx = 0;        // the narrower side of the smallest cell's projected top face
-  std::string smallestCell;    // its BlockName
-  float farthest = 0;          // from the camera to the farthest corner of a cell's top face
+  float smallestPx = 0;      // the narrower side of the smallest cell's projected top face
+  std::string smallestCell;  // its BlockName
+  float farthest = 0;        // from the camera to the farthest corner of a cell's top face
   std::string farthestCell;
 };
 

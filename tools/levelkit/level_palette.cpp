@@ -28,21 +28,34 @@ constexpr std::array<Rgb8, 16> kSoft{{
 }};
 
 constexpr std::array<Rgb8, 10> kVivid{{
-    {240, 84, 80},   {255, 160, 40},  {250, 210, 50},  {90, 190, 90},   {40, 170, 200},
-    {70, 110, 230},  {150, 90, 220},  {230, 80, 170},  {30, 190, 160},  {200, 120, 60},
+    {240, 84, 80},
+    {255, 160, 40},
+    {250, 210, 50},
+    {90, 190, 90},
+    {40, 170, 200},
+    {70, 110, 230},
+    {150, 90, 220},
+    {230, 80, 170},
+    {30, 190, 160},
+    {200, 120, 60},
 }};
 
 // Gradient directions on the board plane (x, z), not normalised: the projection is rescaled.
-constexpr std::array<std::array<int, 2>, 8> kDirections{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
+constexpr std::array<std::array<int, 2>, 8> kDirections{
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}};
 
-int Mix(int a, int b, float t) { return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * t)); }
+int Mix(int a, int b, float t) {
+  return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * t));
+}
 
 int Clamp255(long v) { return static_cast<int>(std::clamp<long>(v, 0, 255)); }
 
 /// A deeper, slightly more saturated tone of `c` for a switched-on cell.
 Rgb8 Deeper(Rgb8 c) {
   const int mean = (c.r + c.g + c.b) / 3;
-  auto channel = [&](int k) { return Clamp255(std::lround((static_cast<float>(mean) + static_cast<float>(k - mean) * 1.6f) * 0.72f)); };
+  auto channel = [&](int k) {
+    return Clamp255(std::lround((static_cast<float>(mean) + static_cast<float>(k - mean) * 1.6f) * 0.72f));
+  };
   return {channel(c.r), channel(c.g), channel(c.b)};
 }
 

@@ -17,8 +17,8 @@ struct Rgb8 {
 float FileChannel(int k);
 
 struct CellColours {
-  std::vector<float> r, g, b;        // back panels
-  std::vector<float> ra, ga, ba;     // hand-set active colours (deeper tones of the same gradient)
+  std::vector<float> r, g, b;     // back panels
+  std::vector<float> ra, ga, ba;  // hand-set active colours (deeper tones of the same gradient)
 };
 
 /// A gradient between two soft colours across the board, in one of eight directions.

@@ -31,10 +31,20 @@ struct ShapeChoice {
 };
 
 constexpr std::array<ShapeChoice, 14> kShapeCycle{{
-    {ShapeKind::Disk, 0},       {ShapeKind::Heart, 20},     {ShapeKind::Diamond, 0},   {ShapeKind::MirrorBlob, 0},
-    {ShapeKind::Hexagon, 0},    {ShapeKind::Squircle, 0},   {ShapeKind::Blob, 0},      {ShapeKind::Flower, 36},
-    {ShapeKind::Cross, 30},     {ShapeKind::Ellipse, 0},    {ShapeKind::Ring, 45},     {ShapeKind::Triangle, 15},
-    {ShapeKind::Hourglass, 36}, {ShapeKind::Rectangle, 0},
+    {ShapeKind::Disk, 0},
+    {ShapeKind::Heart, 20},
+    {ShapeKind::Diamond, 0},
+    {ShapeKind::MirrorBlob, 0},
+    {ShapeKind::Hexagon, 0},
+    {ShapeKind::Squircle, 0},
+    {ShapeKind::Blob, 0},
+    {ShapeKind::Flower, 36},
+    {ShapeKind::Cross, 30},
+    {ShapeKind::Ellipse, 0},
+    {ShapeKind::Ring, 45},
+    {ShapeKind::Triangle, 15},
+    {ShapeKind::Hourglass, 36},
+    {ShapeKind::Rectangle, 0},
 }};
 
 constexpr std::array<int, 3> kStyleTurns{4, 6, 3};
@@ -228,8 +238,8 @@ std::string Describe(const std::vector<LevelType>& files, LevelKind kind) {
     if (b.BonusLevel != 1) {
       const Deduction d = Deduce(BuildTapBoard(BoardCells(b), BombView::LookDrawable));
       const auto clues = std::count(b.BlockType.begin(), b.BlockType.end(), 3);
-      line += ", clues " + std::to_string(clues) + ", rules " + std::to_string(d.level) + ", pair steps " + std::to_string(d.pairSteps) + ", switches " +
-              std::to_string(Switches(b));
+      line += ", clues " + std::to_string(clues) + ", rules " + std::to_string(d.level) + ", pair steps " +
+              std::to_string(d.pairSteps) + ", switches " + std::to_string(Switches(b));
     } else {
       line += ", pieces " + std::to_string(b.StackObjectPosX.size());
     }
@@ -249,8 +259,8 @@ LevelType FirstTutorial(engine::Random& rng) {
 }  // namespace
 
 std::optional<LevelKind> ParseLevelKind(std::string_view word) {
-  for (const LevelKind k : {LevelKind::Plain, LevelKind::TriangleSquare, LevelKind::Bomb, LevelKind::Hard, LevelKind::Multi,
-                            LevelKind::Unlockable, LevelKind::Stack, LevelKind::Daily}) {
+  for (const LevelKind k : {LevelKind::Plain, LevelKind::TriangleSquare, LevelKind::Bomb, LevelKind::Hard,
+                            LevelKind::Multi, LevelKind::Unlockable, LevelKind::Stack, LevelKind::Daily}) {
     if (LevelKindWord(k) == word) return k;
   }
   return std::nullopt;
@@ -258,14 +268,22 @@ std::optional<LevelKind> ParseLevelKind(std::string_view word) {
 
 std::string_view LevelKindWord(LevelKind kind) {
   switch (kind) {
-    case LevelKind::Plain: return "plain";
-    case LevelKind::TriangleSquare: return "trisquare";
-    case LevelKind::Bomb: return "bomb";
-    case LevelKind::Hard: return "hard";
-    case LevelKind::Multi: return "multi";
-    case LevelKind::Unlockable: return "unlock";
-    case LevelKind::Stack: return "stack";
-    case LevelKind::Daily: return "daily";
+    case LevelKind::Plain:
+      return "plain";
+    case LevelKind::TriangleSquare:
+      return "trisquare";
+    case LevelKind::Bomb:
+      return "bomb";
+    case LevelKind::Hard:
+      return "hard";
+    case LevelKind::Multi:
+      return "multi";
+    case LevelKind::Unlockable:
+      return "unlock";
+    case LevelKind::Stack:
+      return "stack";
+    case LevelKind::Daily:
+      return "daily";
   }
   return "plain";
 }
@@ -327,16 +345,22 @@ LevelSet GenerateLevelSet(std::uint64_t seed) {
     const std::string name = "Level" + Pad(i + 1, 3);
     engine::Random sizes = LevelRandom(seed, name + "/size");
     const float d = t(i, kNormal);
-    KindRequest r{LevelKind::Plain, name, i % 2 == 0 ? 4 : 6, Cells(12, 150, d, 0.3f, sizes),
-                  i < 12 ? 0.0f : d, 2, 2, i + 1};
+    KindRequest r{
+        LevelKind::Plain, name, i % 2 == 0 ? 4 : 6, Cells(12, 150, d, 0.3f, sizes), i < 12 ? 0.0f : d, 2, 2, i + 1};
     add(set.lists.NormalLevelPathString, make(r, i), LevelKind::Plain);
   }
   for (int i = 0; i < kTriSquare; ++i) {
     const std::string name = "TriSquare" + Pad(i + 1, 2);
     engine::Random sizes = LevelRandom(seed, name + "/size");
     const float d = t(i, kTriSquare);
-    KindRequest r{LevelKind::TriangleSquare, name, i % 2 == 0 ? 3 : 4, Cells(18, 100, d, 0.0f, sizes),
-                  i == 0 ? 0.0f : 0.1f + 0.8f * d, 2, 2, i + 1};
+    KindRequest r{LevelKind::TriangleSquare,
+                  name,
+                  i % 2 == 0 ? 3 : 4,
+                  Cells(18, 100, d, 0.0f, sizes),
+                  i == 0 ? 0.0f : 0.1f + 0.8f * d,
+                  2,
+                  2,
+                  i + 1};
     add(set.lists.TriangleSquareLevelPathString, make(r, i * 3), LevelKind::TriangleSquare);
   }
   for (int i = 0; i < kBomb; ++i) {
@@ -344,8 +368,14 @@ LevelSet GenerateLevelSet(std::uint64_t seed) {
     engine::Random sizes = LevelRandom(seed, name + "/size");
     const float d = t(i, kBomb);
     // The first bomb level shows the bomb hint panel and pulsing bombs: keep it small and easy.
-    KindRequest r{LevelKind::Bomb, name, kStyleTurns.at(static_cast<std::size_t>(i % 3)),
-                  i == 0 ? 22 : Cells(28, 110, d, 0.0f, sizes), i == 0 ? 0.0f : 0.2f + 0.7f * d, 2, 2, i + 1};
+    KindRequest r{LevelKind::Bomb,
+                  name,
+                  kStyleTurns.at(static_cast<std::size_t>(i % 3)),
+                  i == 0 ? 22 : Cells(28, 110, d, 0.0f, sizes),
+                  i == 0 ? 0.0f : 0.2f + 0.7f * d,
+                  2,
+                  2,
+                  i + 1};
     add(set.lists.BombLevelPathString, make(r, i * 5 + 2), LevelKind::Bomb);
   }
   for (int i = 0; i < kDaily; ++i) {
@@ -354,24 +384,42 @@ LevelSet GenerateLevelSet(std::uint64_t seed) {
     // Days of the month come in any order: sizes spread over the month rather than grow.
     const float spread = static_cast<float>((i * 7) % kDaily) / static_cast<float>(kDaily - 1);
     const int cells = Cells(50, 140, spread, 0.0f, sizes);
-    KindRequest r{LevelKind::Daily, name, kStyleTurns.at(static_cast<std::size_t>(i % 3)), cells,
-                  0.5f + 0.4f * spread, 2, 2, i + 1};
+    KindRequest r{LevelKind::Daily,
+                  name,
+                  kStyleTurns.at(static_cast<std::size_t>(i % 3)),
+                  cells,
+                  0.5f + 0.4f * spread,
+                  2,
+                  2,
+                  i + 1};
     add(set.lists.DCLevelPathString, make(r, i * 2 + 1), LevelKind::Daily);
   }
   for (int i = 0; i < kMulti; ++i) {
     const std::string name = "Multi" + Pad(i + 1, 2);
     engine::Random sizes = LevelRandom(seed, name + "/size");
     const float d = t(i, kMulti);
-    KindRequest r{LevelKind::Multi, name, kStyleTurns.at(static_cast<std::size_t>(i % 3)),
-                  Cells(18, 50, d, 0.0f, sizes), 0.2f + 0.6f * d, i % 3 == 2 ? 3 : 2, 2, i + 1};
+    KindRequest r{LevelKind::Multi,
+                  name,
+                  kStyleTurns.at(static_cast<std::size_t>(i % 3)),
+                  Cells(18, 50, d, 0.0f, sizes),
+                  0.2f + 0.6f * d,
+                  i % 3 == 2 ? 3 : 2,
+                  2,
+                  i + 1};
     add(set.lists.MultiLevelPathString, make(r, i * 4), LevelKind::Multi);
   }
   for (int i = 0; i < kUnlock; ++i) {
     const std::string name = "Unlock" + Pad(i + 1, 2);
     engine::Random sizes = LevelRandom(seed, name + "/size");
     const float d = t(i, kUnlock);
-    KindRequest r{LevelKind::Unlockable, name, kStyleTurns.at(static_cast<std::size_t>((i + 1) % 3)),
-                  Cells(12, 32, d, 0.0f, sizes), 0.15f + 0.55f * d, i % 2 == 0 ? 2 : 3, 2, i + 1};
+    KindRequest r{LevelKind::Unlockable,
+                  name,
+                  kStyleTurns.at(static_cast<std::size_t>((i + 1) % 3)),
+                  Cells(12, 32, d, 0.0f, sizes),
+                  0.15f + 0.55f * d,
+                  i % 2 == 0 ? 2 : 3,
+                  2,
+                  i + 1};
     add(set.lists.UnlockAbleLevelPathString, make(r, i * 3 + 1), LevelKind::Unlockable);
   }
   for (int i = 0; i < kBonus; ++i) {
@@ -396,8 +444,14 @@ LevelSet GenerateLevelSet(std::uint64_t seed) {
     engine::Random sizes = LevelRandom(seed, name + "/size");
     const float d = t(i, kHard);
     // The first hard level forgives two wrong taps (each costs a switch on and one off).
-    KindRequest r{LevelKind::Hard, name, kStyleTurns.at(static_cast<std::size_t>(i % 3)),
-                  Cells(30, 110, d, 0.0f, sizes), 0.3f + 0.6f * d, 2, i == 0 ? 4 : 2, i + 1};
+    KindRequest r{LevelKind::Hard,
+                  name,
+                  kStyleTurns.at(static_cast<std::size_t>(i % 3)),
+                  Cells(30, 110, d, 0.0f, sizes),
+                  0.3f + 0.6f * d,
+                  2,
+                  i == 0 ? 4 : 2,
+                  i + 1};
     add(set.lists.HardLevelPathString, make(r, i * 2), LevelKind::Hard);
   }
   return set;

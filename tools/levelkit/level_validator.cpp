@@ -5,18 +5,17 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/utf8.hpp"
 #include "game/board/cell_geometry.hpp"
+#include "game/board/cell_names.hpp"
 #include "game/board/drag_plane.hpp"
 #include "game/board/grid_rules.hpp"
 #include "game/levels/level_limits.hpp"
-#include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/board_cells.hpp"
-#include "game/board/cell_names.hpp"
+#include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/level_file.hpp"
 #include "tools/levelkit/level_lists.hpp"
 #include "tools/levelkit/stack_cover.hpp"
@@ -35,11 +34,12 @@ std::string Fixed(double v) {
   return buffer;
 }
 
-std::string Indexed(const char* member, std::size_t index) { return std::string(member) + "[" + std::to_string(index) + "]"; }
+std::string Indexed(const char* member, std::size_t index) {
+  return std::string(member) + "[" + std::to_string(index) + "]";
+}
 
 // Names come from the files: a short excerpt, valid UTF-8.
 std::string Quoted(const std::string& s) { return "\"" + engine::Excerpt(s) + "\""; }
-
 
 template <class F>
 void ForEachPerCellList(const LevelType& level, F&& f) {
@@ -76,7 +76,8 @@ LevelValidator::LevelValidator(std::vector<fs::path> searchFolders, std::set<std
     : searchFolders_(std::move(searchFolders)), dailyNames_(std::move(dailyNames)) {}
 
 int LevelValidator::Count(Severity severity) const {
-  return static_cast<int>(std::count_if(issues_.begin(), issues_.end(), [&](const Issue& i) { return i.severity == severity; }));
+  return static_cast<int>(
+      std::count_if(issues_.begin(), issues_.end(), [&](const Issue& i) { return i.severity == severity; }));
 }
 
 void LevelValidator::Report(Severity severity, const std::string& file, std::string member, std::string message) {
@@ -159,7 +160,8 @@ void LevelValidator::CheckFraming(const fs::path& path, const LevelType& level) 
     }
     if (!parts.empty()) parts[0].HardLevelInt = level.HardLevelInt;
   }
-  const bool unlockable = level.MultiLevel == 1 && level.UnlockAblelevel == 1 && level.LevelPoses.size() >= parts.size();
+  const bool unlockable =
+      level.MultiLevel == 1 && level.UnlockAblelevel == 1 && level.LevelPoses.size() >= parts.size();
   const auto framed = FrameParts(parts, level.LevelPoses, unlockable);
   const auto number = [](float v) {
     std::ostringstream o;
@@ -173,14 +175,13 @@ void LevelValidator::CheckFraming(const fs::path& path, const LevelType& level) 
     const std::string ofPart = framed.size() > 1 ? " of part " + std::to_string(p) : "";
     if (!f.smallestCell.empty() && f.smallestPx < kSmallestCellPx) {
       Report(Severity::Warning, path.string(), "",
-             "cell " + f.smallestCell + ofPart + " is " + number(f.smallestPx) + " px across at " + screen + " (under " +
-                 whole(kSmallestCellPx) + ")");
+             "cell " + f.smallestCell + ofPart + " is " + number(f.smallestPx) + " px across at " + screen +
+                 " (under " + whole(kSmallestCellPx) + ")");
     }
     if (f.farthest > DragPlane::kRayReach) {
       Report(Severity::Warning, path.string(), "",
-             "cell " + f.farthestCell + ofPart + " is " +
-                 number(f.farthest) + " units from the camera, beyond the tap reach of " +
-                 whole(DragPlane::kRayReach));
+             "cell " + f.farthestCell + ofPart + " is " + number(f.farthest) +
+                 " units from the camera, beyond the tap reach of " + whole(DragPlane::kRayReach));
     }
   }
 }
@@ -254,7 +255,8 @@ void LevelValidator::CheckContainer(const fs::path& path, const LevelType& level
     try {
       const LevelType part = ReadLevelFile(*partPath).level;
       if (part.MultiLevel == 1) {
-        Report(Severity::Error, file, member, "part " + Quoted(name) + " is a container itself; parts are built as boards");
+        Report(Severity::Error, file, member,
+               "part " + Quoted(name) + " is a container itself; parts are built as boards");
       }
       const std::pair<const char*, bool> ignored[] = {{"HardLevelInt", part.HardLevelInt != 0},
                                                       {"UnlockAblelevel", part.UnlockAblelevel != 0},
@@ -329,7 +331,8 @@ void LevelValidator::CheckCells(const std::string& file, const LevelType& level)
   for (std::size_t k = 0; k < n && k < level.BlockType.size(); ++k) {
     const int type = level.BlockType[k];
     if (CellKindOf(type) == CellKind::None) {
-      Report(Severity::Warning, file, Indexed("BlockType", k), std::to_string(type) + " sets no kind: the cell is inert");
+      Report(Severity::Warning, file, Indexed("BlockType", k),
+             std::to_string(type) + " sets no kind: the cell is inert");
     }
   }
   for (std::size_t k = 0; k < n && k < level.BlockSelectedOpenClose.size(); ++k) {
@@ -373,13 +376,12 @@ void LevelValidator::CheckCells(const std::string& file, const LevelType& level)
 void LevelValidator::CheckStack(const fs::path& path, const LevelType& level) {
   const std::string file = path.string();
   const std::size_t count = level.StackObjectPosX.size();
-  const std::pair<const char*, std::size_t> lists[] = {
-      {"StackObjectPosY", level.StackObjectPosY.size()},
-      {"StackObjectPosZ", level.StackObjectPosZ.size()},
-      {"StackObjectStackAmount", level.StackObjectStackAmount.size()},
-      {"StackObjectColorR", level.StackObjectColorR.size()},
-      {"StackObjectColorG", level.StackObjectColorG.size()},
-      {"StackObjectColorB", level.StackObjectColorB.size()}};
+  const std::pair<const char*, std::size_t> lists[] = {{"StackObjectPosY", level.StackObjectPosY.size()},
+                                                       {"StackObjectPosZ", level.StackObjectPosZ.size()},
+                                                       {"StackObjectStackAmount", level.StackObjectStackAmount.size()},
+                                                       {"StackObjectColorR", level.StackObjectColorR.size()},
+                                                       {"StackObjectColorG", level.StackObjectColorG.size()},
+                                                       {"StackObjectColorB", level.StackObjectColorB.size()}};
   bool equal = true;
   for (const auto& [member, size] : lists) {
     if (size != count) {

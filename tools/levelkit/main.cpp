@@ -1,17 +1,16 @@
 // levelkit: validate, solve, generate and show level files.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/board_picture.hpp"
@@ -62,11 +61,10 @@ std::vector<fs::path> LevelFilesIn(const std::vector<std::string>& paths) {
   return files;
 }
 
-std::vector<fs::path> ToPaths(const std::vector<std::string>& folders) {
-  return {folders.begin(), folders.end()};
-}
+std::vector<fs::path> ToPaths(const std::vector<std::string>& folders) { return {folders.begin(), folders.end()}; }
 
-int RunValidate(const std::vector<std::string>& paths, const std::vector<std::string>& search, const std::string& lists) {
+int RunValidate(const std::vector<std::string>& paths, const std::vector<std::string>& search,
+                const std::string& lists) {
   std::vector<fs::path> folders = ToPaths(search);
   for (const auto& p : paths) {
     std::error_code ec;
@@ -115,7 +113,8 @@ std::map<int, char> StackOverlay(const LevelType& level, const LevelType& part0,
     const StackCover cover = FindStackCover(cells, pieces);
     for (std::size_t i = 0; i < cover.trails.size(); ++i) {
       for (const int c : cover.trails[i]) {
-        overlay[cells.cells().at(static_cast<std::size_t>(c)).index] = static_cast<char>('a' + static_cast<int>(i % 26));
+        overlay[cells.cells().at(static_cast<std::size_t>(c)).index] =
+            static_cast<char>('a' + static_cast<int>(i % 26));
       }
     }
   }
@@ -131,10 +130,10 @@ int RunShow(const std::string& file, bool solution, const std::vector<std::strin
   ExpectOneLevelFile(file);
   const LoadedLevel level = LoadLevel(file, ToPaths(search));
   const LevelType& head = level.file.level;
-  std::cout << head.LevelName << (level.IsContainer() ? " (container of " + std::to_string(level.parts.size()) + " parts)" : "")
+  std::cout << head.LevelName
+            << (level.IsContainer() ? " (container of " + std::to_string(level.parts.size()) + " parts)" : "")
             << (head.HardLevelInt == 1 ? ", move limit " + std::to_string(head.HardLevelMoveNumber) : "")
-            << (head.dailyLevelNumber > 0 ? ", daily limit " + Minutes(head.dailyLevelNumber) + " min" : "")
-            << "\n";
+            << (head.dailyLevelNumber > 0 ? ", daily limit " + Minutes(head.dailyLevelNumber) + " min" : "") << "\n";
   for (std::size_t p = 0; p < level.parts.size(); ++p) {
     const LevelType& part = level.parts[p].level;
     if (level.IsContainer()) std::cout << "part " << p << ": " << part.LevelName << "\n";

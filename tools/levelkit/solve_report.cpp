@@ -1,9 +1,9 @@
 // Solving every part of a level and describing the result.
 #include "tools/levelkit/solve_report.hpp"
 
-#include "tools/levelkit/board_cells.hpp"
 #include "game/board/cell_names.hpp"
 #include "game/levels/level_limits.hpp"
+#include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/tap_board.hpp"
 
 namespace game::levelkit {
@@ -20,12 +20,15 @@ std::string CountText(const SolutionCount& c) {
 std::string DeductionText(const Deduction& d) {
   if (d.contradiction) return "the clues contradict each other";
   switch (d.level) {
-    case 0: return "nothing to deduce";
-    case 1: return "reaches the solution with single-clue rules (level 1)";
+    case 0:
+      return "nothing to deduce";
+    case 1:
+      return "reaches the solution with single-clue rules (level 1)";
     case 2:
       return "reaches the solution with pair rules (level 2, " + std::to_string(d.pairSteps) + " pair steps, " +
              std::to_string(d.settledByPairs) + " cells settled by pairs)";
-    default: return "not by deduction (level 3)";
+    default:
+      return "not by deduction (level 3)";
   }
 }
 
@@ -50,7 +53,8 @@ TapPartReport SolvePart(const LevelFile& part, std::uint64_t limit) {
   const TapBoard board = BuildTapBoard(cells, BombView::KnownOff);
   r.count = CountSolutions(board, limit);
   for (const int v : board.freeVars) {
-    r.freeCells.push_back(CellName(cells.cells().at(static_cast<std::size_t>(board.cellOfVar.at(static_cast<std::size_t>(v))))));
+    r.freeCells.push_back(
+        CellName(cells.cells().at(static_cast<std::size_t>(board.cellOfVar.at(static_cast<std::size_t>(v))))));
   }
   r.deduction = Deduce(board);
   r.minimum = FindMinimumSwitches(board);
@@ -67,8 +71,11 @@ nlohmann::json CountJson(const SolutionCount& c) {
 }
 
 nlohmann::json DeductionJson(const Deduction& d) {
-  return {{"complete", d.complete}, {"contradiction", d.contradiction}, {"level", d.level},
-          {"pairSteps", d.pairSteps}, {"settledByPairs", d.settledByPairs}};
+  return {{"complete", d.complete},
+          {"contradiction", d.contradiction},
+          {"level", d.level},
+          {"pairSteps", d.pairSteps},
+          {"settledByPairs", d.settledByPairs}};
 }
 
 }  // namespace
@@ -141,8 +148,12 @@ std::string FormatSolveText(const SolveReport& report) {
         }
         break;
       }
-      case CoverVerdict::Impossible: out += "  cannot be covered: " + s.cover.reason + "\n"; break;
-      case CoverVerdict::Unknown: out += "  unknown: " + s.cover.reason + "\n"; break;
+      case CoverVerdict::Impossible:
+        out += "  cannot be covered: " + s.cover.reason + "\n";
+        break;
+      case CoverVerdict::Unknown:
+        out += "  unknown: " + s.cover.reason + "\n";
+        break;
     }
     out += std::string("  verdict: ") + (report.sound ? "sound" : "NOT sound") + "\n";
     return out;
@@ -169,7 +180,8 @@ std::string FormatSolveText(const SolveReport& report) {
       out += "  switches: " + std::to_string(*p.minimum.switches) + "\n";
       total += *p.minimum.switches;
     } else {
-      out += std::string("  switches: ") + (p.minimum.gaveUp ? "unknown (search gave up)" : "none (no solution)") + "\n";
+      out +=
+          std::string("  switches: ") + (p.minimum.gaveUp ? "unknown (search gave up)" : "none (no solution)") + "\n";
       totalKnown = false;
     }
   }
@@ -177,8 +189,9 @@ std::string FormatSolveText(const SolveReport& report) {
   if (report.moveLimit != 0) {
     out += "  move limit " + std::to_string(report.moveLimit) + ": the switch that reaches 0 fails, so " +
            std::to_string(AllowedSwitches(report.moveLimit)) + " switches are allowed";
-    if (totalKnown) out += "; the solution takes " + std::to_string(total) + " (" +
-                           std::to_string(AllowedSwitches(report.moveLimit) - total) + " spare)";
+    if (totalKnown)
+      out += "; the solution takes " + std::to_string(total) + " (" +
+             std::to_string(AllowedSwitches(report.moveLimit) - total) + " spare)";
     out += "\n";
   }
   out += std::string("  verdict: ") + (report.sound ? "sound" : "NOT sound") + "\n";
@@ -196,26 +209,37 @@ nlohmann::json SolveJson(const SolveReport& report) {
       if (s.cover.verdict == CoverVerdict::Covered) p["trail"] = s.trailNames.at(i);
       pieces.push_back(p);
     }
-    const char* verdict = s.cover.verdict == CoverVerdict::Covered ? "covered"
+    const char* verdict = s.cover.verdict == CoverVerdict::Covered      ? "covered"
                           : s.cover.verdict == CoverVerdict::Impossible ? "impossible"
-                                                                         : "unknown";
-    j["stack"] = {{"drawable", s.drawable}, {"units", s.units}, {"verdict", verdict}, {"reason", s.cover.reason},
-                  {"otherPartDrawable", s.otherPartDrawable}, {"pieces", pieces}};
+                                                                        : "unknown";
+    j["stack"] = {{"drawable", s.drawable},
+                  {"units", s.units},
+                  {"verdict", verdict},
+                  {"reason", s.cover.reason},
+                  {"otherPartDrawable", s.otherPartDrawable},
+                  {"pieces", pieces}};
     return j;
   }
   nlohmann::json parts = nlohmann::json::array();
   for (const auto& p : report.parts) {
-    nlohmann::json part{{"name", p.name},           {"style", p.style},     {"cells", p.cells},
-                        {"drawable", p.drawable},   {"clues", p.clues},     {"bombs", p.bombs},
-                        {"notDrawable", p.notDrawable}, {"solutions", CountJson(p.count)},
-                        {"freeCells", p.freeCells}, {"deduction", DeductionJson(p.deduction)}};
+    nlohmann::json part{{"name", p.name},
+                        {"style", p.style},
+                        {"cells", p.cells},
+                        {"drawable", p.drawable},
+                        {"clues", p.clues},
+                        {"bombs", p.bombs},
+                        {"notDrawable", p.notDrawable},
+                        {"solutions", CountJson(p.count)},
+                        {"freeCells", p.freeCells},
+                        {"deduction", DeductionJson(p.deduction)}};
     if (p.minimum.switches) {
       part["switches"] = *p.minimum.switches;
     } else {
       part["switches"] = nullptr;
     }
     if (p.blindCount) {
-      part["bombsLookDrawable"] = {{"solutions", CountJson(*p.blindCount)}, {"deduction", DeductionJson(*p.blindDeduction)}};
+      part["bombsLookDrawable"] = {{"solutions", CountJson(*p.blindCount)},
+                                   {"deduction", DeductionJson(*p.blindDeduction)}};
     }
     parts.push_back(part);
   }

@@ -2,11 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/levelkit/deduction.hpp"
 #include "tools/levelkit/level_file.hpp"
@@ -19,9 +18,9 @@ struct TapPartReport {
   std::string name;
   int style = 0;
   int cells = 0, drawable = 0, clues = 0, bombs = 0, notDrawable = 0;
-  SolutionCount count;              // bombs fixed off
+  SolutionCount count;                 // bombs fixed off
   std::vector<std::string> freeCells;  // drawable cells next to no clue
-  Deduction deduction;              // bombs fixed off
+  Deduction deduction;                 // bombs fixed off
   MinimumSwitches minimum;
   // Bombs looking like drawable cells, when the board has any.
   std::optional<SolutionCount> blindCount;
@@ -34,7 +33,7 @@ struct StackReport {
   std::vector<StackPiece> pieces;
   StackCover cover;
   std::vector<std::vector<std::string>> trailNames;  // cell names along each trail, when covered
-  int otherPartDrawable = 0;  // drawable cells of parts after the first: no piece reaches them
+  int otherPartDrawable = 0;                         // drawable cells of parts after the first: no piece reaches them
 };
 
 struct SolveReport {

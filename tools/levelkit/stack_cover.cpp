@@ -3,9 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 #include "game/board/cell_names.hpp"
 
@@ -106,7 +105,8 @@ class CoverSearch {
 
   int FreeDegree(int c) const {
     int d = 0;
-    for (const int n : neighbours_[static_cast<std::size_t>(c)]) d += owner_[static_cast<std::size_t>(n)] == kFree ? 1 : 0;
+    for (const int n : neighbours_[static_cast<std::size_t>(c)])
+      d += owner_[static_cast<std::size_t>(n)] == kFree ? 1 : 0;
     return d;
   }
 
@@ -157,9 +157,8 @@ class CoverSearch {
       long long capacity = 0;
       for (std::size_t j = static_cast<std::size_t>(next); j < pieces_.size(); ++j) {
         const auto& ns = neighbours_[static_cast<std::size_t>(pieces_[j].cell)];
-        const bool touches = std::any_of(region.begin(), region.end(), [&](int r) {
-          return std::find(ns.begin(), ns.end(), r) != ns.end();
-        });
+        const bool touches = std::any_of(region.begin(), region.end(),
+                                         [&](int r) { return std::find(ns.begin(), ns.end(), r) != ns.end(); });
         if (touches) capacity += pieces_[j].amount - 1;
       }
       if (capacity < static_cast<long long>(region.size())) return false;
@@ -219,10 +218,12 @@ class CoverSearch {
 
 std::vector<StackPiece> PlaceStackPieces(const LevelType& level, const BoardCells& part0) {
   const std::size_t count = level.StackObjectPosX.size();
-  const std::pair<const char*, std::size_t> lists[] = {
-      {"StackObjectPosY", level.StackObjectPosY.size()},     {"StackObjectPosZ", level.StackObjectPosZ.size()},
-      {"StackObjectStackAmount", level.StackObjectStackAmount.size()}, {"StackObjectColorR", level.StackObjectColorR.size()},
-      {"StackObjectColorG", level.StackObjectColorG.size()}, {"StackObjectColorB", level.StackObjectColorB.size()}};
+  const std::pair<const char*, std::size_t> lists[] = {{"StackObjectPosY", level.StackObjectPosY.size()},
+                                                       {"StackObjectPosZ", level.StackObjectPosZ.size()},
+                                                       {"StackObjectStackAmount", level.StackObjectStackAmount.size()},
+                                                       {"StackObjectColorR", level.StackObjectColorR.size()},
+                                                       {"StackObjectColorG", level.StackObjectColorG.size()},
+                                                       {"StackObjectColorB", level.StackObjectColorB.size()}};
   for (const auto& [member, size] : lists) {
     if (size < count) {
       throw std::runtime_error(std::string(member) + " holds " + std::to_string(size) + " entries, StackObjectPosX " +

@@ -12,8 +12,8 @@ namespace game::levelkit {
 struct StackPiece {
   engine::Vec3 position{};  // local under level base 0, which is where part 0's cells sit too
   int amount = 0;
-  int cell = -1;            // index into part 0's BoardCells of the nearest cell, -1 for none
-  float distance = 0;       // from the piece to that cell
+  int cell = -1;       // index into part 0's BoardCells of the nearest cell, -1 for none
+  float distance = 0;  // from the piece to that cell
 };
 
 /// The pieces of `level` (the stack lists of the file the game builds: the container for a

@@ -44,7 +44,8 @@ class Draft {
     return std::any_of(Adjacent(i).begin(), Adjacent(i).end(), [&](int j) { return Cell(j).type == kClue; });
   }
   int Count(int type) const {
-    return static_cast<int>(std::count_if(cells_.begin(), cells_.end(), [&](const DraftCell& c) { return c.type == type; }));
+    return static_cast<int>(
+        std::count_if(cells_.begin(), cells_.end(), [&](const DraftCell& c) { return c.type == type; }));
   }
 
   /// The puzzle as BuildTapBoard makes it from the finished record (bombs looking drawable), but
@@ -101,7 +102,8 @@ void DrawRoles(Draft& draft, const TapLevelPlan& plan, engine::Random& rng) {
   std::vector<int> order(static_cast<std::size_t>(draft.Size()));
   for (int i = 0; i < draft.Size(); ++i) order[static_cast<std::size_t>(i)] = i;
   Shuffle(order, rng);
-  for (int h = 0; h < plan.holes && h < draft.Size() / 4; ++h) draft.Cell(order[static_cast<std::size_t>(h)]).type = kNotDrawable;
+  for (int h = 0; h < plan.holes && h < draft.Size() / 4; ++h)
+    draft.Cell(order[static_cast<std::size_t>(h)]).type = kNotDrawable;
   for (int i = 0; i < draft.Size(); ++i) {
     DraftCell& c = draft.Cell(i);
     if (c.type != kDrawable) continue;
@@ -118,7 +120,8 @@ void DrawRoles(Draft& draft, const TapLevelPlan& plan, engine::Random& rng) {
     for (const int j : draft.Adjacent(i)) {
       if (draft.Cell(j).type == kDrawable) options.push_back(j);
     }
-    const int pick = options.empty() ? i : options.at(static_cast<std::size_t>(rng.Range(0, static_cast<int>(options.size()))));
+    const int pick =
+        options.empty() ? i : options.at(static_cast<std::size_t>(rng.Range(0, static_cast<int>(options.size()))));
     draft.Cell(pick) = {draft.Cell(pick).pos, kClue, 0};
   }
 }
@@ -183,7 +186,8 @@ bool MeetsRules(const Draft& draft, const TapLevelPlan& plan) {
   if (on < plan.minSwitches || static_cast<float>(on) < plan.minOnShare * static_cast<float>(drawable)) return false;
   if (plan.needOffCell) {
     const auto& cells = draft.Cells();
-    if (std::none_of(cells.begin(), cells.end(), [](const DraftCell& c) { return c.type == kDrawable && c.mark == 0; })) {
+    if (std::none_of(cells.begin(), cells.end(),
+                     [](const DraftCell& c) { return c.type == kDrawable && c.mark == 0; })) {
       return false;
     }
   }
@@ -264,7 +268,8 @@ GeneratedTapLevel GenerateTapLevel(const TapLevelPlan& plan, engine::Random& rng
   GeneratedTapLevel out;
   out.level = MakeBoardRecord(plan.name, plan.levelNumber, plan.style, best->Cells(), plan.centre, rng);
   out.deduction = best->Deduce(plan.maxLevel);
-  out.switches = static_cast<int>(std::count(out.level.BlockSelectedOpenClose.begin(), out.level.BlockSelectedOpenClose.end(), 1));
+  out.switches =
+      static_cast<int>(std::count(out.level.BlockSelectedOpenClose.begin(), out.level.BlockSelectedOpenClose.end(), 1));
   out.attemptsUsed = used;
   return out;
 }

@@ -16,17 +16,17 @@ struct TapLevelPlan {
   int levelNumber = 0;
   int style = 4;
   ShapeRequest shape;
-  float clueShare = 0.5f;  // share of clue cells drawn at the start
-  float clueFloor = 0.35f; // the thinning of clues stops at this share of the board
-  float onShare = 0.5f;    // share of drawable cells in the solution
-  int maxLevel = 2;        // highest deduction rule level the board may need (1 or 2)
-  int minPairSteps = 0;   // at least this many pair steps, when any attempt gets there
-  int holes = 0;           // not-drawable cells left inside the board
-  int bombs = 0;           // off cells next to clues turned into bombs
+  float clueShare = 0.5f;   // share of clue cells drawn at the start
+  float clueFloor = 0.35f;  // the thinning of clues stops at this share of the board
+  float onShare = 0.5f;     // share of drawable cells in the solution
+  int maxLevel = 2;         // highest deduction rule level the board may need (1 or 2)
+  int minPairSteps = 0;     // at least this many pair steps, when any attempt gets there
+  int holes = 0;            // not-drawable cells left inside the board
+  int bombs = 0;            // off cells next to clues turned into bombs
   engine::Vec3 centre = kBoardCentre;
-  int maxClues = 0;        // tutorial boards: at most this many clues (0: any)
-  int minSwitches = 0;     // at least this many cells on in the solution
-  float minOnShare = 0.0f; // and at least this share of the drawable cells
+  int maxClues = 0;           // tutorial boards: at most this many clues (0: any)
+  int minSwitches = 0;        // at least this many cells on in the solution
+  float minOnShare = 0.0f;    // and at least this share of the drawable cells
   bool needZeroClue = false;  // some clue shows 0 with at least two drawable neighbours
   bool needOffCell = false;   // some drawable cell stays off
   int attempts = 30;

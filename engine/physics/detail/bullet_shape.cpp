@@ -7,9 +7,8 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
-#include <glm/common.hpp>
-
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/physics/detail/bullet_convert.hpp"
 #include "engine/physics/physics_settings.hpp"

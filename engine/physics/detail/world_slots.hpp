@@ -31,13 +31,13 @@ struct ColliderSlot {
   std::size_t index = 0;  // in the world's list
   std::uint64_t addedAtStep = 0;
 
-  std::shared_ptr<btCollisionShape> shape;  // none for an empty hull; hulls are shared
+  std::shared_ptr<btCollisionShape> shape;         // none for an empty hull; hulls are shared
   btTransform local = btTransform::getIdentity();  // the shape's frame in the object's frame
   float volume = 0;
   unsigned builtVersion = 0;
   Vec3 builtScale{0, 0, 0};
 
-  BodySlot* body = nullptr;                    // part of this body's compound, or
+  BodySlot* body = nullptr;                   // part of this body's compound, or
   std::unique_ptr<btCollisionObject> object;  // standing alone
   bool objectInWorld = false;
   /// Standing alone, it joins the Bullet world at the next sync (see JoinPending).

@@ -33,8 +33,8 @@ TEST(BlockPool, FreedBlocksServeTheirSizeStepAgain) {
 // Whatever order blocks are freed in, the next ones come lowest address first: a scene built
 // again lies in memory in the order it is built.
 TEST(BlockPool, FreedBlocksComeBackLowestFirst) {
-  for (std::size_t size : {std::size_t{16}, std::size_t{48}, std::size_t{96}, std::size_t{208}, std::size_t{720},
-                           BlockPool::kLargest}) {
+  for (std::size_t size :
+       {std::size_t{16}, std::size_t{48}, std::size_t{96}, std::size_t{208}, std::size_t{720}, BlockPool::kLargest}) {
     BlockPool pool;
     std::vector<void*> blocks;
     for (int i = 0; i < 600; ++i) blocks.push_back(pool.Allocate(size));  // more than one slab for most

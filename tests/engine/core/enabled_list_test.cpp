@@ -1,10 +1,11 @@
+#include "engine/core/enabled_list.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/enabled_list.hpp"
 
 using namespace engine;
 

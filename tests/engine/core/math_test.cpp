@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/math.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -13,10 +13,12 @@ TEST(Math, EulerMatchesConventionCheck) {
 }
 
 TEST(Math, RotationsAreLeftHanded) {
-  struct Case { Vec3 euler, in, out; } cases[] = {
-      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // +90 about X turns forward into down
-      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // +90 about Y turns forward into right
-      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // +90 about Z turns right into up
+  struct Case {
+    Vec3 euler, in, out;
+  } cases[] = {
+      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // +90 about X turns forward into down
+      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // +90 about Y turns forward into right
+      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // +90 about Z turns right into up
   };
   for (const auto& c : cases) {
     const Vec3 r = Euler(c.euler) * c.in;
@@ -27,9 +29,11 @@ TEST(Math, RotationsAreLeftHanded) {
 }
 
 TEST(Math, EulerReadBackTable) {
-  struct Case { Vec3 set, back; } cases[] = {
-      {{0, 180, 0}, {0, 180, 0}},   {{0, -180, 0}, {0, 180, 0}}, {{180, 0, 0}, {0, 180, 180}},
-      {{100, 0, 0}, {80, 180, 180}}, {{-10, 0, 0}, {350, 0, 0}}, {{0, 360, 0}, {0, 0, 0}},
+  struct Case {
+    Vec3 set, back;
+  } cases[] = {
+      {{0, 180, 0}, {0, 180, 0}},    {{0, -180, 0}, {0, 180, 0}}, {{180, 0, 0}, {0, 180, 180}},
+      {{100, 0, 0}, {80, 180, 180}}, {{-10, 0, 0}, {350, 0, 0}},  {{0, 360, 0}, {0, 0, 0}},
       {{30, 40, 50}, {30, 40, 50}},
   };
   for (const auto& c : cases) {

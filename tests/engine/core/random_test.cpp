@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/random.hpp"
+
+#include <gtest/gtest.h>
 
 using engine::Random;
 

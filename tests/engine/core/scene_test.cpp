@@ -76,8 +76,7 @@ TEST_F(SceneTest, HooksRunInOrderOfLife) {
   scene.RunUpdate();  // still here until the end of the frame
   scene.FlushDestroys();
   EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
-                                             "a.OnDisable", "a.OnEnable", "a.Update", "a.OnDisable",
-                                             "a.OnDestroy"}));
+                                             "a.OnDisable", "a.OnEnable", "a.Update", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST_F(SceneTest, TemplateWakesOnlyOnceWholeTreeExists) {
@@ -185,7 +184,7 @@ TEST_F(SceneTest, ParentingKeepsOrMovesWorldPlacement) {
   GameObject& d = scene.CreateObject("d");
   d.transform().SetLocalPosition({0, 0, 1});
   d.transform().SetParent(&p.transform(), false);  // keeps the locals, so it moves
-  const Vec3 w = d.transform().position();  // (0,0,1) scaled 2, turned 90 about Y, then moved
+  const Vec3 w = d.transform().position();         // (0,0,1) scaled 2, turned 90 about Y, then moved
   EXPECT_NEAR(w.x, 7, 1e-5);
   EXPECT_NEAR(w.z, 0, 1e-5);
   EXPECT_THROW(p.transform().SetParent(&c.transform()), std::invalid_argument);
@@ -507,9 +506,9 @@ TEST(TransformStamp, MovesOfTheObjectOrAnyAncestorShowInTheWorldStamp) {
   Transform& leaf = scene.CreateObject("leaf", &mid).transform();
   Transform& other = scene.CreateObject("other").transform();
   const std::vector<std::function<void()>> moves{
-      [&] { top.SetPosition({1, 0, 0}); },      [&] { mid.SetLocalRotation(Euler(0, 90, 0)); },
-      [&] { top.SetLocalScale({2, 2, 2}); },     [&] { leaf.Rotate({0, 0, 10}); },
-      [&] { mid.SetParent(&other, true); },      [&] { leaf.SetLocalEulerAngles({5, 0, 0}); },
+      [&] { top.SetPosition({1, 0, 0}); },   [&] { mid.SetLocalRotation(Euler(0, 90, 0)); },
+      [&] { top.SetLocalScale({2, 2, 2}); }, [&] { leaf.Rotate({0, 0, 10}); },
+      [&] { mid.SetParent(&other, true); },  [&] { leaf.SetLocalEulerAngles({5, 0, 0}); },
       [&] { other.Translate({0, 1, 0}); },
   };
   for (std::size_t i = 0; i < moves.size(); ++i) {

@@ -154,11 +154,15 @@ TEST_F(PhysicsTest, ShapesScaleWithTheTransform) {
   const std::vector<Case> cases = {
       {"box", [](GameObject& g) { g.AddComponent<BoxCollider>(); }, {1, 1, 1}, 4.5f},
       {"box scaled", [](GameObject& g) { g.AddComponent<BoxCollider>(); }, {1, 1, 3}, 3.5f},
-      {"box centre scaled", [](GameObject& g) { g.AddComponent<BoxCollider>(Vec3(0, 0, 1), Vec3(1)); }, {2, 2, 2},
+      {"box centre scaled",
+       [](GameObject& g) { g.AddComponent<BoxCollider>(Vec3(0, 0, 1), Vec3(1)); },
+       {2, 2, 2},
        6.0f},
       {"sphere", [](GameObject& g) { g.AddComponent<SphereCollider>(Vec3(0), 0.5f); }, {1, 1, 1}, 4.5f},
-      {"sphere uses the largest axis", [](GameObject& g) { g.AddComponent<SphereCollider>(Vec3(0), 0.5f); },
-       {4, 1, 1}, 3.0f},
+      {"sphere uses the largest axis",
+       [](GameObject& g) { g.AddComponent<SphereCollider>(Vec3(0), 0.5f); },
+       {4, 1, 1},
+       3.0f},
       {"convex", [&cube](GameObject& g) { g.AddComponent<ConvexCollider>(cube); }, {1, 1, 1}, 4.5f},
       {"convex scaled", [&cube](GameObject& g) { g.AddComponent<ConvexCollider>(cube); }, {2, 2, 2}, 4.0f},
   };
@@ -201,9 +205,8 @@ TEST_F(PhysicsTest, HexagonPrismIsHitOnItsTopFace) {
 
 TEST_F(PhysicsTest, BoardOfSharedHullsAnswersEveryCellAndFollowsItsParent) {
   // One template's cells: the same points, so one hull for all; each still answers where it is.
-  const std::vector<Vec3> points{{-0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, 0.5f},
-                                 {-0.5f, -0.1f, 0.5f},  {-0.5f, 0.1f, -0.5f}, {0.5f, 0.1f, -0.5f},
-                                 {0.5f, 0.1f, 0.5f},    {-0.5f, 0.1f, 0.5f}};
+  const std::vector<Vec3> points{{-0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, -0.5f}, {0.5f, -0.1f, 0.5f}, {-0.5f, -0.1f, 0.5f},
+                                 {-0.5f, 0.1f, -0.5f},  {0.5f, 0.1f, -0.5f},  {0.5f, 0.1f, 0.5f},  {-0.5f, 0.1f, 0.5f}};
   GameObject& board = scene.CreateObject("board");
   std::vector<GameObject*> cells;
   for (int x = 0; x < 4; ++x) {

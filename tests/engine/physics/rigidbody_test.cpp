@@ -1,9 +1,8 @@
 // Rigid bodies: gravity, force modes, torque, kinematic bodies, contacts and the bomb throw.
 #include <gtest/gtest.h>
 
-#include <glm/geometric.hpp>
-
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <vector>
 

@@ -1,14 +1,13 @@
 // SpreadOrder: a permutation whose prefixes cover the whole set, so a tree built from it stays shallow.
-#include <gtest/gtest.h>
+#include "engine/physics/detail/spread_order.hpp"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
-
-#include "engine/physics/detail/spread_order.hpp"
 
 namespace {
 
@@ -47,7 +46,8 @@ TEST(SpreadOrder, MediansComeLevelByLevel) {
   for (int i = 0; i < 15; ++i) line.push_back({0, 0, static_cast<float>(i)});
   const auto order = SpreadOrder(line);
   ASSERT_EQ(order.size(), 15u);
-  EXPECT_EQ(std::vector<std::size_t>(order.begin(), order.begin() + 7), (std::vector<std::size_t>{7, 3, 11, 1, 5, 9, 13}));
+  EXPECT_EQ(std::vector<std::size_t>(order.begin(), order.begin() + 7),
+            (std::vector<std::size_t>{7, 3, 11, 1, 5, 9, 13}));
 }
 
 // Why the order exists: Bullet's tree grown from a board in this order is about as shallow as a

@@ -1,8 +1,8 @@
 // GPU copies of textures: mipmaps only once a texture is drawn at other sizes than its own.
 #include "engine/render/gpu_cache.hpp"
 
-#include <gtest/gtest.h>
 #include <epoxy/gl.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <span>
@@ -67,7 +67,7 @@ TEST_F(GpuCacheTest, PictureThatFailsAtItsFirstUseIsReportedOnceAndDrawnPlain) {
     EXPECT_EQ(cache->Texture(broken), cache->White());
   }
   EXPECT_TRUE(log.HasError("broken.svg"));
-  EXPECT_EQ(cache->Texture(broken), cache->White());  // no second attempt
+  EXPECT_EQ(cache->Texture(broken), cache->White());                              // no second attempt
   EXPECT_THROW((void)Texture::FromBytes(bytes, "junk.png"), std::runtime_error);  // other formats: at once
 }
 

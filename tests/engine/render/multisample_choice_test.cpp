@@ -1,8 +1,8 @@
+#include "engine/render/multisample_choice.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
-
-#include "engine/render/multisample_choice.hpp"
 
 namespace {
 

@@ -35,7 +35,8 @@ TEST(Texture, PngRoundTripsRowsTopDown) {
   // written a band of rows at a time with a part band at the end.
   std::vector<std::uint8_t> tall;
   for (int i = 0; i < 3 * 70; ++i)
-    tall.insert(tall.end(), {std::uint8_t(i), std::uint8_t(i / 3), std::uint8_t(255 - i % 256), std::uint8_t(i % 3 * 100)});
+    tall.insert(tall.end(),
+                {std::uint8_t(i), std::uint8_t(i / 3), std::uint8_t(255 - i % 256), std::uint8_t(i % 3 * 100)});
   for (const Texture& t : {Texture(1, 2, {255, 0, 0, 255, 0, 0, 255, 128}), Texture(3, 70, tall)}) {
     ASSERT_TRUE(t.SavePng(file));
     const auto back = Texture::FromFile(file);

@@ -81,7 +81,12 @@ TEST_F(RoutineTest, DiesWithItsOwnerAndOnDeactivationButNotOnDisable) {
     bool keepsRunning;
   } cases[] = {
       {"destroyed", [this](Component& c) { scene.Destroy(c.gameObject()); }, false},
-      {"deactivated and shown again", [](Component& c) { c.gameObject().SetActive(false); c.gameObject().SetActive(true); }, false},
+      {"deactivated and shown again",
+       [](Component& c) {
+         c.gameObject().SetActive(false);
+         c.gameObject().SetActive(true);
+       },
+       false},
       {"component disabled", [](Component& c) { c.SetEnabled(false); }, true},
       {"nothing", [](Component&) {}, true},
   };

@@ -1,9 +1,10 @@
+#include "engine/time/task.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/time/task.hpp"
 #include "engine/time/time.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -55,7 +56,7 @@ TEST_F(TaskTest, DelayIsRealTimeRoundedUpToAFrame) {
     co_await Delay{100};
     done = true;
   };
-  body();  // dropping the task does not cancel it
+  body();                                   // dropping the task does not cancel it
   for (int i = 0; i < 6; ++i) Frame(16ms);  // 96 ms
   EXPECT_FALSE(done);
   Frame(16ms);  // 112 ms

@@ -1,11 +1,12 @@
 // Root canvases: the enabled, outermost canvases of active objects, by sorting order, then hierarchy.
+#include "engine/ui/canvas_walk.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/ui/canvas_walk.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace uitest {
@@ -40,17 +41,18 @@ TEST_F(RootCanvasesTest, OutermostEnabledCanvasesBySortingOrderThenHierarchy) {
   // A board: a canvas in the clue layer of each of many cells, made out of hierarchy order.
   GameObject& board = scene.CreateObject("board");
   std::vector<Transform*> cells;
-  for (int i = 0; i < 40; ++i) cells.push_back(&scene.CreateObject("cell" + std::to_string(i), &board.transform()).transform());
+  for (int i = 0; i < 40; ++i)
+    cells.push_back(&scene.CreateObject("cell" + std::to_string(i), &board.transform()).transform());
   std::vector<Canvas*> fills;
   for (int i = 39; i >= 0; i -= 3) {
     Transform& layer = scene.CreateObject("layer", cells[static_cast<std::size_t>(i)]).transform();
     fills.push_back(&CanvasUnder(layer, "fill" + std::to_string(i), i % 2));
   }
-  CanvasUnder(fills[0]->transform(), "nested");           // inside another tree: not a root
-  Canvas& hiddenAbove = CanvasUnder(*cells[5], "off");    // a disabled canvas still owns its tree
+  CanvasUnder(fills[0]->transform(), "nested");         // inside another tree: not a root
+  Canvas& hiddenAbove = CanvasUnder(*cells[5], "off");  // a disabled canvas still owns its tree
   CanvasUnder(hiddenAbove.transform(), "under off");
   hiddenAbove.SetEnabled(false);
-  scene.CreateObject("after").AddComponent<Canvas>();     // a later root of the scene
+  scene.CreateObject("after").AddComponent<Canvas>();  // a later root of the scene
 
   const auto check = [&](const char* when) {
     EXPECT_EQ(RootCanvases(scene), Expected()) << when;

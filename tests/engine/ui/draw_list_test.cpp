@@ -78,7 +78,8 @@ TEST_F(DrawListTest, FillValuesReachTheItem) {
     float expectedAmount;
   } cases[] = {
       {Image::Type::Simple, render::FillMethod::Horizontal, 0.3f, 0, true, true, render::FillMethod::None, 1},
-      {Image::Type::Filled, render::FillMethod::Horizontal, 0.25f, 1, true, true, render::FillMethod::Horizontal, 0.25f},
+      {Image::Type::Filled, render::FillMethod::Horizontal, 0.25f, 1, true, true, render::FillMethod::Horizontal,
+       0.25f},
       {Image::Type::Filled, render::FillMethod::Vertical, 1.5f, 0, true, true, render::FillMethod::Vertical, 1},
       {Image::Type::Filled, render::FillMethod::Radial360, 0.6f, 2, false, true, render::FillMethod::Radial360, 0.6f},
       {Image::Type::Filled, render::FillMethod::Radial360, -1, 0, true, false, render::FillMethod::None, 0},
@@ -141,7 +142,8 @@ TEST_F(DrawListTest, ASpriteWithoutASizeKeepsItsPicturesOwnAspectKnownWhenFirstD
 }
 
 TEST_F(DrawListTest, ItemsCarryPlacementColourSpriteAndText) {
-  auto sprite = std::make_shared<Sprite>(Sprite{.name = "Gold", .texture = nullptr, .uv = {0, 0, 0.5f, 1}, .size = {200, 100}});
+  auto sprite =
+      std::make_shared<Sprite>(Sprite{.name = "Gold", .texture = nullptr, .uv = {0, 0, 0.5f, 1}, .size = {200, 100}});
   Image& img = MakeImage("img", root(), {{0, 0}, {100, 100}});
   img.SetSprite(sprite);
   img.SetPreserveAspect(true);

@@ -1,9 +1,10 @@
+#include "engine/ui/input_field.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/utf8.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
@@ -12,15 +13,17 @@ namespace uitest {
 namespace {
 
 TEST(Utf8, TypedTextKeepsWellFormedPrintableCharactersOnly) {
-  struct Case { std::string in, out; } cases[] = {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
       {"Nova", "Nova"},
       {"Zoë 東京 \xF0\x9F\x98\x80", "Zoë 東京 \xF0\x9F\x98\x80"},
-      {"a\nb\r\tc\x1B[1m\x7F", "abc[1m"},       // control characters and escapes
-      {"x\xC2\x85y", "xy"},                      // C1 control
-      {"\xC0\xAF/\xE0\x80\xAF", "/"},            // overlong forms of '/'
-      {"\xED\xA0\x80s", "s"},                    // a surrogate
-      {"\xF4\x90\x80\x80t", "t"},                // above U+10FFFF
-      {"\xFF\xFEok\xE2\x82", "ok"},              // stray bytes and a cut sequence
+      {"a\nb\r\tc\x1B[1m\x7F", "abc[1m"},  // control characters and escapes
+      {"x\xC2\x85y", "xy"},                // C1 control
+      {"\xC0\xAF/\xE0\x80\xAF", "/"},      // overlong forms of '/'
+      {"\xED\xA0\x80s", "s"},              // a surrogate
+      {"\xF4\x90\x80\x80t", "t"},          // above U+10FFFF
+      {"\xFF\xFEok\xE2\x82", "ok"},        // stray bytes and a cut sequence
   };
   for (const auto& c : cases) EXPECT_EQ(engine::ui::SanitizeTyped(c.in), c.out) << c.in;
 }
@@ -30,7 +33,9 @@ TEST(Utf8, CountTruncateAndPopWorkInCharacters) {
   EXPECT_EQ(CodePointCount("Zoë東\xF0\x9F\x98\x80"), 5u);
   EXPECT_EQ(TruncateCodePoints("Zoë東京", 3), "Zoë");
   EXPECT_EQ(TruncateCodePoints("ab", 5), "ab");
-  struct Case { std::string in, out; } pops[] = {
+  struct Case {
+    std::string in, out;
+  } pops[] = {
       {"abc", "ab"}, {"Zoë", "Zo"}, {"a\xF0\x9F\x98\x80", "a"}, {"", ""}, {"a\x80\x80\x80\x80", "a\x80\x80\x80"},
   };
   for (auto c : pops) {
@@ -45,7 +50,8 @@ class InputFieldTest : public UiTest {
     Image& box = MakeImage("field", root(), {{0, 0}, {600, 100}});
     field = &box.gameObject().AddComponent<InputField>();
     label = &MakeRect("text", box.transform(), {{0, 0}, {0, 0}, {0, 0}, {1, 1}}).gameObject().AddComponent<Text>();
-    placeholder = &MakeRect("placeholder", box.transform(), {{0, 0}, {0, 0}, {0, 0}, {1, 1}}).gameObject().AddComponent<Text>();
+    placeholder =
+        &MakeRect("placeholder", box.transform(), {{0, 0}, {0, 0}, {0, 0}, {1, 1}}).gameObject().AddComponent<Text>();
     placeholder->SetText("Enter Name!");
     field->SetTextComponent(label);
     field->SetPlaceholder(placeholder);

@@ -41,11 +41,20 @@ TEST_F(PointerRoutingTest, ClickNeedsPressAndReleaseOnTheSameInteractableButton)
     int clicks = 0;
     Button& b = MakeButton(c.name, root(), {{0, 0}, {200, 100}}, &clicks);
     switch (c.setup) {
-      case Setup::Plain: break;
-      case Setup::NotInteractable: b.SetInteractable(false); break;
-      case Setup::GroupNotInteractable: b.gameObject().AddComponent<CanvasGroup>().SetInteractable(false); break;
-      case Setup::Hidden: b.gameObject().SetActive(false); break;
-      case Setup::ComponentDisabled: b.SetEnabled(false); break;
+      case Setup::Plain:
+        break;
+      case Setup::NotInteractable:
+        b.SetInteractable(false);
+        break;
+      case Setup::GroupNotInteractable:
+        b.gameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+        break;
+      case Setup::Hidden:
+        b.gameObject().SetActive(false);
+        break;
+      case Setup::ComponentDisabled:
+        b.SetEnabled(false);
+        break;
     }
     Frame();
     pointer.Press(c.press);
@@ -79,7 +88,8 @@ TEST_F(PointerRoutingTest, TopmostTargetTakesThePress) {
 
   popup.gameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
   tap(kOn);
-  EXPECT_EQ(std::vector<int>({under, over, top}), std::vector<int>({0, 2, 1})) << "a non-blocking group lets it through";
+  EXPECT_EQ(std::vector<int>({under, over, top}), std::vector<int>({0, 2, 1}))
+      << "a non-blocking group lets it through";
 
   overButton.gameObject().GetComponent<Image>()->SetRaycastTarget(false);
   tap(kOn);

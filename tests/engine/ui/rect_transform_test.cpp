@@ -13,7 +13,12 @@ namespace {
 }
 
 TEST(CanvasScale, FactorByModeAndWindow) {
-  struct Case { Vec2 screen; ScaleMode mode; float match; float expected; } cases[] = {
+  struct Case {
+    Vec2 screen;
+    ScaleMode mode;
+    float match;
+    float expected;
+  } cases[] = {
       {{540, 960}, ScaleMode::Expand, 0, 0.5f},
       {{1080, 1920}, ScaleMode::Expand, 0, 1},
       {{1920, 1080}, ScaleMode::Expand, 0, 0.5625f},  // portrait layout kept whole on a wide window
@@ -44,9 +49,17 @@ TEST_F(RectTransformTest, RectAndScreenCornersFromAnchorsPivotAndSize) {
       {"centred", {{0, 0}, {200, 100}}, {{-100, -50}, {200, 100}}, {220, 455}, {320, 505}},
       {"offset", {{100, -200}, {200, 100}}, {{-100, -50}, {200, 100}}, {270, 355}, {370, 405}},
       {"top-left corner", {{20, -30}, {100, 50}, {0, 1}, {0, 1}, {0, 1}}, {{0, -50}, {100, 50}}, {10, 920}, {60, 945}},
-      {"stretched with margins", {{0, 0}, {-40, -40}, {0, 0}, {1, 1}}, {{-520, -940}, {1040, 1880}}, {10, 10}, {530, 950}},
+      {"stretched with margins",
+       {{0, 0}, {-40, -40}, {0, 0}, {1, 1}},
+       {{-520, -940}, {1040, 1880}},
+       {10, 10},
+       {530, 950}},
       {"bottom bar", {{0, 100}, {0, 200}, {0, 0}, {1, 0}, {0.5f, 0}}, {{-540, 0}, {1080, 200}}, {0, 50}, {540, 150}},
-      {"bottom-right corner", {{-10, 10}, {100, 100}, {1, 0}, {1, 0}, {1, 0}}, {{-100, 0}, {100, 100}}, {485, 5}, {535, 55}},
+      {"bottom-right corner",
+       {{-10, 10}, {100, 100}, {1, 0}, {1, 0}, {1, 0}},
+       {{-100, 0}, {100, 100}},
+       {485, 5},
+       {535, 55}},
   };
   for (const auto& c : cases) {
     RectTransform& rt = MakeRect(c.name, root(), c.layout);

@@ -1,9 +1,10 @@
+#include "engine/ui/scroll_rect.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/ui/rect_mask_2d.hpp"
-#include "engine/ui/scroll_rect.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 
 namespace uitest {
@@ -40,7 +41,10 @@ class ScrollRectTest : public UiTest {
 
 TEST_F(ScrollRectTest, NormalizedPositionMapsToTheContentOffset) {
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "starts at the top";
-  struct Case { float normalized; float anchoredY; } cases[] = {{0, 1600}, {0.25f, 1200}, {1, 0}, {0.5f, 800}};
+  struct Case {
+    float normalized;
+    float anchoredY;
+  } cases[] = {{0, 1600}, {0.25f, 1200}, {1, 0}, {0.5f, 800}};
   for (const auto& c : cases) {
     scroll->SetVerticalNormalizedPosition(c.normalized);
     EXPECT_NEAR(content->anchoredPosition().y, c.anchoredY, 1e-3f) << c.normalized;

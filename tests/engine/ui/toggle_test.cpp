@@ -1,8 +1,9 @@
+#include "engine/ui/toggle.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/ui/toggle.hpp"
 #include "engine/ui/toggle_group.hpp"
 #include "tests/engine/ui/ui_fixture.hpp"
 

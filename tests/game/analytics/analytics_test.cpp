@@ -1,3 +1,5 @@
+#include "game/analytics/analytics.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <sstream>
 
 #include "engine/store/data_folder.hpp"
-#include "game/analytics/analytics.hpp"
 #include "tests/support/log_capture.hpp"
 
 using namespace game;

@@ -61,8 +61,8 @@ TEST(BoardFraming, PutsEveryCornerInTheFreeRectangleCentredAcross) {
     EXPECT_NEAR(cam.x, (c.lo.x + c.hi.x) / 2, 1e-3) << c.what;
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (int i = 0; i < 8; ++i) {
-      const Vec3 p = ProjectForFraming({(i & 1) ? c.hi.x : c.lo.x, (i & 2) ? c.hi.y : c.lo.y, (i & 4) ? c.hi.z : c.lo.z},
-                                       cam, v);
+      const Vec3 p =
+          ProjectForFraming({(i & 1) ? c.hi.x : c.lo.x, (i & 2) ? c.hi.y : c.lo.y, (i & 4) ? c.hi.z : c.lo.z}, cam, v);
       EXPECT_GT(p.z, 0) << c.what;
       x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }

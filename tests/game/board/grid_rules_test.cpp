@@ -1,20 +1,27 @@
-#include <gtest/gtest.h>
-
 #include "game/board/grid_rules.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace game;
 
 TEST(GridRules, ParsesTheFourNameShapes) {
-  struct Case { const char* name; std::optional<GridPos> pos; } cases[] = {
-      {"3,4", GridPos{3, 4}},   {"3,12", GridPos{3, 12}}, {"12,3", GridPos{12, 3}}, {"19,29", GridPos{19, 29}},
-      {"0,0", GridPos{0, 0}},   {"", std::nullopt},       {"3;4", std::nullopt},    {"a,4", std::nullopt},
-      {"123,4", std::nullopt},  {"1,234", std::nullopt},  {"3,", std::nullopt},     {"-1,4", std::nullopt},
+  struct Case {
+    const char* name;
+    std::optional<GridPos> pos;
+  } cases[] = {
+      {"3,4", GridPos{3, 4}},  {"3,12", GridPos{3, 12}}, {"12,3", GridPos{12, 3}}, {"19,29", GridPos{19, 29}},
+      {"0,0", GridPos{0, 0}},  {"", std::nullopt},       {"3;4", std::nullopt},    {"a,4", std::nullopt},
+      {"123,4", std::nullopt}, {"1,234", std::nullopt},  {"3,", std::nullopt},     {"-1,4", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseBlockName(c.name), c.pos) << c.name;
 }
 
 TEST(GridRules, NeighboursInVisitOrder) {
-  struct Case { int style; GridPos p; std::vector<GridPos> n; } cases[] = {
+  struct Case {
+    int style;
+    GridPos p;
+    std::vector<GridPos> n;
+  } cases[] = {
       {3, {2, 4}, {{3, 4}, {2, 3}, {2, 5}}},
       {3, {2, 5}, {{1, 5}, {2, 4}, {2, 6}}},
       {4, {5, 5}, {{6, 5}, {4, 5}, {5, 6}, {5, 4}}},

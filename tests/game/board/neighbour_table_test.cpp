@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/board/neighbour_table.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace game;
 
@@ -16,7 +16,8 @@ std::vector<std::uint32_t> Listed(const NeighbourTable& t, std::size_t i) {
 TEST(NeighbourTable, ListsTheCellsAtTheNeighbourPositionsInVisitOrder) {
   // A plus of squares around (5, 5), listed out of grid order, and a far cell.
   const std::vector<PlacedCell> cells = {
-      {GridPos{5, 5}, 4}, {GridPos{5, 4}, 4}, {GridPos{6, 5}, 4}, {GridPos{5, 6}, 4}, {GridPos{4, 5}, 4}, {GridPos{9, 9}, 4},
+      {GridPos{5, 5}, 4}, {GridPos{5, 4}, 4}, {GridPos{6, 5}, 4},
+      {GridPos{5, 6}, 4}, {GridPos{4, 5}, 4}, {GridPos{9, 9}, 4},
   };
   const NeighbourTable t(cells);
   ASSERT_EQ(t.size(), cells.size());
@@ -41,7 +42,8 @@ TEST(NeighbourTable, TheLaterOfTwoCellsAtOnePositionHoldsIt) {
 }
 
 TEST(NeighbourTable, CellsPlacedNowhereOrOffTheGridTakeNoPart) {
-  const NeighbourTable t(std::vector<PlacedCell>{{GridPos{0, 0}, 4}, {std::nullopt, 4}, {GridPos{20, 0}, 4}, {GridPos{1, 0}, 7}});
+  const NeighbourTable t(
+      std::vector<PlacedCell>{{GridPos{0, 0}, 4}, {std::nullopt, 4}, {GridPos{20, 0}, 4}, {GridPos{1, 0}, 7}});
   EXPECT_EQ(Listed(t, 0), (std::vector<std::uint32_t>{3}));  // the cell of no known style is still a neighbour
   EXPECT_TRUE(Listed(t, 1).empty());
   EXPECT_TRUE(Listed(t, 2).empty());

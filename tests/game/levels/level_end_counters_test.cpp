@@ -1,7 +1,7 @@
 // The counters a level end writes.
-#include <gtest/gtest.h>
-
 #include "game/levels/level_end_counters.hpp"
+
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {

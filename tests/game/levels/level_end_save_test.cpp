@@ -1,6 +1,7 @@
 // Saving a level end: a kill at the worst moment leaves whole counters and never loses a won daily day.
-#include <gtest/gtest.h>
+#include "game/levels/level_end_save.hpp"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -14,7 +15,6 @@
 #include "engine/time/local_clock.hpp"
 #include "game/daily/no_daily_level.hpp"
 #include "game/daily/played_days_file.hpp"
-#include "game/levels/level_end_save.hpp"
 #include "tests/engine/store/scratch_folder.hpp"
 #include "tests/support/log_capture.hpp"
 

@@ -13,9 +13,16 @@ TEST(LevelEndValues, DailyCountdownShowsMinutesAndSeconds) {
     float remaining;
     const char* text;
   } cases[] = {
-      {300, "05:00"},  {299.98f, "04:59"}, {61, "01:01"},  {59.99f, "00:59"},
-      {0.9f, "00:00"}, {0, "00:00"},       {-3, "00:00"},  {6000, "100:00"},
-      {std::numeric_limits<float>::quiet_NaN(), "00:00"},  {1e30f, "16666666666:40"},
+      {300, "05:00"},
+      {299.98f, "04:59"},
+      {61, "01:01"},
+      {59.99f, "00:59"},
+      {0.9f, "00:00"},
+      {0, "00:00"},
+      {-3, "00:00"},
+      {6000, "100:00"},
+      {std::numeric_limits<float>::quiet_NaN(), "00:00"},
+      {1e30f, "16666666666:40"},
   };
   for (const auto& c : cases) EXPECT_EQ(M_Level::DailyCountdownText(c.remaining), c.text) << c.remaining;
 }

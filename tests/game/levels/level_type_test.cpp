@@ -1,10 +1,10 @@
+#include "game/levels/level_type.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "game/levels/level_type.hpp"
 
 using namespace game;
 
@@ -26,7 +26,9 @@ TEST(LevelType, MissingMembersReadAsZeroAndTypesAreChecked) {
 }
 
 TEST(LevelType, ColourChannelsAreQuantisedToEightBits) {
-  struct Case { float in, out; } cases[] = {
+  struct Case {
+    float in, out;
+  } cases[] = {
       {0.5f, 127 / 255.0f}, {1.0f, 1.0f}, {1.5f, 126 / 255.0f}, {0.0f, 0.0f}, {0.999f, 254 / 255.0f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(QuantiseChannel(c.in), c.out) << c.in;

@@ -1,9 +1,10 @@
 // Interface art is made once per set of parameters and shared by every screen that asks again.
+#include "game/scenes/interface_art.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.hpp"
 #include "engine/ui/sprite.hpp"
-#include "game/scenes/interface_art.hpp"
 
 namespace {
 
@@ -14,9 +15,18 @@ TEST(InterfaceArt, SameParametersShareOnePictureAndOthersGetTheirOwn) {
     SpritePtr (*make)(float);
   };
   const Case cases[] = {
-      {"panel", [](float k) { return game::art::Panel({300 * k, 120}, 24); }},
-      {"button", [](float k) { return game::art::ButtonFace({260 * k, 90}); }},
-      {"frame", [](float k) { return game::art::Frame({300 * k, 120}, 24, 6); }},
+      {"panel",
+       [](float k) {
+         return game::art::Panel({300 * k, 120}, 24);
+       }},
+      {"button",
+       [](float k) {
+         return game::art::ButtonFace({260 * k, 90});
+       }},
+      {"frame",
+       [](float k) {
+         return game::art::Frame({300 * k, 120}, 24, 6);
+       }},
       {"ring", [](float k) { return game::art::Ring(0.1f * k); }},
   };
   for (const Case& c : cases) {

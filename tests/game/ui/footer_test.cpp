@@ -62,7 +62,8 @@ class Footer : public ::testing::Test {
       f.homeController = home.ref<UIButtonController>();
       f.leaderboardController = board.ref<UIButtonController>();
       for (int i = 0; i < 3; ++i)
-        f.toggles.push_back(ui.Node("Toggle" + std::to_string(i), bar).AddComponent<engine::ui::Toggle>().ref<engine::ui::Toggle>());
+        f.toggles.push_back(
+            ui.Node("Toggle" + std::to_string(i), bar).AddComponent<engine::ui::Toggle>().ref<engine::ui::Toggle>());
       auto& ps = s.CreateObject("Sparkles").AddComponent<engine::render::ParticleSystem>();
       f.particle = ps.ref<engine::render::ParticleSystem>();
       f.footer = bar.ref();

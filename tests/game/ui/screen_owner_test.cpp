@@ -21,8 +21,8 @@ class ScreenOwnerTest : public ::testing::Test {
     owner.AddPopup("Daily", daily.ref());
   }
   std::vector<bool> Active() const {
-    return {menu.activeSelf(),  success.activeSelf(),   fail.activeSelf(),
-            home.activeSelf(),  standings.activeSelf(), daily.activeSelf()};
+    return {menu.activeSelf(), success.activeSelf(),   fail.activeSelf(),
+            home.activeSelf(), standings.activeSelf(), daily.activeSelf()};
   }
 
   engine::StandaloneScene scene;

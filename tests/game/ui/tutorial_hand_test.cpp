@@ -58,7 +58,7 @@ TEST_F(TutorialHand, EachPieceWithUnitsLeftGetsItsHandInTurn) {
   EXPECT_EQ(After(tut, 2.0), 0);
   EXPECT_EQ(After(tut, 0.3), 2);  // the second is skipped
   EXPECT_EQ(After(tut, 2.0), 2);
-  second.StackNumber = 2;  // taken back: units to lay again
+  second.StackNumber = 2;         // taken back: units to lay again
   EXPECT_EQ(After(tut, 0.3), 0);  // the next cycle
   EXPECT_EQ(After(tut, 2.15), 1);
   EXPECT_EQ(After(tut, 2.15), 2);
@@ -92,7 +92,7 @@ TEST_F(TutorialHand, HidingTheTutorialEndsTheHints) {
   M_Tut& tut = Tutorial(2);
   tut.gameObject().SetActive(false);  // the level is won
   ui.Wait(3);
-  EXPECT_EQ(tut.shownHand(), 0);  // left as it was, hidden with the tutorial
+  EXPECT_EQ(tut.shownHand(), 0);     // left as it was, hidden with the tutorial
   tut.gameObject().SetActive(true);  // a new enable starts from the first hand
   EXPECT_EQ(After(tut, 2.2), 1);
 }
@@ -105,7 +105,7 @@ TEST(Rotate, TurnsAtItsRateAboutItsOwnAxes) {
     engine::Vec3 forward;  // where +z ends up
   };
   const Case cases[] = {
-      {{0, 90, 0}, 2, 0.5, {1, 0, 0}},   // 180 degrees a second: a quarter turn in half a second
+      {{0, 90, 0}, 2, 0.5, {1, 0, 0}},  // 180 degrees a second: a quarter turn in half a second
       {{0, 90, 0}, 2, 1.0, {0, 0, -1}},
       {{0, 0, 30}, 1, 1.0, {0, 0, 1}},   // about z, forward stays
       {{90, 0, 0}, 1, 1.0, {0, -1, 0}},  // +90 about x turns forward into down

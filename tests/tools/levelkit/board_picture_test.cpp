@@ -1,7 +1,8 @@
 // Text pictures of the three grids.
+#include "tools/levelkit/board_picture.hpp"
+
 #include <gtest/gtest.h>
 
-#include "tools/levelkit/board_picture.hpp"
 #include "tools/levelkit/board_record.hpp"
 
 using namespace game;
@@ -23,8 +24,11 @@ const PictureCase kPictures[] = {
     // Odd rows sit half a cell toward lower x.
     {"Hexagons", 6, {{{0, 0}, 1, 0}, {{1, 0}, 3, 0}, {{0, 1}, 1, 0}, {{1, 1}, 1, 1}}, false, " # 1\n# #\n"},
     // Strip 0 points up, down, up; strip 1 below it starts pointing down.
-    {"Triangles", 3,
-     {{{0, 0}, 3, 0}, {{0, 1}, 1, 1}, {{0, 2}, 1, 0}, {{1, 0}, 1, 1}, {{1, 1}, 3, 0}}, false, "/2\\#/#\\\n\\#/1\\\n"},
+    {"Triangles",
+     3,
+     {{{0, 0}, 3, 0}, {{0, 1}, 1, 1}, {{0, 2}, 1, 0}, {{1, 0}, 1, 1}, {{1, 1}, 3, 0}},
+     false,
+     "/2\\#/#\\\n\\#/1\\\n"},
 };
 
 TEST(BoardPicture, DrawsEachGridReadably) {

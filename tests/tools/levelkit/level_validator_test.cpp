@@ -1,6 +1,7 @@
 // Broken level files, each with the one error the validator must name.
-#include <gtest/gtest.h>
+#include "tools/levelkit/level_validator.hpp"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -11,7 +12,6 @@
 #include "tests/support/log_capture.hpp"
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/level_file.hpp"
-#include "tools/levelkit/level_validator.hpp"
 
 using namespace game;
 using namespace game::levelkit;
@@ -86,17 +86,22 @@ void AppendCell(LevelType& l, const std::string& name, engine::Vec3 position) {
 
 const BrokenCase kBroken[] = {
     {"ElementOfWrongType",
-     [](const fs::path& f) { WriteText(f, Replace(engine::WriteRecord(GoodBoard("Level")), "\"BlockX\":[", "\"BlockX\":[\"a\",")); },
+     [](const fs::path& f) {
+       WriteText(f, Replace(engine::WriteRecord(GoodBoard("Level")), "\"BlockX\":[", "\"BlockX\":[\"a\","));
+     },
      "BlockX[0]", "expected a number, got string"},
     {"MemberOfWrongType",
      [](const fs::path& f) {
-       WriteText(f, Replace(engine::WriteRecord(GoodBoard("Level")), "\"LevelStyleNumber\":4", "\"LevelStyleNumber\":[4]"));
+       WriteText(
+           f, Replace(engine::WriteRecord(GoodBoard("Level")), "\"LevelStyleNumber\":4", "\"LevelStyleNumber\":[4]"));
      },
      "LevelStyleNumber", "expected a number, got array"},
-    {"ShortList", Mutated([](LevelType& l) { l.BlockType.pop_back(); }), "BlockType", "holds 8 entries, BlockNumber is 9"},
+    {"ShortList", Mutated([](LevelType& l) { l.BlockType.pop_back(); }), "BlockType",
+     "holds 8 entries, BlockNumber is 9"},
     {"ShortActiveList", Mutated([](LevelType& l) { l.BlockBActive.clear(); }), "BlockBActive", "holds 0 entries"},
     {"BadCellName", Mutated([](LevelType& l) { l.BlockName.at(2) = "a,b"; }), "BlockName[2]", "is not a cell name"},
-    {"OutsideGrid", Mutated([](LevelType& l) { l.BlockName.at(0) = "25,3"; }), "BlockName[0]", "outside the 20 x 30 grid"},
+    {"OutsideGrid", Mutated([](LevelType& l) { l.BlockName.at(0) = "25,3"; }), "BlockName[0]",
+     "outside the 20 x 30 grid"},
     {"BadStyle", Mutated([](LevelType& l) { l.LevelStyleNumber = 5; }), "LevelStyleNumber", "is not 3 (triangles)"},
     {"NeighboursApart", Mutated([](LevelType& l) {
        // 7,6 neighbours only 6,6 (entry 2), but sits two columns away from it.
@@ -108,7 +113,8 @@ const BrokenCase kBroken[] = {
        AppendCell(l, "9,9", {l.BlockX.at(2) + 1.0f, 0.0f, l.BlockZ.at(2)});
      }),
      "BlockX[9]", "their names are not neighbours"},
-    {"BadNameCharacters", Mutated([](LevelType& l) { l.LevelName = "Lev:el"; }), "LevelName", "holds the character ':'"},
+    {"BadNameCharacters", Mutated([](LevelType& l) { l.LevelName = "Lev:el"; }), "LevelName",
+     "holds the character ':'"},
     {"HardWithoutMoves", Mutated([](LevelType& l) { l.HardLevelInt = 1; }), "HardLevelMoveNumber", "the first switch"},
     {"DailyWithoutTime", Mutated([](LevelType& l) { l.dailyLevelNumber = 0; }), "dailyLevelNumber",
      "a daily level needs a time limit", true},
@@ -161,7 +167,9 @@ const BrokenCase kBroken[] = {
     {"TooManyCells", Mutated([](LevelType& l) { l.BlockNumber = kMaxCellsPerPart + 1; }), "",
      "601 cells, more than the 600 a board may hold"},
     {"LargerThanAnyLevel",
-     [](const fs::path& f) { WriteText(f, engine::WriteRecord(GoodBoard("Level")) + std::string(kMaxLevelFileBytes, ' ')); },
+     [](const fs::path& f) {
+       WriteText(f, engine::WriteRecord(GoodBoard("Level")) + std::string(kMaxLevelFileBytes, ' '));
+     },
      "", "is larger than 1048576 bytes"},
     {"NotARegularFile", [](const fs::path& f) { ASSERT_EQ(mkfifo((f / "Level.json").c_str(), 0600), 0); }, "",
      "is not a regular file"},
@@ -212,7 +220,7 @@ TEST(Validator, GoodFilesPassAndTriangleCornersAreNotNeighbours) {
 
 TEST(Validator, WarningsDoNotCountAsErrors) {
   testsupport::TempDir dir;
-  LevelType board = GoodBoard("Other");  // the name differs from the file
+  LevelType board = GoodBoard("Other");           // the name differs from the file
   board.BlockName.at(1) = board.BlockName.at(0);  // duplicate coordinates
   board.BlockX.at(1) = board.BlockX.at(0);
   board.BlockZ.at(1) = board.BlockZ.at(0);
@@ -253,7 +261,8 @@ TEST(Validator, WarnsOfCellsTooSmallToHitAndBeyondTheTapReach) {
        },
        {"px across at 540 x 960 (under 24)"}},
       {"three small unlockable parts 5 apart", unlockable(5), {}},
-      {"three small unlockable parts 40 apart", unlockable(40),
+      {"three small unlockable parts 40 apart",
+       unlockable(40),
        {"of part 0 is", "beyond the tap reach of 100", "of part 1 is", "of part 2 is", "beyond the tap reach of 100"}},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,6 @@
 // The solve report of a hard level whose move limit lies outside any sensible range.
+#include "tools/levelkit/solve_report.hpp"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,7 +8,6 @@
 
 #include "tests/support/log_capture.hpp"
 #include "tools/levelkit/level_file.hpp"
-#include "tools/levelkit/solve_report.hpp"
 
 using namespace game;
 using namespace game::levelkit;

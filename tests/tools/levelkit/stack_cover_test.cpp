@@ -1,10 +1,11 @@
 // Stack levels: where pieces start and which boards their trails can cover.
+#include "tools/levelkit/stack_cover.hpp"
+
 #include <gtest/gtest.h>
 
 #include "game/board/cell_geometry.hpp"
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/board_record.hpp"
-#include "tools/levelkit/stack_cover.hpp"
 
 using namespace game;
 using namespace game::levelkit;

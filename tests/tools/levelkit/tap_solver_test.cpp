@@ -1,4 +1,6 @@
 // The tap solver and the deduction against brute force on small random boards of every style.
+#include "tools/levelkit/tap_solver.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/deduction.hpp"
 #include "tools/levelkit/tap_board.hpp"
-#include "tools/levelkit/tap_solver.hpp"
 
 using namespace game;
 using namespace game::levelkit;
@@ -126,8 +127,11 @@ const GradeCase kGrades[] = {
     {"SingleClue", 4, Row({{3, 0}, {1, 1}, {3, 0}, {1, 1}}), 1, 0},
     // Hexagon clues A 3,4 and B 4,4 share p 4,3 and q 4,5; B also sees r 5,4; C 5,3 sees p and r.
     // A = 1, B = 2, C = 1: no clue alone decides, but B's cells beyond A's must hold B - A = 1.
-    {"NeedsPairs", 6,
-     {{{3, 4}, 3, 0}, {{4, 4}, 3, 0}, {{5, 3}, 3, 0}, {{4, 3}, 1, 0}, {{4, 5}, 1, 1}, {{5, 4}, 1, 1}}, 2, 1},
+    {"NeedsPairs",
+     6,
+     {{{3, 4}, 3, 0}, {{4, 4}, 3, 0}, {{5, 3}, 3, 0}, {{4, 3}, 1, 0}, {{4, 5}, 1, 1}, {{5, 4}, 1, 1}},
+     2,
+     1},
     // # 1 #: either cell may be the one.
     {"NotByDeduction", 4, Row({{1, 1}, {3, 0}, {1, 0}}), 3, 0},
 };
@@ -147,7 +151,7 @@ TEST(TapBoard, FreeCellsAndShadowedCellsAreReported) {
   // 5,5 lies next to no clue; the first 2,5 is shadowed by a later cell of the same name.
   const LevelType level = MakePuzzleRecord(4, {{{2, 5}, 1, 1}, {{3, 5}, 3, 0}, {{2, 5}, 1, 0}, {{5, 5}, 1, 0}});
   const TapBoard board = BuildTapBoard(BoardCells(level), BombView::KnownOff);
-  ASSERT_EQ(board.VarCount(), 2);  // the later 2,5 and 5,5
+  ASSERT_EQ(board.VarCount(), 2);                    // the later 2,5 and 5,5
   EXPECT_EQ(board.clueNumber, std::vector<int>{0});  // the clue counts only the later 2,5
   EXPECT_EQ(board.freeVars, std::vector<int>{1});
   EXPECT_EQ(CountSolutions(board, 10).count, 2u);
