@@ -274,8 +274,9 @@ TEST(HomeMenu, ThePausedHudTheSettingsBarAndTheRaisedTabLeaveTheMenuClear) {
     h.Run("click LeaderboardTab\nwait 1");
     const engine::GameObject& rows = find("Rows");
     for (const engine::Transform* row : rows.transform().children())
-      if (row->gameObject().activeSelf())
+      if (row->gameObject().activeSelf()) {
         EXPECT_GT(Gap(sound, ScreenRect(row->gameObject())), clear) << row->gameObject().name();
+      }
     for (const char* control : {"PlayerNameField", "SaveNameButton"})
       EXPECT_GT(Gap(raised("LeaderboardTab"), ScreenRect(find(control))), clear) << control;
     EXPECT_EQ(h.Report()["errors"], json::array());

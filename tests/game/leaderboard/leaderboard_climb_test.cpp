@@ -315,9 +315,12 @@ void ExpectInOrder(const std::vector<Standing>& rows, int rank, int score, const
   ASSERT_FALSE(rows.empty());
   int players = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i > 0) EXPECT_EQ(rows[i].rank, rows[i - 1].rank + 1) << "row " << i;
-    if (i > 0 && !rows[i].score.empty() && !rows[i - 1].score.empty())
+    if (i > 0) {
+      EXPECT_EQ(rows[i].rank, rows[i - 1].rank + 1) << "row " << i;
+    }
+    if (i > 0 && !rows[i].score.empty() && !rows[i - 1].score.empty()) {
       EXPECT_LE(std::stoi(rows[i].score), std::stoi(rows[i - 1].score)) << "row " << i;
+    }
     if (!rows[i].player) continue;
     ++players;
     EXPECT_EQ(rows[i].rank, rank);
@@ -325,7 +328,9 @@ void ExpectInOrder(const std::vector<Standing>& rows, int rank, int score, const
   }
   EXPECT_EQ(players, 1);
   EXPECT_GE(rows.front().rank, 1);
-  if (rank == 1) EXPECT_TRUE(rows.front().player) << "at rank 1 the player heads the board";
+  if (rank == 1) {
+    EXPECT_TRUE(rows.front().player) << "at rank 1 the player heads the board";
+  }
 }
 
 /// Where the climb's rows stand in its panel, top first: the slot in rows from the panel's top
@@ -400,7 +405,9 @@ TEST(LeaderboardClimb, FromEveryRankNearTheTopRanksRunOneByOneInTheClimbTheStand
       const auto end = InThePanel(*l.view());
       int above = 0;
       for (std::size_t i = 0; i < end.size(); ++i) {
-        if (i > 0) EXPECT_NEAR(end[i].first, end[i - 1].first + 1, 0.01f) << what << ", row " << i;
+        if (i > 0) {
+          EXPECT_NEAR(end[i].first, end[i - 1].first + 1, 0.01f) << what << ", row " << i;
+        }
         if (end[i].second.player) {
           EXPECT_NEAR(end[i].first, std::min(4, above), 0.01f) << what;
           break;
@@ -494,7 +501,9 @@ TEST(LeaderboardClimb, NumbersAtTheEndsOfAnIntAreHeldInsideTheirRangesAndTheClim
     EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerRank"), c.rank) << c.what;
     EXPECT_EQ(l.prefs->GetInt("PlayerScore"), c.score) << c.what;
     EXPECT_EQ(l.prefs->GetInt("LeaderboardPlayerScore"), c.score) << c.what;
-    if (c.warning) EXPECT_TRUE(l.log.HasWarning(c.warning)) << c.what;
+    if (c.warning) {
+      EXPECT_TRUE(l.log.HasWarning(c.warning)) << c.what;
+    }
     EXPECT_LE(l.view()->m_PlayerSlot->NameText().size(), static_cast<std::size_t>(kMaxSavedNameLength)) << c.what;
     EXPECT_LE(l.standings().playerSlot->NameText().size(), static_cast<std::size_t>(kMaxSavedNameLength)) << c.what;
   }
