@@ -51,6 +51,8 @@ std::string Inconsistency(const engine::PrefStore& prefs) {
 
 TEST(LeaderboardKill, AKillAtAnyWriteOfAWinLeavesTheStandingsAndScoresConsistent) {
   if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  // Some sandboxes forbid tracing; the kills are then out of reach rather than failed.
+  if (std::system("strace -o /dev/null true > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
   testsupport::TempDir work;
   const std::string script = work.path() + "/solve.txt";
   std::ofstream(script) << "tap 0 1 0\ntap 0 0 1\ntap 0 2 1\ntap 0 1 2\nwait 10\n";
