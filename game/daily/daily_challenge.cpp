@@ -130,7 +130,7 @@ void DailyChallenge::DCPlayButton() {
     prefs.SetInt("DailyLevelNumber", *index);
     prefs.SetInt("LastDailyLevel", *index);
   }
-  scene().LoadScene(1);
+  Level().LeaveForGameScene();
 }
 
 void DailyChallenge::unlockNextLevel() {

@@ -108,6 +108,9 @@ class M_Level : public engine::Component {
   LevelWidgets& widgets() { return widgets_; }
   const LevelWidgets& widgets() const { return widgets_; }
   const LevelState& state() const { return state_; }
+  /// The one way out of the game scene: requests its reload, once per scene (a second request, a
+  /// button pressed again before the reload, is dropped).
+  void LeaveForGameScene();
 
   /// Runs on the first frame of the game scene.
   void StartFuncLevel();
@@ -157,8 +160,6 @@ class M_Level : public engine::Component {
   /// Saves a won level's end once: the report, the counters of the next level and a daily
   /// level's day. Runs as the level is won, so quitting on the success screen loses nothing.
   void SaveWin();
-  /// Requests the reload of the game scene, once per scene; the buttons that leave check it first.
-  void LeaveForGameScene();
   /// At the end of a level: the move-limit bar, the part fill bar, the progress strip, LevelText,
   /// the bomb notice and the tutorial hint.
   void HideProgressDisplays();

@@ -34,7 +34,7 @@ void M_Level::LeaveForGameScene() {
   // a button pressed again before the reload) would send the level-end report twice.
   if (leaving_) return;
   leaving_ = true;
-  scene().LoadScene(1);
+  scene().LoadScene(DontDestroy::kGameScene);
 }
 
 void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay) {

@@ -40,7 +40,8 @@ void RegisterScenes(Scene& scene, const engine::ResourceFolder& resources) {
   std::shared_ptr<const GameContent> content = LoadGameContent(resources);
   auto templates = std::make_shared<const GameTemplates>(MakeGameTemplates(content));
   scene.RegisterScene(kBootstrapScene, [content](Scene& s) { BuildBootstrapScene(s, content); });
-  scene.RegisterScene(kGameScene, [content, templates](Scene& s) { BuildGameScene(s, content, *templates); });
+  scene.RegisterScene(DontDestroy::kGameScene,
+                      [content, templates](Scene& s) { BuildGameScene(s, content, *templates); });
 }
 
 void BuildBootstrapScene(Scene& s, std::shared_ptr<const GameContent> content) {

@@ -15,7 +15,6 @@ class ResourceFolder;
 namespace game {
 
 inline constexpr int kBootstrapScene = 0;
-inline constexpr int kGameScene = 1;
 
 /// Loads the configuration (throws, naming the file and member, when it is broken) and registers
 /// both scenes with the scene. Load scene 0 to start the game.
