@@ -2,11 +2,7 @@
 // plan of one climb: the rank it reaches and the rows it scrolls.
 #pragma once
 
-#include <string_view>
-
-namespace engine {
-class PrefStore;
-}
+#include "game/common/held_inside.hpp"
 
 namespace game {
 
@@ -16,13 +12,6 @@ inline constexpr int kMaxLeaderboardRank = 1'000'000'000;
 inline constexpr int kMaxLeaderboardScore = 1'000'000'000;
 /// A climb scrolls at most this many rows, however many ranks it gains.
 inline constexpr int kMaxClimbScrollSteps = 100;
-
-/// `value` inside [lo, hi]; a value outside is logged as a warning naming `what` and read as the
-/// nearest end.
-int HeldInside(int value, int lo, int hi, std::string_view what);
-/// The stored integer `key` (or `fallback` when absent, or with a warning when the key holds no integer)
-/// inside [lo, hi], as HeldInside.
-int ReadStoredInt(const engine::PrefStore& prefs, std::string_view key, int fallback, int lo, int hi);
 
 /// The score after one more win: 10 more, never past kMaxLeaderboardScore.
 int NextPlayerScore(int score);

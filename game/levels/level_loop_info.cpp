@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/core/checked_int.hpp"
-#include "engine/core/log.hpp"
+#include "game/common/held_inside.hpp"
 
 namespace game {
 namespace {
@@ -22,12 +22,7 @@ LevelLoopInfo HeldInRange(LevelLoopInfo loop, const std::string& source) {
       [&](const auto&... field) {
         auto hold = [&](const auto& f) {
           int& v = loop.*(f.member);
-          const int held = engine::ClampedAdd(v, 0, -kMaxLoopValue, kMaxLoopValue);
-          if (held == v) return;
-          engine::LogWarning(source + ": " + std::string(f.name) + " " + std::to_string(v) + " is outside " +
-                             std::to_string(-kMaxLoopValue) + " to " + std::to_string(kMaxLoopValue) + "; " +
-                             std::to_string(held) + " is used");
-          v = held;
+          v = HeldInside(v, -kMaxLoopValue, kMaxLoopValue, source + ": " + std::string(f.name));
         };
         (hold(field), ...);
       },

@@ -1,20 +1,12 @@
 #include "game/levels/saved_counters.hpp"
 
-#include <string>
-
-#include "engine/core/log.hpp"
-#include "engine/store/pref_store.hpp"
+#include "game/common/held_inside.hpp"
 #include "game/levels/level_limits.hpp"
 
 namespace game {
 
 int ReadLevelCounter(const engine::PrefStore& prefs, std::string_view key) {
-  const int stored = prefs.GetInt(key);
-  const int used = ClampLevelCounter(stored);
-  if (used != stored)
-    engine::LogWarning("saved \"" + std::string(key) + "\" " + std::to_string(stored) + " is outside 0-" +
-                       std::to_string(kMaxLevelCounter) + "; it is read as " + std::to_string(used));
-  return used;
+  return ReadStoredInt(prefs, key, 0, 0, kMaxLevelCounter);
 }
 
 }  // namespace game

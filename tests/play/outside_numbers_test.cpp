@@ -35,18 +35,20 @@ TEST(OutsideNumbers, SavedCountersOutOfRangeAreClampedWithAWarningAndNextNeverOv
     const char* key;
     const char* stored;
     int used;  // what the level start reads
+    const char* warning;
   } cases[] = {
-      {"LevelNumber", "2147483647", game::kMaxLevelCounter},
-      {"LevelNumber", "-5", 0},
-      {"MainLevelNumber", "-1", 0},
-      {"BonusLevelNumber", "-2147483648", 0},
+      {"LevelNumber", "2147483647", game::kMaxLevelCounter, " 2147483647 is outside"},
+      {"LevelNumber", "-5", 0, " -5 is outside"},
+      {"MainLevelNumber", "-1", 0, " -1 is outside"},
+      {"BonusLevelNumber", "-2147483648", 0, " -2147483648 is outside"},
+      {"MainLevelNumber", "ten", 0, " is not a whole number"},  // text where a count belongs
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.stored);
     PlayOptions o;
     o.prefs = {{c.key, c.stored}};
     PlayHarness h(o);
-    EXPECT_TRUE(h.log().HasWarning(std::string("saved \"") + c.key + "\" " + c.stored + " is outside"));
+    EXPECT_TRUE(h.log().HasWarning(std::string("saved \"") + c.key + "\"" + c.warning));
     EXPECT_FALSE(h.input().blockLists.empty()) << "no board was built";
     const int read = std::string(c.key) == "LevelNumber"       ? h.level().state().LevelNumber
                      : std::string(c.key) == "MainLevelNumber" ? h.level().state().MainLevelNumber
