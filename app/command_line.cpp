@@ -7,7 +7,7 @@
 
 #include "engine/core/utf8.hpp"
 #include "engine/store/resource_folder.hpp"
-#include "game/daily/day_offset.hpp"
+#include "game/daily/rules/day_offset.hpp"
 
 namespace app {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/text.hpp"
 #include "game/daily/calendar_system.hpp"
 #include "game/daily/daily_challenge.hpp"
-#include "game/daily/daily_date.hpp"
+#include "game/daily/rules/daily_date.hpp"
 
 namespace app {
 namespace {

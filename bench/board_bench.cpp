@@ -8,11 +8,11 @@
 #include "app/game_session.hpp"
 #include "engine/store/json_record.hpp"
 #include "engine/store/pref_store.hpp"
-#include "game/board/cell_geometry.hpp"
 #include "game/board/m_input.hpp"
-#include "game/levels/level_file_warnings.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/board/rules/cell_geometry.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/levels/rules/level_file_warnings.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace {
 

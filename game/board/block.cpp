@@ -8,7 +8,6 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -21,7 +20,6 @@
 #include "game/board/material_holder.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
-#include "game/ui/shake.hpp"
 
 namespace game {
 
@@ -301,8 +299,7 @@ void Block::BombEffectToConnectionsShort(int x, int y) {
 }
 
 void Block::BombEffect(const Vec3& center) {
-  if (auto* cam = engine::render::Camera::Main(scene()))
-    if (auto* shake = cam->gameObject().GetComponent<Shake>()) shake->start = true;
+  if (const M_Input* input = M_Input::I.Get()) input->events->BombThrewCell();
   if (RealMesh)
     if (auto* c = RealMesh->GetComponent<engine::physics::Collider>()) c->SetEnabled(false);
   if (auto* box = gameObject().GetComponent<engine::physics::BoxCollider>()) box->SetEnabled(true);

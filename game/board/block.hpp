@@ -9,7 +9,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/time/routine.hpp"
-#include "game/board/board_rules.hpp"
+#include "game/board/rules/board_rules.hpp"
 
 namespace engine::render {
 class Material;

@@ -23,6 +23,8 @@ class BoardEvents {
   virtual void EndAnimationDone() {}
   /// The board set-up found a clue with a bomb among its neighbours.
   virtual void BombNextToClue() {}
+  /// A bomb went off and is throwing this cell (once per cell it throws): the view may shake.
+  virtual void BombThrewCell() {}
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 #include "game/board/column_sweep.hpp"
 
 #include "game/board/block.hpp"
-#include "game/board/grid_rules.hpp"
 #include "game/board/m_input.hpp"
+#include "game/board/rules/grid_rules.hpp"
 #include "game/common/my_sound_system.hpp"
 
 namespace game {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "game/board/rules/ray_reach.hpp"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class DragPlane : public engine::Component {
   static constexpr float kStepTravel = 1.5f;   // plane travel of one drag step
   static constexpr float kTravelPerCell = kStepTravel / (kStepAt * kCellSpacing);
   /// The drag's ray casts reach this far; the plane stays a little nearer.
-  static constexpr float kRayReach = 100.0f;
+  static constexpr float kRayReach = kBoardRayReach;
 
   /// World height of the cells' top faces, where the hand touches the board.
   float surfaceY = 0.25f;

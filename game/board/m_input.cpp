@@ -13,8 +13,8 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
-#include "game/board/board_framing.hpp"
 #include "game/board/material_holder.hpp"
+#include "game/board/rules/board_framing.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/sound_seq.hpp"
 

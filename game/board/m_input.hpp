@@ -15,8 +15,8 @@
 #include "engine/time/routine.hpp"
 #include "engine/tween/gradient.hpp"
 #include "game/board/board_events.hpp"
-#include "game/board/grid_rules.hpp"
-#include "game/board/neighbour_table.hpp"
+#include "game/board/rules/grid_rules.hpp"
+#include "game/board/rules/neighbour_table.hpp"
 #include "game/common/published.hpp"
 
 namespace engine::ui {

@@ -10,11 +10,11 @@
 #include "engine/render/text_mesh.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/board/block.hpp"
-#include "game/board/connector_angle.hpp"
 #include "game/board/m_block_stack.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/m_stack_mesh.hpp"
 #include "game/board/material_holder.hpp"
+#include "game/board/rules/connector_angle.hpp"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "engine/store/data_folder.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/daily/calendar_layout.hpp"
-#include "game/daily/daily_date.hpp"
-#include "game/daily/played_days_file.hpp"
+#include "game/daily/rules/calendar_layout.hpp"
+#include "game/daily/rules/daily_date.hpp"
+#include "game/daily/rules/played_days_file.hpp"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/time/local_clock.hpp"
-#include "game/daily/played_days_file.hpp"
+#include "game/daily/rules/played_days_file.hpp"
 
 namespace engine::ui {
 class Text;

@@ -11,8 +11,8 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
-#include "game/daily/daily_date.hpp"
-#include "game/daily/day_offset.hpp"
+#include "game/daily/rules/daily_date.hpp"
+#include "game/daily/rules/day_offset.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/ui/screen_owner.hpp"
 

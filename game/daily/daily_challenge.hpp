@@ -10,8 +10,8 @@
 #include "engine/core/ref.hpp"
 #include "engine/time/local_clock.hpp"
 #include "game/common/published.hpp"
-#include "game/daily/no_daily_level.hpp"
-#include "game/daily/played_days_file.hpp"
+#include "game/daily/rules/played_days_file.hpp"
+#include "game/levels/rules/level_choice.hpp"
 
 namespace engine::ui {
 class Text;

@@ -4,9 +4,9 @@
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
-#include "game/leaderboard/leaderboard_numbers.hpp"
-#include "game/leaderboard/saved_slot_record.hpp"
-#include "game/leaderboard/utf16_length.hpp"
+#include "game/leaderboard/rules/leaderboard_numbers.hpp"
+#include "game/leaderboard/rules/saved_slot_record.hpp"
+#include "game/leaderboard/rules/utf16_length.hpp"
 
 namespace game {
 

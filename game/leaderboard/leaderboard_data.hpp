@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/leaderboard/leaderboard_rank_data.hpp"
 #include "game/leaderboard/picture.hpp"
-#include "game/leaderboard/rank_range.hpp"
+#include "game/leaderboard/rules/leaderboard_rank_data.hpp"
+#include "game/leaderboard/rules/rank_range.hpp"
 
 namespace game {
 

@@ -10,9 +10,10 @@
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "game/leaderboard/climb_column.hpp"
-#include "game/leaderboard/climb_pacing.hpp"
-#include "game/leaderboard/leaderboard_numbers.hpp"
+#include "game/leaderboard/calculation_easing.hpp"
+#include "game/leaderboard/rules/climb_column.hpp"
+#include "game/leaderboard/rules/climb_pacing.hpp"
+#include "game/leaderboard/rules/leaderboard_numbers.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 
 namespace game {

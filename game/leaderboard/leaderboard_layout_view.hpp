@@ -13,10 +13,10 @@
 #include "game/common/singleton.hpp"
 #include "game/leaderboard/calculation_easing.hpp"
 #include "game/leaderboard/flag_pool.hpp"
-#include "game/leaderboard/leaderboard_animation_data.hpp"
 #include "game/leaderboard/leaderboard_data.hpp"
 #include "game/leaderboard/leaderboard_player_slot.hpp"
-#include "game/leaderboard/pseudo_pool.hpp"
+#include "game/leaderboard/rules/leaderboard_animation_data.hpp"
+#include "game/leaderboard/rules/pseudo_pool.hpp"
 
 namespace engine::ui {
 class RectTransform;

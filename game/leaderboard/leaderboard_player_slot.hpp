@@ -9,8 +9,8 @@
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/time/task.hpp"
-#include "game/leaderboard/leaderboard_rank_data.hpp"
 #include "game/leaderboard/picture.hpp"
+#include "game/leaderboard/rules/leaderboard_rank_data.hpp"
 
 namespace engine::ui {
 class Image;

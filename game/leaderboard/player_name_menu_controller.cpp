@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
-#include "game/leaderboard/player_name_rule.hpp"
+#include "game/leaderboard/rules/player_name_rule.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
 
 namespace game {

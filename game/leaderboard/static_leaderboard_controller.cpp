@@ -8,9 +8,9 @@
 #include "engine/store/pref_store.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/leaderboard/leaderboard_numbers.hpp"
-#include "game/leaderboard/saved_slot_record.hpp"
-#include "game/leaderboard/standings_order.hpp"
+#include "game/leaderboard/rules/leaderboard_numbers.hpp"
+#include "game/leaderboard/rules/saved_slot_record.hpp"
+#include "game/leaderboard/rules/standings_order.hpp"
 
 namespace game {
 namespace {

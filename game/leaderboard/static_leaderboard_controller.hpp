@@ -11,7 +11,7 @@
 #include "game/leaderboard/flag_pool.hpp"
 #include "game/leaderboard/leaderboard_data.hpp"
 #include "game/leaderboard/leaderboard_player_slot.hpp"
-#include "game/leaderboard/pseudo_pool.hpp"
+#include "game/leaderboard/rules/pseudo_pool.hpp"
 
 namespace engine::ui {
 class Image;

@@ -14,8 +14,8 @@
 #include "game/board/block.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/material_holder.hpp"
-#include "game/levels/level_file_warnings.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/levels/rules/level_file_warnings.hpp"
+#include "game/levels/rules/level_limits.hpp"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/scene.hpp"
 #include "game/common/published.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace engine::ui {
 class Text;

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "game/common/published.hpp"
-#include "game/levels/level_loop_info.hpp"
+#include "game/levels/rules/level_loop_info.hpp"
 
 namespace engine::ui {
 class Text;

@@ -10,14 +10,14 @@
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
 #include "game/analytics/analytics.hpp"
-#include "game/board/board_framing.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/material_holder.hpp"
+#include "game/board/rules/board_framing.hpp"
 #include "game/levels/dont_destroy.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/progression_fill_bar.hpp"
-#include "game/levels/saved_counters.hpp"
+#include "game/levels/rules/saved_counters.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {

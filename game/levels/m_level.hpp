@@ -13,8 +13,8 @@
 #include "engine/time/routine.hpp"
 #include "engine/tween/gradient.hpp"
 #include "game/common/published.hpp"
-#include "game/levels/level_choice.hpp"
-#include "game/levels/level_loop_info.hpp"
+#include "game/levels/rules/level_choice.hpp"
+#include "game/levels/rules/level_loop_info.hpp"
 
 namespace engine::render {
 class Material;
@@ -53,6 +53,9 @@ struct LevelSetup {
   float timeForDaily = 5;  // minutes
   engine::Ref<JsonLevelManager> JLM;
   engine::Ref<engine::GameObject> Plane;
+  /// Records today's daily level as played, before the counters of a won daily level are saved;
+  /// the scene build wires it to the daily challenge (none: nothing is recorded).
+  std::function<void()> RecordDailyDay;
 };
 
 /// The parts of the screens the level controller writes into, wired by the screen builders.

@@ -17,14 +17,12 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/analytics/analytics.hpp"
 #include "game/board/m_input.hpp"
-#include "game/daily/daily_challenge.hpp"
-#include "game/daily/played_days_file.hpp"
 #include "game/levels/dont_destroy.hpp"
-#include "game/levels/level_end_counters.hpp"
-#include "game/levels/level_end_save.hpp"
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/levels/rules/level_end_counters.hpp"
+#include "game/levels/rules/level_end_save.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -90,18 +88,7 @@ void M_Level::SaveWin() {
   if (winSaved_) return;
   winSaved_ = true;
   Analytics::LevelEnd(true, 1000, Label());
-  std::function<void()> recordDay;
-  if (state_.DailyLevel) {
-    // The day goes into the played-days file.
-    recordDay = [this] {
-      if (DailyChallenge* daily = DailyChallenge::I.Get()) {
-        daily->JsonPlayedDaySave();
-      } else {
-        SaveDailyDateAsPlayed(services().data, services().clock, services().prefs);
-      }
-    };
-  }
-  ApplyLevelEnd(LevelEndKind::Next, recordDay);
+  ApplyLevelEnd(LevelEndKind::Next, state_.DailyLevel ? setup_.RecordDailyDay : std::function<void()>{});
 }
 
 void M_Level::nextButton() {

@@ -15,17 +15,19 @@
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
 #include "game/common/sound_seq.hpp"
+#include "game/daily/daily_challenge.hpp"
+#include "game/daily/rules/played_days_file.hpp"
 #include "game/levels/dont_destroy.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/m_level.hpp"
-#include "game/scenes/cell_templates.hpp"
-#include "game/scenes/game_interface.hpp"
-#include "game/scenes/interface_kit.hpp"
-#include "game/scenes/interface_palette.hpp"
-#include "game/scenes/layers.hpp"
+#include "game/scenes/kit/interface_kit.hpp"
+#include "game/scenes/kit/interface_palette.hpp"
+#include "game/scenes/kit/layers.hpp"
 #include "game/scenes/level_board_link.hpp"
-#include "game/scenes/stack_templates.hpp"
-#include "game/scenes/tutorial_hands.hpp"
+#include "game/scenes/screens/game_interface.hpp"
+#include "game/scenes/screens/tutorial_hands.hpp"
+#include "game/scenes/templates/cell_templates.hpp"
+#include "game/scenes/templates/stack_templates.hpp"
 #include "game/ui/board_reframe.hpp"
 #include "game/ui/m_settings.hpp"
 #include "game/ui/screen_owner.hpp"
@@ -247,6 +249,14 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const 
   level.setup().BombPrefab = BombMarkerTemplate(content);
   level.setup().TutorialObjects = templates.tutorialObjects;
   level.setup().Plane = s.Find("Plane")->ref();
+  // The day goes into the played-days file: through the challenge when its card is built.
+  level.setup().RecordDailyDay = [&s] {
+    if (DailyChallenge* daily = DailyChallenge::I.Get()) {
+      daily->JsonPlayedDaySave();
+    } else {
+      SaveDailyDateAsPlayed(s.services().data, s.services().clock.Now(), s.services().prefs);
+    }
+  };
   AssignFloors(level, c);
   input.events = LevelBoardLink(level.ref<M_Level>());
   board.AddComponent<BoardReframe>().board = input.ref<M_Input>();

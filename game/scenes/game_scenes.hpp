@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/scene.hpp"
-#include "game/scenes/game_content.hpp"
+#include "game/scenes/content/game_content.hpp"
 
 namespace engine {
 class ResourceFolder;

@@ -1,9 +1,11 @@
 #include "game/scenes/level_board_link.hpp"
 
+#include "engine/render/camera.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/ui/shake.hpp"
 
 namespace game {
 namespace {
@@ -35,6 +37,12 @@ class Link final : public BoardEvents {
     M_Level* level = level_.Get();
     if (level && level->widgets().BombInfo && !level->widgets().BombInfo->activeSelf() && level->state().FirstBombLevel)
       level->widgets().BombInfo->SetActive(true);
+  }
+  void BombThrewCell() override {
+    M_Level* level = level_.Get();
+    if (!level) return;
+    if (auto* cam = engine::render::Camera::Main(level->scene()))
+      if (auto* shake = cam->gameObject().GetComponent<Shake>()) shake->start = true;
   }
 
  private:

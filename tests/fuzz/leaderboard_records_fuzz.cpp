@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/rules/saved_slot_record.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

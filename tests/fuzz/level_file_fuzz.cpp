@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "engine/store/json_record.hpp"
-#include "game/levels/level_file_warnings.hpp"
-#include "game/levels/level_limits.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_file_warnings.hpp"
+#include "game/levels/rules/level_limits.hpp"
+#include "game/levels/rules/level_type.hpp"
 #include "tools/levelkit/board_cells.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

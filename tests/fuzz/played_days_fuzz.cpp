@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/store/json_record.hpp"
-#include "game/daily/played_days_file.hpp"
+#include "game/daily/rules/played_days_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -15,8 +15,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/text.hpp"
-#include "game/levels/level_type.hpp"
-#include "game/scenes/cell_templates.hpp"
+#include "game/levels/rules/level_type.hpp"
+#include "game/scenes/templates/cell_templates.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
 

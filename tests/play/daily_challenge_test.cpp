@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/text.hpp"
 #include "game/levels/m_level.hpp"
-#include "game/scenes/screen_builders.hpp"
+#include "game/scenes/screens/screen_builders.hpp"
 #include "game/ui/screen_owner.hpp"
 #include "tests/play/daily_flow.hpp"
 #include "tests/play/level_flow.hpp"

@@ -14,7 +14,7 @@
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/levels/rules/level_limits.hpp"
 #include "tests/play/level_flow.hpp"
 
 namespace play {

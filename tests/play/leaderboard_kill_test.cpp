@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/store/pref_store.hpp"
-#include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/rules/saved_slot_record.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace play {

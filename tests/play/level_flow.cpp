@@ -11,7 +11,7 @@
 #include "engine/store/json_record.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "game/board/m_stack.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace play {
 namespace {

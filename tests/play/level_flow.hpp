@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/grid_rules.hpp"
-#include "game/levels/level_choice.hpp"
-#include "game/levels/level_loop_info.hpp"
+#include "game/board/rules/grid_rules.hpp"
+#include "game/levels/rules/level_choice.hpp"
+#include "game/levels/rules/level_loop_info.hpp"
 #include "tests/play/play_harness.hpp"
 
 namespace engine {

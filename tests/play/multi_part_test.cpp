@@ -8,7 +8,7 @@
 #include "engine/render/mesh_shapes.hpp"
 #include "engine/render/text_mesh.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/board/grid_rules.hpp"
+#include "game/board/rules/grid_rules.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "tests/play/play_harness.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/store/pref_store.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/levels/rules/level_limits.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tests/play/play_harness.hpp"
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "engine/store/json_record.hpp"
-#include "game/board/cell_geometry.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/board/rules/cell_geometry.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace play {
 

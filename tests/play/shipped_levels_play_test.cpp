@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/store/json_record.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 #include "tests/play/play_harness.hpp"
 
 namespace play {

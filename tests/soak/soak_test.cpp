@@ -22,7 +22,7 @@
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "game/analytics/analytics.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 #include "tests/play/daily_flow.hpp"
 #include "tests/play/level_flow.hpp"
 #include "tools/levelkit/stack_cover.hpp"

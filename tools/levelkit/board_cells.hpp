@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
-#include "game/board/board_rules.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/board/rules/board_rules.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game::levelkit {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game::levelkit {
 

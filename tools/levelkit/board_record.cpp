@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/cell_geometry.hpp"
-#include "game/board/cell_names.hpp"
+#include "game/board/rules/cell_geometry.hpp"
+#include "game/board/rules/cell_names.hpp"
 #include "tools/levelkit/level_palette.hpp"
 
 namespace game::levelkit {

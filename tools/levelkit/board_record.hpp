@@ -6,8 +6,8 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
-#include "game/board/grid_rules.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/board/rules/grid_rules.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game::levelkit {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "game/board/cell_geometry.hpp"
+#include "game/board/rules/cell_geometry.hpp"
 
 namespace game::levelkit {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.hpp"
-#include "game/board/grid_rules.hpp"
+#include "game/board/rules/grid_rules.hpp"
 
 namespace game::levelkit {
 

@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "game/board/board_framing.hpp"
+#include "game/board/rules/board_framing.hpp"
 
 namespace game::levelkit {
 

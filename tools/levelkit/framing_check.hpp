@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game::levelkit {
 

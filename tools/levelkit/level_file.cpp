@@ -5,7 +5,7 @@
 
 #include "engine/core/utf8.hpp"
 #include "engine/store/json_record.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/levels/rules/level_limits.hpp"
 
 namespace game::levelkit {
 

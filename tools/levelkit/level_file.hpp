@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game::levelkit {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/levels/level_choice.hpp"
+#include "game/levels/rules/level_choice.hpp"
 
 namespace game::levelkit {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 #include "tools/levelkit/level_lists.hpp"
 
 namespace game::levelkit {

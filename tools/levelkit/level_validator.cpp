@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "engine/core/utf8.hpp"
-#include "game/board/cell_geometry.hpp"
-#include "game/board/cell_names.hpp"
-#include "game/board/drag_plane.hpp"
-#include "game/board/grid_rules.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/board/rules/cell_geometry.hpp"
+#include "game/board/rules/cell_names.hpp"
+#include "game/board/rules/grid_rules.hpp"
+#include "game/board/rules/ray_reach.hpp"
+#include "game/levels/rules/level_limits.hpp"
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/level_file.hpp"
@@ -178,10 +178,10 @@ void LevelValidator::CheckFraming(const fs::path& path, const LevelType& level) 
              "cell " + f.smallestCell + ofPart + " is " + number(f.smallestPx) + " px across at " + screen +
                  " (under " + whole(kSmallestCellPx) + ")");
     }
-    if (f.farthest > DragPlane::kRayReach) {
+    if (f.farthest > kBoardRayReach) {
       Report(Severity::Warning, path.string(), "",
              "cell " + f.farthestCell + ofPart + " is " + number(f.farthest) +
-                 " units from the camera, beyond the tap reach of " + whole(DragPlane::kRayReach));
+                 " units from the camera, beyond the tap reach of " + whole(kBoardRayReach));
     }
   }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_file_warnings.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_file_warnings.hpp"
+#include "game/levels/rules/level_type.hpp"
 
 namespace game::levelkit {
 

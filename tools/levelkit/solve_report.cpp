@@ -1,8 +1,8 @@
 // Solving every part of a level and describing the result.
 #include "tools/levelkit/solve_report.hpp"
 
-#include "game/board/cell_names.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/board/rules/cell_names.hpp"
+#include "game/levels/rules/level_limits.hpp"
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/tap_board.hpp"
 

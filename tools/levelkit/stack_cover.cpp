@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 #include <stdexcept>
 
-#include "game/board/cell_names.hpp"
+#include "game/board/rules/cell_names.hpp"
 
 namespace game::levelkit {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/random.hpp"
-#include "game/levels/level_type.hpp"
+#include "game/levels/rules/level_type.hpp"
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/board_shape.hpp"
 #include "tools/levelkit/deduction.hpp"

@@ -1,4 +1,4 @@
-#include "game/board/board_framing.hpp"
+#include "game/board/rules/board_framing.hpp"
 
 #include <gtest/gtest.h>
 

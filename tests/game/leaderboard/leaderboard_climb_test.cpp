@@ -1,5 +1,5 @@
 // The row, the animated climb and the standings in a scene of their own, driven frame by frame.
-#include "game/scenes/leaderboard_climb.hpp"
+#include "game/scenes/screens/leaderboard_climb.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +25,12 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
-#include "game/leaderboard/leaderboard_numbers.hpp"
-#include "game/leaderboard/saved_slot_record.hpp"
+#include "game/leaderboard/rules/leaderboard_numbers.hpp"
+#include "game/leaderboard/rules/saved_slot_record.hpp"
 #include "game/leaderboard/static_leaderboard_controller.hpp"
-#include "game/scenes/leaderboard_content.hpp"
-#include "game/scenes/leaderboard_standings.hpp"
-#include "game/scenes/leaderboard_templates.hpp"
+#include "game/scenes/content/leaderboard_content.hpp"
+#include "game/scenes/screens/leaderboard_standings.hpp"
+#include "game/scenes/templates/leaderboard_templates.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The leaderboard's configuration as shipped, and a broken file named with its member.
-#include "game/scenes/leaderboard_content.hpp"
+#include "game/scenes/content/leaderboard_content.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/render/texture.hpp"
 #include "engine/store/resource_folder.hpp"
-#include "game/leaderboard/leaderboard_numbers.hpp"
+#include "game/leaderboard/rules/leaderboard_numbers.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace game {

@@ -7,16 +7,17 @@
 #include <variant>
 
 #include "engine/core/random.hpp"
-#include "game/leaderboard/climb_column.hpp"
-#include "game/leaderboard/climb_pacing.hpp"
+#include "game/leaderboard/calculation_easing.hpp"
 #include "game/leaderboard/flag_pool.hpp"
-#include "game/leaderboard/leaderboard_animation_data.hpp"
 #include "game/leaderboard/leaderboard_data.hpp"
-#include "game/leaderboard/leaderboard_numbers.hpp"
-#include "game/leaderboard/player_name_rule.hpp"
-#include "game/leaderboard/pseudo_pool.hpp"
-#include "game/leaderboard/saved_slot_record.hpp"
-#include "game/leaderboard/standings_order.hpp"
+#include "game/leaderboard/rules/climb_column.hpp"
+#include "game/leaderboard/rules/climb_pacing.hpp"
+#include "game/leaderboard/rules/leaderboard_animation_data.hpp"
+#include "game/leaderboard/rules/leaderboard_numbers.hpp"
+#include "game/leaderboard/rules/player_name_rule.hpp"
+#include "game/leaderboard/rules/pseudo_pool.hpp"
+#include "game/leaderboard/rules/saved_slot_record.hpp"
+#include "game/leaderboard/rules/standings_order.hpp"
 #include "tests/support/log_capture.hpp"
 
 namespace game {

@@ -1,5 +1,5 @@
 // Saving a level end: a kill at the worst moment leaves whole counters and never loses a won daily day.
-#include "game/levels/level_end_save.hpp"
+#include "game/levels/rules/level_end_save.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,8 +13,8 @@
 #include "engine/store/data_folder.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/time/local_clock.hpp"
-#include "game/daily/no_daily_level.hpp"
-#include "game/daily/played_days_file.hpp"
+#include "game/daily/rules/played_days_file.hpp"
+#include "game/levels/rules/level_choice.hpp"
 #include "tests/engine/store/scratch_folder.hpp"
 #include "tests/support/log_capture.hpp"
 
@@ -48,7 +48,7 @@ OnDisk WinDailyAndKill(KillAt killAt) {
     state.DailyLevel = true;
     SaveLevelEnd(*prefs, LevelEndWrites(LevelEndKind::Next, state), [&] {
       if (killAt == KillAt::BeforeTheDay) raise(SIGKILL);
-      SaveDailyDateAsPlayed(folder, clock, *prefs);
+      SaveDailyDateAsPlayed(folder, clock.Now(), *prefs);
       if (killAt == KillAt::AfterTheDay) raise(SIGKILL);
     });
     raise(SIGKILL);

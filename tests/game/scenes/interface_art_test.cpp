@@ -1,5 +1,5 @@
 // Interface art is made once per set of parameters and shared by every screen that asks again.
-#include "game/scenes/interface_art.hpp"
+#include "game/scenes/content/interface_art.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/store/json_record.hpp"
-#include "game/levels/level_limits.hpp"
+#include "game/levels/rules/level_limits.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/level_file.hpp"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/store/json_record.hpp"
-#include "game/levels/level_choice.hpp"
+#include "game/levels/rules/level_choice.hpp"
 #include "tools/levelkit/level_file.hpp"
 #include "tools/levelkit/level_lists.hpp"
 #include "tools/levelkit/solve_report.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/board/cell_geometry.hpp"
+#include "game/board/rules/cell_geometry.hpp"
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/board_record.hpp"
 

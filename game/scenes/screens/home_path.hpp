@@ -1,0 +1,18 @@
+// The home screen's level path: a scroll view of level nodes with the roads between them.
+#pragma once
+
+#include "engine/core/scene.hpp"
+#include "game/scenes/content/game_content.hpp"
+#include "game/scenes/kit/interface_kit.hpp"
+
+namespace game {
+
+class OrientationSwitch;
+
+/// Puts the path's scroll view at `where` on `page` (at `landscape` while the window is
+/// landscape) and its HomeScreenController on the page. Nodes are named "Node0" … (the last
+/// passed level first, going up) and "DownNode0" … (going down).
+void BuildHomePath(engine::Scene& s, engine::Transform& page, const Placement& where, const Placement& landscape,
+                   OrientationSwitch& orientation, const GameContent& content);
+
+}  // namespace game

@@ -1,0 +1,4 @@
+// Compiled with the include roots the board library sees: its own header is found, the ui one
+// must not be.
+#include "game/board/block.hpp"
+#include "game/ui/shake.hpp"
