@@ -157,6 +157,19 @@ TEST(TapPlay, ABombSinksFailsAndThrowsItsNeighboursLater) {
   EXPECT_EQ(h->Report()["state"], "fail");
 }
 
+TEST(TapPlay, ABombsBlastShakesTheViewAndTheViewComesBack) {
+  auto h = PlayHarness::Playing({"Bomb", 4, {{5, 5, B}, {6, 5, D}, {4, 5, C}, {5, 6, D}, {9, 9, C}}});
+  const engine::render::Camera* cam = engine::render::Camera::Main(h->runtime().scene());
+  ASSERT_TRUE(cam);
+  const engine::Vec3 rest = cam->transform().position();
+  const auto moved = [&] { return glm::distance(cam->transform().position(), rest) > 1e-3f; };
+  h->Run("tap 0 5 5\nwait 0.7");
+  EXPECT_FALSE(moved());                   // the bomb sinks first
+  EXPECT_GT(h->StepUntil(moved, 0.5), 0);  // then the blast shakes the view
+  h->Run("wait 1");
+  EXPECT_FALSE(moved());
+}
+
 TEST(TapPlay, SolvingTheBoardEndsInSuccess) {
   auto h = PlayHarness::Playing({"Solve", 6, {{3, 5, C}, {2, 5, D, true}, {4, 5, D}, {3, 4, D, true}}});
   h->Run("tap 0 2 5\ntap 0 3 4\nwait 2");
