@@ -165,8 +165,9 @@ void BuildPlayHud(InterfaceBuild& b) {
   M_Input& input = b.input;
   b.screens.AddScreen(Screen::Play, nullptr);
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& levelText = UiLabel(s, canvas, "LevelText", Top({0, -90}, {kHeaderTextWidth, 110}), "LEVEL 1", kTypeTitle, kInk,
-                            TextAlign::Center, true);
+  // A step under the title size, so that "DAILY LEVEL" stands clear of the buttons beside it.
+  auto& levelText = UiLabel(s, canvas, "LevelText", Top({0, -90}, {kHeaderTextWidth, 110}), "LEVEL 1", kTypeHeading,
+                            kInk, TextAlign::Center, true);
   level.widgets().LevelText = levelText.ref<engine::ui::Text>();
 
   level.widgets().HomeButton = BuildHomeButton(b, canvas, "HomeButton").ref();
