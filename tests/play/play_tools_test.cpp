@@ -38,8 +38,8 @@ nlohmann::json Switched(PlayHarness& h) {
 
 /// A clue at (5,5) that needs (6,5) and has (4,5) beside it; a row of free cells at y = 12; a
 /// not-drawable cell; a clue at (0,0) that keeps the board unsolved.
-TestLevel Board(int hardMoves) {
-  TestLevel l{"Tools", 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {7, 7, N}, {0, 0, C}, {1, 0, D, true}}, hardMoves};
+TestLevel Board(int hardMoves, const std::string& name = "Tools") {
+  TestLevel l{name, 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {7, 7, N}, {0, 0, C}, {1, 0, D, true}}, hardMoves};
   for (int x = 0; x < 6; ++x) l.cells.push_back({x, 12, D});
   return l;
 }
@@ -104,7 +104,7 @@ TEST(PlayTools, NothingIsTakenBackOnceTheLevelEnds) {
   } cases[] = {
       {"a bomb", {"Bomb", 4, {{5, 5, C}, {6, 5, D, true}, {7, 5, B}, {0, 12, D}}}, "tap 0 0 12\ntap 0 7 5"},
       {"the last move", Board(2), "tap 0 0 12\ntap 0 1 12"},
-      {"a win", OneClueLevel("Won"), "tap 0 4 5\ntap 0 4 5\ntap 0 6 5"},
+      {"a win", Board(0), "tap 0 0 12\ntap 0 6 5\ntap 0 1 0"},
   };
   for (const auto& c : cases) {
     auto h = PlayHarness::Playing(c.level);
@@ -125,23 +125,23 @@ TEST(PlayTools, NothingIsTakenBackOnceTheLevelEnds) {
 }
 
 TEST(PlayTools, ASolvedPartLocksThePressesThatLedToIt) {
-  // Two columns per part; (2,1) solves a part, (0,1) is a wrong cell.
+  // (2,1) solves a part; (4,3) is a cell no clue counts.
   const auto part = [](const std::string& name) {
-    return TestLevel{name, 4, {{1, 1, C}, {2, 1, D, true}, {0, 1, D}, {1, 3, N}}};
+    return TestLevel{name, 4, {{1, 1, C}, {2, 1, D, true}, {4, 3, D}, {1, 3, N}}};
   };
   auto h = PlayHarness::PlayingParts("Two", {part("A"), part("B")});
-  h->Run("tap 0 0 1\ntap 0 0 1");
+  h->Run("tap 0 4 3\ntap 0 4 3");
   EXPECT_EQ(h->Report()["undo"], 2);
   h->Run("tap 0 2 1");
   ASSERT_EQ(h->input().CurrentPart, 1);
   EXPECT_EQ(h->Report()["undo"], 0);
   EXPECT_FALSE(Pressable(*h, "UndoButton"));
   ASSERT_TRUE(WaitFor(*h, [&] { return !h->input().CameraAnimPart; }));
-  h->Run("tap 1 0 1");
+  h->Run("tap 1 4 3");
   EXPECT_EQ(h->Report()["undo"], 1);
   ASSERT_TRUE(Pressable(*h, "UndoButton"));
   h->Run("click UndoButton");
-  EXPECT_FALSE(h->Cell(1, 0, 1).ActiveBool);
+  EXPECT_FALSE(h->Cell(1, 4, 3).ActiveBool);
   EXPECT_TRUE(h->Cell(0, 2, 1).ActiveBool) << "the solved part stays solved";
   EXPECT_EQ(h->input().CurrentPart, 1);
 }
@@ -163,24 +163,25 @@ TEST(PlayTools, RestartPlaysTheSameLevelAgainAtOnceAndMovesNoCounter) {
   for (const int levelNumber : {8, menuLevel}) {
     const std::string n = std::to_string(levelNumber);
     PlayOptions o;
-    o.files = {{"Again", OneClueLevel("Again").ToJson()}};
+    o.files = {{"Again", Board(0, "Again").ToJson()}};
     o.level = "Again";
     o.prefs = {{"LevelNumber", n}, {"MainLevelNumber", n}, {"BonusLevelNumber", n}, {"IsSoundActive", "1"}};
     PlayHarness h(o);
-    if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");
+    if (!h.input().IsGameStart) PlayFromMenu(h);
     ASSERT_TRUE(h.input().IsGameStart) << n;
-    h.Run("tap 0 4 5");
+    h.Run("tap 0 0 12");
     const auto prefs = h.Report()["prefs"];
     const int loads = h.runtime().scene().loadCount();
     h.Run("click RestartLevelButton");
     game::M_Level& again = WaitForNextLevel(h, loads);
     EXPECT_EQ(again.state().PrefabName, "Again") << n;
     EXPECT_TRUE(h.input().IsGameStart) << n << ": play starts at once";
-    EXPECT_FALSE(h.Cell(0, 4, 5).ActiveBool) << n;
+    EXPECT_FALSE(h.Cell(0, 0, 12).ActiveBool) << n;
     EXPECT_EQ(h.Report()["undo"], 0) << n;
     EXPECT_EQ(h.Report()["prefs"], prefs) << n;
     int ends = 0;
-    for (const auto& r : h.Report()["reports"])
+    const nlohmann::json report = h.Report();
+    for (const auto& r : report["reports"])
       if (r["event"] == "end") {
         ++ends;
         EXPECT_EQ(r["completed"], false) << n;
@@ -192,15 +193,15 @@ TEST(PlayTools, RestartPlaysTheSameLevelAgainAtOnceAndMovesNoCounter) {
 TEST(PlayTools, RestartingADailyLevelStartsItsTimeAgain) {
   const std::string name = ShippedLists().DCLevelPathString.at(0);
   PlayOptions o;
-  o.files = {{name, OneClueLevel(name).ToJson()}};
+  o.files = {{name, Board(0, name).ToJson()}};
   o.prefs = {{"DailyLevelNumber", "0"}, {"LastDailyLevel", "0"}, {"LevelNumber", "6"}, {"MainLevelNumber", "6"}};
   o.date = "2024-05-10T10:00:00";
   PlayHarness h(o);
   ASSERT_TRUE(h.level().state().DailyLevel);
-  if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");
+  if (!h.input().IsGameStart) PlayFromMenu(h);
   ASSERT_TRUE(h.input().IsGameStart);
   h.Wait(30);
-  h.Run("tap 0 4 5");
+  h.Run("tap 0 0 12");
   EXPECT_EQ(h.level().widgets().TimeTextForDaily->text().substr(0, 4), "01:2");
   const auto prefs = h.Report()["prefs"];
   const int loads = h.runtime().scene().loadCount();
@@ -212,7 +213,7 @@ TEST(PlayTools, RestartingADailyLevelStartsItsTimeAgain) {
   EXPECT_GT(again.state().timeCounterForDaily, 0);
   EXPECT_LT(again.state().timeCounterForDaily, 0.5f);
   EXPECT_EQ(h.Report()["prefs"], prefs);
-  EXPECT_FALSE(h.Cell(0, 4, 5).ActiveBool);
+  EXPECT_FALSE(h.Cell(0, 0, 12).ActiveBool);
 }
 
 }  // namespace
