@@ -76,6 +76,7 @@ TEST(PlayTools, UndoTakesBackATapAndAWholeSlideOneStepEach) {
 
   h->Run("click UndoButton\nwait 0.1");
   EXPECT_EQ(BoardState(*h), afterTap);
+  EXPECT_EQ(h->input().hardLevel.MoveText->text(), "19");
   EXPECT_EQ(h->Report()["undo"], 1);
   EXPECT_EQ(h->Cell(0, 5, 5).NumberText->text, "0");  // the clue shows its count again
   h->Run("click UndoButton\nwait 0.1");
