@@ -147,6 +147,7 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   } else {
     j["movesLeft"] = nullptr;
   }
+  j["undo"] = input ? input->UndoSteps() : 0;
   j["parts"] = Parts(input);
   if (input && input->StackControlPart) j["stacks"] = Stacks(*input);
   j["sounds"] = Texts(record.sounds);

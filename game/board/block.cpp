@@ -242,22 +242,18 @@ bool Block::CheckSituation(const BlockLists& own, bool stackLevel) {
   return Satisfied(Kind(), stackLevel, ActiveBool, CurrentConnectionNumber, ConnectionNumber);
 }
 
+void Block::SetSwitched(bool on) {
+  if (!Drawable || ActiveBool == on) return;
+  ActiveBool = on;
+  if (!BombColorAnim) TweenColor(engine::Tweens(*this), newMat, on ? ActiveColor : NormalColor, 0.3f);
+}
+
 void Block::ChangeSituation() {
   if (Drawable) {
-    engine::TweenManager& tweens = engine::Tweens(*this);
-    const char* effect = nullptr;
-    if (ActiveBool) {
-      ActiveBool = false;
-      if (!BombColorAnim) TweenColor(tweens, newMat, NormalColor, 0.3f);
-      effect = "Close";
-    } else {
-      ActiveBool = true;
-      if (!BombColorAnim) TweenColor(tweens, newMat, ActiveColor, 0.3f);
-      effect = "Open";
-    }
+    SetSwitched(!ActiveBool);
     M_Input* input = M_Input::I.Get();
     if (M_Haptic* h = input ? input->Haptics() : nullptr) h->SoftImpact();
-    if (!(input && input->Melodili)) MySoundSystem::PlaySound(effect);
+    if (!(input && input->Melodili)) MySoundSystem::PlaySound(ActiveBool ? "Open" : "Close");
   }
   if (isGameStart && Drawable && Bomb) {
     isGameStart = false;

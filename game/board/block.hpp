@@ -118,6 +118,9 @@ class Block : public engine::Component {
   bool CheckSituation(const BlockLists& own, bool stackLevel);
   /// Switches a drawable cell (colour tween, sound, haptics); sets a live bomb off.
   void ChangeSituation();
+  /// Shows a drawable cell switched on or off (its colour tween), with no sound, haptics or bomb:
+  /// a switch taken back.
+  void SetSwitched(bool on);
   void BombFunc();
   void BombEffectToConnections();
   void BombEffectToConnectionsShort(int x, int y);

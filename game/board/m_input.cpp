@@ -243,6 +243,7 @@ void M_Input::TapStep() {
     return;
   }
   GameCheck = true;
+  undo_.EndPress();
   CheckGame();
   TouchedBlock.Reset();
 }
@@ -251,6 +252,7 @@ void M_Input::TouchCell(engine::GameObject& o) {
   Block* cell = Block::OfMesh(o);
   if (TouchedBlock.Get() == &o || !cell || !TapReaches(cell->isGameStart, cell->Flipped)) return;
   TouchedBlock = o.ref();
+  if (cell->Drawable) undo_.Record({{cell->blockListsNumber, cell->listIndex}, cell->ActiveBool, hardLevel.HardLevel});
   cell->ChangeSituation();
   if (!hardLevel.HardLevel || !cell->Drawable) return;
   --hardLevel.HardLevelMoveNumber;
@@ -283,11 +285,13 @@ void M_Input::CheckGame() {
     const bool all = check.allSatisfied;
     if (MultiLevel && !UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
+      undo_.Clear();
       if (p + 1 < static_cast<int>(CameraPoses.size())) OnPartSolved(p + 1);
       events->PartSolved();
     }
     if (UnlockAbleLevel && all && p == CurrentPart) {
       CurrentPart = p + 1;
+      undo_.Clear();
       OnUnlockablePartSolved(p);
     }
   }

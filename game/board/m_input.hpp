@@ -17,6 +17,7 @@
 #include "game/board/board_events.hpp"
 #include "game/board/rules/grid_rules.hpp"
 #include "game/board/rules/neighbour_table.hpp"
+#include "game/board/rules/undo_history.hpp"
 #include "game/common/published.hpp"
 
 namespace engine::ui {
@@ -138,6 +139,15 @@ class M_Input : public engine::Component {
   /// Pointer input is handled: play is open and no end, camera move or part change runs.
   bool GatesOpen() const { return IsGameStart && !IsGameEnded && !CameraAnimPart && !IsAnimWait; }
 
+  /// The presses of tap play that can be taken back: none in a stack level (a piece is dragged
+  /// back instead) or once the level has ended. A solved part locks what led to it.
+  int UndoSteps() const;
+  /// Undo may be pressed now: play is open, a step is there and no press is switching cells.
+  bool CanUndo() const;
+  /// Takes the last press back: its cells as they were before it, the clues recounted, a hard
+  /// level's moves given back. Does nothing when CanUndo() does not hold.
+  void Undo();
+
   /// The cell of part 0 next to the dragged piece in drag direction `direction` (0, 60 … 300),
   /// or nullptr.
   engine::GameObject* FindBlockToMove(int direction) const;
@@ -167,6 +177,8 @@ class M_Input : public engine::Component {
   void OnPartSolved(int next) { engine::StartRoutine(*this, CameraMovementPart(next)); }
   void OnUnlockablePartSolved(int solved) { engine::StartRoutine(*this, UnlockAblePartChange(solved)); }
 
+  /// The presses of this level, for Undo.
+  UndoHistory undo_;
   engine::Ref<M_Haptic> haptics_;
   bool hapticsLooked_ = false;
   /// Part moves started and not yet landed; the last one to land reopens input.

@@ -130,6 +130,12 @@ class M_Level : public engine::Component {
   void HomeButtonFunc();
   void nextButton();
   void restartButton();
+  /// The play header's restart: the level being played starts again at once, as the fail screen's
+  /// restart does (no counter moves; a daily level's time starts again); a test level is played
+  /// again rather than the sequence. Does nothing when CanRestartLevel() does not hold.
+  void RestartLevel();
+  /// A level is being played and has not ended.
+  bool CanRestartLevel() const { return levelBuilt_ && !state_.IsEnd && !leaving_; }
   void TMPInputFieldTest();
   void ShowSuccessScreen();
   engine::Routine ShowFailScreen();
@@ -147,6 +153,8 @@ class M_Level : public engine::Component {
   /// The level start has run, whether or not its level built (one that did not reports no start).
   bool startRan() const { return startRan_; }
   bool successShown() const { return successShown_; }
+  /// The level file was built: there is a level to play.
+  bool levelBuilt() const { return levelBuilt_; }
   bool failStarted() const { return failStarted_; }
 
  protected:

@@ -105,6 +105,15 @@ void M_Level::restartButton() {
   LeaveForGameScene();
 }
 
+void M_Level::RestartLevel() {
+  if (!CanRestartLevel()) return;
+  if (!state_.LevelTestName.empty()) services().prefs.SetString("TMPLevelText", state_.LevelTestName);
+  // The player asked for this level: on the menu level too, play starts with no menu in between.
+  if (state_.LevelNumber == setup_.levelLoopInfo.ToGoMainMenuLevelNumber)
+    if (DontDestroy* boot = DontDestroy::I.Get()) boot->playAtOnce = true;
+  restartButton();
+}
+
 void M_Level::TMPInputFieldTest() {
   if (leaving_) return;
   const std::string name = widgets_.InputFieldLevelText ? widgets_.InputFieldLevelText->text() : std::string();

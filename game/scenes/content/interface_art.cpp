@@ -79,6 +79,11 @@ std::string IconBody(Icon icon) {
              "<path d="
              "\"M72 14 L108 30 L80 58 Z\" fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"6\" "
              "stroke-linejoin=\"round\"/>";
+    case Icon::Undo:
+      return "<path d=\"M40 46 H76 A30 30 0 0 1 76 106 H46\" " + line +
+             "stroke-width=\"16\"/>"
+             "<path d=\"M18 46 L46 22 L46 70 Z\" fill=\"#ffffff\" stroke=\"#ffffff\" stroke-width=\"6\" "
+             "stroke-linejoin=\"round\"/>";
     case Icon::Check:
       return "<path d=\"M28 66 L54 92 L102 38\" " + line + "stroke-width=\"18\"/>";
     case Icon::Cross:

@@ -33,6 +33,7 @@ enum class Icon {
   Play,     // a rounded triangle
   Next,     // an arrow to the right
   Restart,  // a circular arrow
+  Undo,     // a hooked arrow that turns back to the left
   Check,
   Cross,
   Star,

@@ -15,6 +15,7 @@
 #include "game/levels/store_problem_notice.hpp"
 #include "game/scenes/kit/interface_palette.hpp"
 #include "game/scenes/screens/screen_builders.hpp"
+#include "game/ui/button_gate.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -105,6 +106,45 @@ void ShowLevelProblem(const engine::Ref<M_Level>& level, const std::string& reas
   text->SetFontSize(std::min(text->fontSize(), 0.9f * width / (0.55f * glyphs)));
 }
 
+/// Where the play header's tool buttons sit: beside the home button (x > 0, from the left-hand
+/// corner) or beside the settings button (x < 0, from the right-hand one).
+Placement BesideCorner(float x) {
+  const Vec2 anchor = x > 0 ? Vec2(0, 1) : Vec2(1, 1);
+  return {anchor, anchor, anchor, {x, -kHeaderInset.y}, {kIconButton, kIconButton}};
+}
+
+/// The header's own gap between two round buttons.
+constexpr float kHeaderButtonGap = 2 * kGridUnit;
+/// The level text keeps clear of the buttons on either side of it.
+constexpr float kHeaderTextWidth = 1080 - 2 * (kHeaderInset.x + 2 * kIconButton + kHeaderButtonGap);
+
+/// RestartLevelButton beside the home button and UndoButton beside the settings button: pressable
+/// only while the level plays; undo greyed while there is nothing to take back, and not in a stack
+/// level, whose pieces are dragged back instead.
+void BuildPlayTools(InterfaceBuild& b) {
+  Scene& s = b.scene;
+  engine::Ref<M_Level> lv = b.level.ref<M_Level>();
+  engine::Ref<M_Input> in = b.input.ref<M_Input>();
+  const float inner = kHeaderInset.x + kIconButton + kHeaderButtonGap;
+  const auto face = art::Panel({kIconButton, kIconButton}, 36);
+  auto& restart = UiButton(s, b.canvas, "RestartLevelButton", BesideCorner(inner), "", kGlass, face, [lv] {
+    if (lv) lv->RestartLevel();
+  });
+  auto& restartIcon =
+      UiPicture(s, restart.transform(), "Icon", Centre({0, 0}, {76, 76}), kInk, IconSprite(Icon::Restart));
+  auto& undo = UiButton(s, b.canvas, "UndoButton", BesideCorner(-inner), "", kGlass, face, [in] {
+    if (in) in->Undo();
+  });
+  auto& undoIcon = UiPicture(s, undo.transform(), "Icon", Centre({0, 0}, {76, 76}), kInk, IconSprite(Icon::Undo));
+  auto& gate = b.canvas.gameObject().AddComponent<ButtonGate>();
+  gate.Add({restart.ref<engine::ui::Button>(), restartIcon.ref<engine::ui::Image>(),
+            [lv] { return lv && lv->levelBuilt(); },
+            [lv, in] { return lv && in && lv->CanRestartLevel() && in->IsGameStart; }});
+  gate.Add({undo.ref<engine::ui::Button>(), undoIcon.ref<engine::ui::Image>(),
+            [lv, in] { return lv && lv->levelBuilt() && in && !in->StackControlPart; },
+            [in] { return in && in->CanUndo(); }});
+}
+
 }  // namespace
 
 engine::GameObject& BuildHomeButton(InterfaceBuild& b, Transform& parent, const std::string& name) {
@@ -125,11 +165,13 @@ void BuildPlayHud(InterfaceBuild& b) {
   M_Input& input = b.input;
   b.screens.AddScreen(Screen::Play, nullptr);
   engine::Ref<M_Level> lv = level.ref<M_Level>();
-  auto& levelText =
-      UiLabel(s, canvas, "LevelText", Top({0, -90}, {640, 110}), "LEVEL 1", kTypeTitle, kInk, TextAlign::Center, true);
+  // A step under the title size, so that "DAILY LEVEL" stands clear of the buttons beside it.
+  auto& levelText = UiLabel(s, canvas, "LevelText", Top({0, -90}, {kHeaderTextWidth, 110}), "LEVEL 1", kTypeHeading,
+                            kInk, TextAlign::Center, true);
   level.widgets().LevelText = levelText.ref<engine::ui::Text>();
 
   level.widgets().HomeButton = BuildHomeButton(b, canvas, "HomeButton").ref();
+  BuildPlayTools(b);
   level.widgets().ShowLevelProblem = [lv](const std::string& reason) { ShowLevelProblem(lv, reason); };
 
   // Daily levels hide the strip; the countdown takes its place.
