@@ -255,15 +255,22 @@ float SmallestFramedCell(const std::vector<LevelType>& files) {
 std::vector<LevelType> Build(KindRequest r, engine::Random& rng, int shapeIndex) {
   constexpr int kDrawsPerSize = 4;  // outlines of one size differ much in how they frame
   for (;;) {
+    float best = 0;
     for (int draw = 0; draw < kDrawsPerSize; ++draw) {
       std::vector<LevelType> files = BuildOnce(r, rng, shapeIndex);
-      if (SmallestFramedCell(files) >= kSmallestCellPx) return files;
-      if (r.kind == LevelKind::Unlockable) {
+      float smallest = SmallestFramedCell(files);
+      if (smallest < kSmallestCellPx && r.kind == LevelKind::Unlockable) {
         files.front().LevelPoses = InARow({files.begin() + 1, files.end()}, false);
-        if (SmallestFramedCell(files) >= kSmallestCellPx) return files;
+        smallest = SmallestFramedCell(files);
       }
+      if (smallest >= kSmallestCellPx) return files;
+      best = std::max(best, smallest);
     }
-    const int fewer = std::max(kFewestCells, r.cells * 94 / 100);
+    // A cell's size goes about with one over the square root of the board's cells: the next size
+    // tried is about the one that fits, and at least a few percent fewer.
+    const float ratio = best / kSmallestCellPx;
+    const int estimate = static_cast<int>(static_cast<float>(r.cells) * ratio * ratio) + 1;
+    const int fewer = std::max(kFewestCells, std::min(r.cells * 94 / 100, estimate));
     if (fewer == r.cells)
       throw std::runtime_error(r.name + ": even " + std::to_string(r.cells) + " cells a board frame under " +
                                std::to_string(static_cast<int>(kSmallestCellPx)) + " px on a phone");
