@@ -1,6 +1,7 @@
 // Canvas: the root of an interface tree, on the screen (scaled from a reference resolution) or in the world.
 #pragma once
 
+#include "engine/core/canvas_scale.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/rect.hpp"
@@ -13,26 +14,6 @@ enum class RenderMode {
   ScreenSpaceOverlay,  // drawn over everything, laid out in canvas units scaled to the window
   WorldSpace,          // the canvas's rectangle lives in the 3-D scene through its Transform
 };
-
-enum class ScaleMode {
-  ConstantPixelSize,   // one canvas unit is `constantScale` pixels
-  MatchWidthOrHeight,  // log-space blend of the width and height ratios by `matchWidthOrHeight`
-  Expand,              // the whole reference rectangle fits; the canvas grows along the other axis
-};
-
-/// How canvas units map to pixels. Expand is the default: on a wide desktop window a portrait
-/// layout keeps its proportions and stays entirely visible (the canvas gets wider than the
-/// reference, so centred panels stay centred and stretched backgrounds fill the extra width),
-/// and on a phone-shaped window it is the reference layout scaled.
-struct CanvasScaler {
-  Vec2 referenceResolution{1080, 1920};
-  ScaleMode mode = ScaleMode::Expand;
-  float matchWidthOrHeight = 0.5f;  // 0: width decides, 1: height decides
-  float constantScale = 1;
-};
-
-/// Pixels per canvas unit on a screen of that size; 0 when the screen or the reference has no area.
-float ScaleFactor(const CanvasScaler& scaler, Vec2 screenSize);
 
 /// One per interface tree, on the root object of the tree (a Canvas below another canvas's root
 /// is part of that tree). Needs a RectTransform on its object; Awake adds one when missing.

@@ -18,6 +18,7 @@
 #include "engine/ui/image.hpp"
 #include "game/board/m_input.hpp"
 #include "game/board/material_holder.hpp"
+#include "game/board/rules/clue_text_fit.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
 
@@ -195,7 +196,7 @@ void Block::StartFunc() {
   if (holder) BlockStyle = holder->LevelStyle;
   if (NumberText) {
     NumberTextStartScale = NumberText->transform().localScale();
-    NumberTextToScale = NumberTextStartScale * 1.3f;
+    NumberTextToScale = NumberTextStartScale * kCluePulseScale;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "game/board/m_input.hpp"
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -10,7 +9,6 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/tween/tween_manager.hpp"
-#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/board/block.hpp"
 #include "game/board/material_holder.hpp"
@@ -163,18 +161,12 @@ bool M_Input::VisionCheck() const {
 
 namespace {
 
-// The box around the top faces of the parts' cells.
-std::pair<engine::Vec3, engine::Vec3> FaceBounds(const std::vector<const BlockLists*>& parts) {
-  engine::Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+std::vector<engine::Vec3> CellCentres(const std::vector<const BlockLists*>& parts) {
+  std::vector<engine::Vec3> centres;
   for (const BlockLists* l : parts)
     for (const auto& cell : l->BlockList)
-      if (cell) {
-        const engine::Vec3 c = cell->transform().position();
-        lo = glm::min(lo, c - engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
-        hi = glm::max(hi, c + engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
-      }
-  if (lo.x > hi.x) return {engine::Vec3(0), engine::Vec3(0)};
-  return {lo, hi};
+      if (cell) centres.push_back(cell->transform().position());
+  return centres;
 }
 
 }  // namespace
@@ -183,17 +175,11 @@ void M_Input::CameraPosSetter() {
   engine::render::Camera* cam = engine::render::Camera::Main(scene());
   if (!cam) return;
   engine::Transform& ct = cam->transform();
-  const engine::Vec2 screen = cam->screenSize();
-  FramingView view;
-  view.pitchDeg = ct.eulerAngles().x;
-  view.fovDeg = cam->fieldOfView;
-  view.screen = screen;
-  view.free = FreeBoardRect(screen, engine::ui::ScaleFactor(engine::ui::CanvasScaler{}, screen), HintShown,
-                            hardLevel.HardLevel);
-  view.minDistance = kNearestFraming;
+  const FramingView view =
+      PlayFramingView(ct.eulerAngles().x, cam->fieldOfView, {cam->screenSize(), HintShown, hardLevel.HardLevel});
   Framed = true;
   auto frame = [&](const std::vector<const BlockLists*>& parts) {
-    const auto [lo, hi] = FaceBounds(parts);
+    const auto [lo, hi] = FaceBox(CellCentres(parts));
     return FrameBoard(lo, hi, view);
   };
   if (!UnlockAbleLevel) {

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/board/rules/board_framing.hpp"
 #include "game/board/m_input.hpp"
 #include "game/common/m_haptic.hpp"
 #include "game/common/my_sound_system.hpp"
@@ -64,7 +65,7 @@ void BuildCamera(Scene& s, const GameContent& c) {
   cam.transform().SetPosition({8.34f, 18.75f, -18.9f});
   cam.transform().SetEulerAngles({65, 0, 0});
   auto& camera = cam.AddComponent<engine::render::Camera>();
-  camera.fieldOfView = 60;
+  camera.fieldOfView = kBoardFieldOfView;
   camera.backgroundColor = c.look.BackgroundColor;
   auto& shake = cam.AddComponent<Shake>();
   shake.curve = engine::AnimationCurve({{0, 0.35f, 0, 0}, {1, 0, 0, 0}});

@@ -163,7 +163,7 @@ TEST(MultiPart, TheFramingKeepsEveryCellClearOfTheHeaderAndThePill) {
       {"the tallest shipped hard level",
        [] {
          PlayOptions o;
-         o.level = "Hard11";
+         o.level = "Hard14";
          return std::make_unique<PlayHarness>(o);
        }},
   };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "game/board/rules/board_framing.hpp"
@@ -37,27 +36,21 @@ std::vector<Cell> CellsOf(const LevelType& level, engine::Vec3 offset) {
 }  // namespace
 
 std::vector<FramedPart> FrameParts(const std::vector<LevelType>& parts, const std::vector<engine::Vec3>& poses,
-                                   bool unlockable) {
+                                   bool unlockable, engine::Vec2 screen) {
   const bool hard = !parts.empty() && parts[0].HardLevelInt == 1;
-  FramingView view;
-  view.pitchDeg = unlockable ? kUnlockablePitch : parts.size() > 1 ? kPartsPitch : kBoardPitch;
-  view.screen = {kFramingScreenW, kFramingScreenH};
-  // The interface at this screen is the 1080 x 1920 reference at half size.
-  view.free = FreeBoardRect(view.screen, 0.5f, false, hard);
-  view.minDistance = kNearestFraming;
+  const float pitch = unlockable ? kUnlockablePitch : parts.size() > 1 ? kPartsPitch : kBoardPitch;
+  const FramingView view = PlayFramingView(pitch, kBoardFieldOfView, {screen, false, hard});
 
   std::vector<std::vector<Cell>> cells;
   for (std::size_t p = 0; p < parts.size(); ++p)
     cells.push_back(CellsOf(parts[p], unlockable && p < poses.size() ? poses[p] : engine::Vec3(0)));
-  auto bounds = [](const std::vector<Cell>& cs, engine::Vec3& lo, engine::Vec3& hi) {
-    for (const Cell& c : cs) {
-      lo = glm::min(lo, c.at - engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
-      hi = glm::max(hi, c.at + engine::Vec3(kCellFaceReach, 0.25f, kCellFaceReach));
-    }
+  auto centres = [](const std::vector<Cell>& cs, std::vector<engine::Vec3>& out) {
+    for (const Cell& c : cs) out.push_back(c.at);
   };
-  engine::Vec3 allLo{1e30f}, allHi{-1e30f};
+  std::vector<engine::Vec3> all;
   if (unlockable)
-    for (const auto& cs : cells) bounds(cs, allLo, allHi);
+    for (const auto& cs : cells) centres(cs, all);
+  const auto [allLo, allHi] = FaceBox(all);
 
   std::vector<FramedPart> out;
   for (std::size_t p = 0; p < parts.size(); ++p) {
@@ -66,8 +59,9 @@ std::vector<FramedPart> FrameParts(const std::vector<LevelType>& parts, const st
       out.push_back(f);
       continue;
     }
-    engine::Vec3 lo = allLo, hi = allHi;
-    if (!unlockable) lo = engine::Vec3(1e30f), hi = engine::Vec3(-1e30f), bounds(cells[p], lo, hi);
+    std::vector<engine::Vec3> own;
+    if (!unlockable) centres(cells[p], own);
+    const auto [lo, hi] = unlockable ? std::pair{allLo, allHi} : FaceBox(own);
     const engine::Vec3 cam = FrameBoard(lo, hi, view);
     const engine::Vec2 half = FaceHalf(parts[p].LevelStyleNumber);
     f.smallestPx = 1e30f;

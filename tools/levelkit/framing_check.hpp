@@ -9,9 +9,12 @@
 
 namespace game::levelkit {
 
-/// The screen the sizes are measured on, and the smallest cell a finger hits reliably there.
-inline constexpr float kFramingScreenW = 540, kFramingScreenH = 960;
-inline constexpr float kSmallestCellPx = 24;
+/// The screen the sizes are measured on by default, a common phone in portrait (CSS pixels, which
+/// is what a finger meets: the drawing buffer's pixel ratio scales board and interface alike), and
+/// the smallest cell a finger hits reliably there (touch targets are asked to be 44-48 across; a
+/// board cell is aimed at more carefully than a button).
+inline constexpr engine::Vec2 kPhoneScreen{390, 844};
+inline constexpr float kSmallestCellPx = 40;
 
 struct FramedPart {
   float smallestPx = 0;      // the narrower side of the smallest cell's projected top face
@@ -21,9 +24,9 @@ struct FramedPart {
 };
 
 /// Frames the parts as the game does (`unlockable`: all at once, each part moved to its pose;
-/// else one at a time, `parts.size() > 1` being a container) at 540 x 960 with no hint card.
+/// else one at a time, `parts.size() > 1` being a container) on `screen` with no hint card.
 /// Cells whose lists are short are skipped; a part without cells gives a default entry.
 std::vector<FramedPart> FrameParts(const std::vector<LevelType>& parts, const std::vector<engine::Vec3>& poses,
-                                   bool unlockable);
+                                   bool unlockable, engine::Vec2 screen = kPhoneScreen);
 
 }  // namespace game::levelkit

@@ -11,6 +11,7 @@
 #include "tools/levelkit/board_record.hpp"
 #include "tools/levelkit/deduction.hpp"
 #include "tools/levelkit/fnv1a.hpp"
+#include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/stack_cover.hpp"
 #include "tools/levelkit/stack_level_generator.hpp"
 #include "tools/levelkit/tap_board.hpp"
@@ -24,6 +25,7 @@ namespace {
 constexpr engine::Vec3 kFirstTutorialCentre{8.66f, 0.0f, -8.86f};
 constexpr engine::Vec3 kSecondTutorialCentre{7.74f, 0.0f, -9.45f};
 constexpr float kPartGap = 1.5f;  // between the parts of an unlockable level
+constexpr int kFewestCells = 5;
 
 struct ShapeChoice {
   ShapeKind kind;
@@ -70,7 +72,7 @@ float Bent(float t, float bend) { return t * (1.0f - bend) + t * t * bend; }
 int Cells(float from, float to, float t, float bend, engine::Random& rng) {
   const float base = Lerp(from, to, Bent(t, bend));
   const float jitter = static_cast<float>(rng.Range(-8, 9)) / 100.0f;
-  return std::max(5, static_cast<int>(std::lround(base * (1.0f + jitter))));
+  return std::max(kFewestCells, static_cast<int>(std::lround(base * (1.0f + jitter))));
 }
 
 TapLevelPlan TapPlan(const std::string& name, int number, int style, ShapeKind shape, int cells, float difficulty,
@@ -139,19 +141,28 @@ LevelType Container(const std::string& name, int number, const std::vector<Level
   return c;
 }
 
-/// Parts side by side along x, the row centred where a single board would be.
-std::vector<engine::Vec3> SideBySide(const std::vector<LevelType>& parts) {
+/// Parts in a row: side by side along x (`across`), or one above the other on the screen with
+/// part 0 at the top (farthest along z). The row is centred where a single board would be, and
+/// each part of a column is centred across there too.
+std::vector<engine::Vec3> InARow(const std::vector<LevelType>& parts, bool across) {
+  const auto span = [across](const Extent& e) { return across ? e.maxX - e.minX : e.maxZ - e.minZ; };
   std::vector<Extent> extents;
   float total = kPartGap * static_cast<float>(parts.size() > 0 ? parts.size() - 1 : 0);
   for (const auto& p : parts) {
     extents.push_back(BoardExtent(p));
-    total += extents.back().maxX - extents.back().minX + 1.0f;
+    total += span(extents.back()) + 1.0f;
   }
   std::vector<engine::Vec3> poses;
-  float left = kBoardCentre.x - total / 2.0f;
+  // The row's leading edge: its left end, or its top.
+  float edge = across ? kBoardCentre.x - total / 2.0f : kBoardCentre.z + total / 2.0f;
   for (const Extent& e : extents) {
-    poses.push_back({ToEighths(left + 0.5f - e.minX), 0.0f, 0.0f});
-    left += e.maxX - e.minX + 1.0f + kPartGap;
+    if (across) {
+      poses.push_back({ToEighths(edge + 0.5f - e.minX), 0.0f, 0.0f});
+      edge += span(e) + 1.0f + kPartGap;
+    } else {
+      poses.push_back({ToEighths(kBoardCentre.x - (e.minX + e.maxX) / 2.0f), 0.0f, ToEighths(edge - 0.5f - e.maxZ)});
+      edge -= span(e) + 1.0f + kPartGap;
+    }
   }
   return poses;
 }
@@ -173,7 +184,7 @@ StackLevelPlan StackPlan(const std::string& name, int number, int cells, float d
   return s;
 }
 
-std::vector<LevelType> Build(const KindRequest& r, engine::Random& rng, int shapeIndex) {
+std::vector<LevelType> BuildOnce(const KindRequest& r, engine::Random& rng, int shapeIndex) {
   const ShapeKind shape = ShapeFor(shapeIndex, r.cells);
   auto board = [&](const std::string& name, int style, int cells, float difficulty) {
     return TapLevel(TapPlan(name, r.levelNumber, style, ShapeFor(shapeIndex, cells), cells, difficulty, rng), rng);
@@ -209,7 +220,7 @@ std::vector<LevelType> Build(const KindRequest& r, engine::Random& rng, int shap
       LevelType container = Container(r.name, r.levelNumber, parts);
       if (r.kind == LevelKind::Unlockable) {
         container.UnlockAblelevel = 1;
-        container.LevelPoses = SideBySide(parts);
+        container.LevelPoses = InARow(parts, true);
       }
       std::vector<LevelType> files{container};
       files.insert(files.end(), parts.begin(), parts.end());
@@ -222,6 +233,49 @@ std::vector<LevelType> Build(const KindRequest& r, engine::Random& rng, int shap
     }
   }
   return {};
+}
+
+/// The smallest framed cell of a level's files on a phone screen, as the game frames them.
+float SmallestFramedCell(const std::vector<LevelType>& files) {
+  const LevelType& head = files.front();
+  const bool container = head.MultiLevel == 1;
+  const std::vector<LevelType> parts =
+      container ? std::vector<LevelType>(files.begin() + 1, files.end()) : std::vector<LevelType>{head};
+  float smallest = 1e30f;
+  for (const FramedPart& f : FrameParts(parts, head.LevelPoses, container && head.UnlockAblelevel == 1))
+    if (!f.smallestCell.empty()) smallest = std::min(smallest, f.smallestPx);
+  return smallest;
+}
+
+/// A board too big for a finger on a phone is drawn again with fewer cells (an unlockable
+/// container first tries its parts one above the other: a portrait screen has more room down than
+/// across), until every cell frames at kSmallestCellPx or more. A board that fits the first time
+/// is the one the request always gave. (A taller outline does not help: under the tilted camera
+/// the far rows shrink, and their cells' depth is what falls short first.)
+std::vector<LevelType> Build(KindRequest r, engine::Random& rng, int shapeIndex) {
+  constexpr int kDrawsPerSize = 4;  // outlines of one size differ much in how they frame
+  for (;;) {
+    float best = 0;
+    for (int draw = 0; draw < kDrawsPerSize; ++draw) {
+      std::vector<LevelType> files = BuildOnce(r, rng, shapeIndex);
+      float smallest = SmallestFramedCell(files);
+      if (smallest < kSmallestCellPx && r.kind == LevelKind::Unlockable) {
+        files.front().LevelPoses = InARow({files.begin() + 1, files.end()}, false);
+        smallest = SmallestFramedCell(files);
+      }
+      if (smallest >= kSmallestCellPx) return files;
+      best = std::max(best, smallest);
+    }
+    // A cell's size goes about with one over the square root of the board's cells: the next size
+    // tried is about the one that fits, and at least a few percent fewer.
+    const float ratio = best / kSmallestCellPx;
+    const int estimate = static_cast<int>(static_cast<float>(r.cells) * ratio * ratio) + 1;
+    const int fewer = std::max(kFewestCells, std::min(r.cells * 94 / 100, estimate));
+    if (fewer == r.cells)
+      throw std::runtime_error(r.name + ": even " + std::to_string(r.cells) + " cells a board frame under " +
+                               std::to_string(static_cast<int>(kSmallestCellPx)) + " px on a phone");
+    r.cells = fewer;
+  }
 }
 
 std::string Pad(int v, int width) {

@@ -17,7 +17,8 @@ namespace game::levelkit {
 /// hexagons; in the set, triangle and square boards take turns. bomb: a plain board with a few
 /// bombs on cells the deduction proves off. hard: a plain board with a move limit.
 /// multi: a container of 2-3 part boards played one after the other. unlock: a container whose
-/// parts lie side by side and open one by one. stack: a hexagon board covered by stack-piece
+/// parts lie side by side (one above the other when side by side they would frame too small for
+/// a finger) and open one by one. stack: a hexagon board covered by stack-piece
 /// trails. daily: a somewhat larger board with a time limit of 2-6 minutes.
 enum class LevelKind { Plain, TriangleSquare, Bomb, Hard, Multi, Unlockable, Stack, Daily };
 
@@ -36,6 +37,8 @@ struct KindRequest {
 };
 
 /// The files of one level: the level itself first, then a container's parts in part order.
+/// A board whose cells would frame under kSmallestCellPx on a phone is made smaller until they
+/// do not (fewer cells; the same kind, style and difficulty).
 /// Every tap board is checked to have one solution that deduction reaches, every stack board to
 /// be coverable; a failed check throws std::runtime_error.
 std::vector<LevelType> GenerateKind(const KindRequest& request, std::uint64_t seed);

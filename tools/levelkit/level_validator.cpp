@@ -73,7 +73,7 @@ std::string FormatIssue(const Issue& issue) {
 }
 
 LevelValidator::LevelValidator(std::vector<fs::path> searchFolders, std::set<std::string> dailyNames)
-    : searchFolders_(std::move(searchFolders)), dailyNames_(std::move(dailyNames)) {}
+    : searchFolders_(std::move(searchFolders)), dailyNames_(std::move(dailyNames)), screen_(kPhoneScreen) {}
 
 int LevelValidator::Count(Severity severity) const {
   return static_cast<int>(
@@ -162,17 +162,20 @@ void LevelValidator::CheckFraming(const fs::path& path, const LevelType& level) 
   }
   const bool unlockable =
       level.MultiLevel == 1 && level.UnlockAblelevel == 1 && level.LevelPoses.size() >= parts.size();
-  const auto framed = FrameParts(parts, level.LevelPoses, unlockable);
+  const auto framed = FrameParts(parts, level.LevelPoses, unlockable, screen_);
   const auto number = [](float v) {
     std::ostringstream o;
     o << std::fixed << std::setprecision(1) << v;
     return o.str();
   };
   const auto whole = [](float v) { return std::to_string(static_cast<int>(v)); };
-  const std::string screen = whole(kFramingScreenW) + " x " + whole(kFramingScreenH);
+  const std::string screen = whole(screen_.x) + " x " + whole(screen_.y);
   for (std::size_t p = 0; p < framed.size(); ++p) {
     const FramedPart& f = framed[p];
     const std::string ofPart = framed.size() > 1 ? " of part " + std::to_string(p) : "";
+    if (!f.smallestCell.empty() && (!smallest_ || f.smallestPx < smallest_->px))
+      smallest_ =
+          SmallestCell{f.smallestPx, path.string(), f.smallestCell, framed.size() > 1 ? static_cast<int>(p) : -1};
     if (!f.smallestCell.empty() && f.smallestPx < kSmallestCellPx) {
       Report(Severity::Warning, path.string(), "",
              "cell " + f.smallestCell + ofPart + " is " + number(f.smallestPx) + " px across at " + screen +

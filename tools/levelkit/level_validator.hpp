@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "game/levels/rules/level_file_warnings.hpp"
 #include "game/levels/rules/level_type.hpp"
 
@@ -28,6 +29,13 @@ std::string FormatIssue(const Issue& issue);
 /// cell's centre across the board plane.
 inline constexpr float kPieceOnCellTolerance = 0.25f;
 
+/// The smallest framed cell seen so far, across every level checked.
+struct SmallestCell {
+  float px = 0;
+  std::string file, cell;
+  int part = -1;  // -1: a one-board level
+};
+
 /// Validates level files; each file once however often it is reached (a container checks its
 /// parts too).
 class LevelValidator {
@@ -36,6 +44,10 @@ class LevelValidator {
   /// `dailyNames`: level names played as daily levels (they need a time limit).
   LevelValidator(std::vector<std::filesystem::path> searchFolders, std::set<std::string> dailyNames);
 
+  /// The screen on which framed cells are measured (the default: a phone in portrait).
+  void SetScreen(engine::Vec2 screen) { screen_ = screen; }
+  engine::Vec2 screen() const { return screen_; }
+
   void ValidateFile(const std::filesystem::path& path);
   /// Checks the lists of level_lists.json: every name exists in `levelFolders` and fits its kind.
   void ValidateLists(const std::filesystem::path& listsPath, const std::vector<std::filesystem::path>& levelFolders);
@@ -43,6 +55,8 @@ class LevelValidator {
   const std::vector<Issue>& issues() const { return issues_; }
   int FilesChecked() const { return static_cast<int>(seen_.size()); }
   int Count(Severity severity) const;
+  /// Empty until a level with cells was framed.
+  const std::optional<SmallestCell>& smallest() const { return smallest_; }
 
  private:
   /// A container's part file: beside the container, else in the search folders.
@@ -63,6 +77,8 @@ class LevelValidator {
   std::set<std::string> seen_;
   bool inContainer_ = false;  // validating a container's part
   std::vector<Issue> issues_;
+  engine::Vec2 screen_;
+  std::optional<SmallestCell> smallest_;
 };
 
 }  // namespace game::levelkit

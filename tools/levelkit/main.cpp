@@ -14,6 +14,7 @@
 
 #include "tools/levelkit/board_cells.hpp"
 #include "tools/levelkit/board_picture.hpp"
+#include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/level_file.hpp"
 #include "tools/levelkit/level_lists.hpp"
 #include "tools/levelkit/level_set.hpp"
@@ -63,17 +64,44 @@ std::vector<fs::path> LevelFilesIn(const std::vector<std::string>& paths) {
 
 std::vector<fs::path> ToPaths(const std::vector<std::string>& folders) { return {folders.begin(), folders.end()}; }
 
-int RunValidate(const std::vector<std::string>& paths, const std::vector<std::string>& search,
-                const std::string& lists) {
+// "390x844" as a screen size in pixels.
+engine::Vec2 ParseScreen(const std::string& text) {
+  const auto x = text.find('x');
+  int w = 0, h = 0;
+  const char* end = text.data() + text.size();
+  const bool ok = x != std::string::npos &&
+                  std::from_chars(text.data(), text.data() + x, w) == std::from_chars_result{text.data() + x, {}} &&
+                  std::from_chars(text.data() + x + 1, end, h) == std::from_chars_result{end, {}} && w > 0 && h > 0 &&
+                  w <= 100000 && h <= 100000;
+  if (!ok) throw std::runtime_error("--screen takes WIDTHxHEIGHT in pixels, e.g. 390x844; got \"" + text + "\"");
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::string SmallestCellLine(const LevelValidator& validator) {
+  const auto& s = validator.smallest();
+  if (!s) return "";
+  char px[32];
+  std::snprintf(px, sizeof px, "%.1f", static_cast<double>(s->px));
+  const engine::Vec2 screen = validator.screen();
+  return "smallest cell: " + s->cell + (s->part >= 0 ? " of part " + std::to_string(s->part) : "") + " of " + s->file +
+         ", " + px + " px across at " + std::to_string(static_cast<int>(screen.x)) + " x " +
+         std::to_string(static_cast<int>(screen.y)) + " (warned under " +
+         std::to_string(static_cast<int>(kSmallestCellPx)) + ")\n";
+}
+
+int RunValidate(const std::vector<std::string>& paths, const std::vector<std::string>& search, const std::string& lists,
+                const std::string& screen) {
   std::vector<fs::path> folders = ToPaths(search);
   for (const auto& p : paths) {
     std::error_code ec;
     if (fs::is_directory(p, ec)) folders.emplace_back(p);
   }
   LevelValidator validator(folders, {});
+  if (!screen.empty()) validator.SetScreen(ParseScreen(screen));
   if (!lists.empty()) validator.ValidateLists(lists, folders);
   for (const auto& file : LevelFilesIn(paths)) validator.ValidateFile(file);
   for (const auto& issue : validator.issues()) std::cout << FormatIssue(issue) << "\n";
+  std::cout << SmallestCellLine(validator);
   const int errors = validator.Count(Severity::Error), warnings = validator.Count(Severity::Warning);
   std::cout << validator.FilesChecked() << " level files checked" << (lists.empty() ? "" : " and the lists") << ": "
             << errors << " errors, " << warnings << " warnings\n";
@@ -222,7 +250,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   std::vector<std::string> paths, search;
-  std::string lists, file, seed, out, name, kind;
+  std::string lists, file, seed, out, name, kind, screen;
   std::uint64_t limit = 2;
   bool json = false, solution = false;
   int style = 4, size = 40, parts = 2, spare = 2;
@@ -235,6 +263,9 @@ int main(int argc, char** argv) {
   validate->add_option("paths", paths, "level files or folders")->required();
   validate->add_option("--search", search, "more folders to look for container parts in");
   validate->add_option("--lists", lists, "level_lists.json: check its names, and the daily levels' time limits");
+  validate->add_option("--screen", screen,
+                       "measure framed cells on this screen, WIDTHxHEIGHT in pixels (default 390x844, a phone in "
+                       "portrait); a cell under 40 px across is warned of");
 
   auto* solve = app.add_subcommand(
       "solve",
@@ -269,7 +300,7 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   try {
-    if (*validate) return RunValidate(paths, search, lists);
+    if (*validate) return RunValidate(paths, search, lists, screen);
     if (*solve) return RunSolve(file, limit, json, search);
     if (*generate) return RunGenerate(kind, style, seed, size, out, name, difficulty, parts, spare);
     if (*generateSet) return RunGenerateSet(seed, out, lists);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+#include "engine/core/canvas_scale.hpp"
 
 namespace game {
 
@@ -62,6 +65,29 @@ ScreenRect FreeBoardRect(engine::Vec2 screen, float pxPerUnit, bool hintShown, b
   const float top = (hintShown ? kHintBottom : kHeaderBottom) + kMargin;
   const float bottom = (movesShown ? kPillTop : 0) + kMargin;
   return {kMargin * pxPerUnit, top * pxPerUnit, screen.x - kMargin * pxPerUnit, screen.y - bottom * pxPerUnit};
+}
+
+FramingView PlayFramingView(float pitchDeg, float fovDeg, const PlayScreen& screen) {
+  FramingView view;
+  view.pitchDeg = pitchDeg;
+  view.fovDeg = fovDeg;
+  view.screen = screen.size;
+  // The play screen's canvas uses the default scaler.
+  const float pxPerUnit = engine::ui::ScaleFactor(engine::ui::CanvasScaler{}, screen.size);
+  view.free = FreeBoardRect(screen.size, pxPerUnit, screen.hintShown, screen.movesShown);
+  view.minDistance = kNearestFraming;
+  return view;
+}
+
+std::pair<engine::Vec3, engine::Vec3> FaceBox(const std::vector<engine::Vec3>& centres) {
+  if (centres.empty()) return {engine::Vec3(0), engine::Vec3(0)};
+  engine::Vec3 lo{1e30f}, hi{-1e30f};
+  const engine::Vec3 reach(kCellFaceReach, 0.25f, kCellFaceReach);
+  for (const engine::Vec3& c : centres) {
+    lo = glm::min(lo, c - reach);
+    hi = glm::max(hi, c + reach);
+  }
+  return {lo, hi};
 }
 
 engine::Vec3 FrameBoard(engine::Vec3 lo, engine::Vec3 hi, const FramingView& view) {

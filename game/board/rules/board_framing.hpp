@@ -2,6 +2,9 @@
 // panel covers any of them.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/math.hpp"
 
 namespace game {
@@ -15,6 +18,8 @@ inline constexpr float kBoardPitch = 65, kPartsPitch = 70, kUnlockablePitch = 75
 /// The camera never comes nearer a board's centre than this along its view axis: nearer, a
 /// handful of cells would fill the screen.
 inline constexpr float kNearestFraming = 10;
+/// The main camera's vertical field of view during play.
+inline constexpr float kBoardFieldOfView = 60;
 
 /// Pixels from the screen's top-left corner.
 struct ScreenRect {
@@ -37,6 +42,21 @@ struct FramingView {
 /// moves pill of a hard level starts 195 above the bottom. `pxPerUnit` is the interface's scale
 /// on this screen.
 ScreenRect FreeBoardRect(engine::Vec2 screen, float pxPerUnit, bool hintShown, bool movesShown);
+
+/// The screen a board is framed on: its size in pixels and the panels play shows over it.
+struct PlayScreen {
+  engine::Vec2 size{540, 960};
+  bool hintShown = false;
+  bool movesShown = false;
+};
+
+/// The view the game frames a board in, for a camera of that pitch and field of view: the free
+/// rectangle the play screen's interface leaves (scaled as the interface canvas is on that
+/// screen) and the nearest framing distance. The game and the level tool both frame through it.
+FramingView PlayFramingView(float pitchDeg, float fovDeg, const PlayScreen& screen);
+
+/// The box around the top faces of cells centred at `centres`; both corners 0 when there are none.
+std::pair<engine::Vec3, engine::Vec3> FaceBox(const std::vector<engine::Vec3>& centres);
 
 /// The camera position (for `view`'s pitch) at which every point of the box `lo`..`hi` projects
 /// into the free rectangle, as large as it can be, centred across the screen and centred in the

@@ -97,6 +97,8 @@ Vec3 FaceCentre(int style) { return style == 3 ? Vec3(0, 0, -std::sqrt(3.0f) / 1
 
 }  // namespace
 
+ClueTextSize ClueTextOf(int style) { return {72, style == 3 ? 0.45f : 0.8f}; }
+
 engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content) {
   const render::CellShape shape = ShapeOf(style);
   // Built once per template and shared by every cell made from it.
@@ -139,6 +141,7 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
   };
   std::shared_ptr<const CellPartLooks> partLooks = std::move(looks);
   const Vec3 face = FaceCentre(style);
+  const ClueTextSize clueText = ClueTextOf(style);
   return [=](Scene& s) -> GameObject& {
     GameObject& root = s.CreateObject("Cell");
     Block& block = root.AddComponent<Block>();
@@ -174,9 +177,8 @@ engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> cont
     number.SetActive(false);
     number.transform().SetLocalPosition(face + Vec3(0, kTop + 0.015f, 0));
     auto& text = number.AddComponent<render::TextMesh>("0");
-    text.fontSize = 72;
-    // A triangle's digits fit the circle inside it, "-1" included.
-    text.characterSize = style == 3 ? 0.5f : 0.8f;
+    text.fontSize = clueText.fontSize;
+    text.characterSize = clueText.characterSize;
     text.bold = true;
     block.NumberText = text.ref<render::TextMesh>();
     Child(s, cellBody, "Detail");

@@ -12,6 +12,16 @@ namespace game {
 /// Height of a cell's top face above its origin (cells are 0.5 thick).
 inline constexpr float kCellTopHeight = 0.25f;
 
+/// How a cell's clue number is drawn: the raster's pixel size and the world units per raster
+/// pixel (the text is centred on the face's centre). A triangle's number is small enough that
+/// every number it can show ("-3" to "3"; "0", the satisfied one, while it pulses) stays on its
+/// top (see InkFitsTriangle).
+struct ClueTextSize {
+  int fontSize = 72;
+  float characterSize = 0.8f;
+};
+ClueTextSize ClueTextOf(int style);
+
 /// A cell of style 3, 4 or 6, laid out by child index as Block expects (placeholder mesh, body,
 /// solution mark, clue layer, back panel); it sits with its top face at y = kCellTopHeight.
 engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content);

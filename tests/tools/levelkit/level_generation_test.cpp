@@ -44,15 +44,15 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {LevelKind::Plain, 4, 40, 1040, 0x4234cc2495230fcbull},
+    {LevelKind::Plain, 4, 40, 1040, 0x414c7b4a74f5d957ull},
     {LevelKind::Plain, 6, 60, 1060, 0x69cf4a87457cbb8bull},
-    {LevelKind::TriangleSquare, 3, 45, 1045, 0xfb1a41b5a073beb9ull},
+    {LevelKind::TriangleSquare, 3, 45, 1045, 0xd4c44d7e0db38804ull},
     {LevelKind::Bomb, 6, 50, 1050, 0xa15d4c45b030febfull},
-    {LevelKind::Hard, 4, 50, 1050, 0xe84a6ad39648d92full},
+    {LevelKind::Hard, 4, 50, 1050, 0x2b382cc20a8c4dfcull},
     {LevelKind::Multi, 6, 25, 1025, 0x0f777e18278ed96cull},
-    {LevelKind::Unlockable, 3, 20, 1020, 0x623c0329499863feull},
+    {LevelKind::Unlockable, 3, 20, 1020, 0xc962ca877c264b55ull},
     {LevelKind::Stack, 6, 24, 1024, 0x2c2c7bd5d9dfa35cull},
-    {LevelKind::Daily, 4, 70, 1070, 0xbd74135e4c3eed33ull},
+    {LevelKind::Daily, 4, 70, 1070, 0x04db0ed1b5e99b20ull},
 };
 
 TEST(Generation, EveryKindIsSoundValidAndRepeatsForItsSeed) {

@@ -11,6 +11,7 @@
 #include "game/levels/rules/level_limits.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tools/levelkit/board_record.hpp"
+#include "tools/levelkit/framing_check.hpp"
 #include "tools/levelkit/level_file.hpp"
 
 using namespace game;
@@ -234,13 +235,23 @@ TEST(Validator, WarningsDoNotCountAsErrors) {
   EXPECT_EQ(members, (std::vector<std::string>{"LevelName", "BlockName[1]", "BlockType[3]"}));
 }
 
-// The framed size and the tap reach are measured as the game frames the level at 540 x 960.
+// The framed size and the tap reach are measured as the game frames the level on a phone,
+// 390 x 844 unless another screen is given.
+LevelType SquaresBoard(int side) {
+  std::vector<DraftCell> cells;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) cells.push_back({{x, y}, (x + y) % 3 == 0 ? 3 : 1, 0});
+  engine::Random rng(3);
+  return MakeBoardRecord("Level", 1, 4, cells, kBoardCentre, rng);
+}
+
 TEST(Validator, WarnsOfCellsTooSmallToHitAndBeyondTheTapReach) {
-  const auto unlockable = [](float apart) {
-    return [apart](const fs::path& f) {
+  // Parts `step` apart, side by side along x or one above the other along z.
+  const auto unlockable = [](engine::Vec3 step) {
+    return [step](const fs::path& f) {
       LevelType c = Container("Level", {"A", "B", "C"});
       c.UnlockAblelevel = 1;
-      c.LevelPoses = {{0, 0, 0}, {apart, 0, 0}, {2 * apart, 0, 0}};
+      c.LevelPoses = {{0, 0, 0}, step, 2.0f * step};
       Write(f, c);
       for (const char* part : {"A", "B", "C"}) Write(f, GoodBoard(part));
     };
@@ -252,17 +263,17 @@ TEST(Validator, WarnsOfCellsTooSmallToHitAndBeyondTheTapReach) {
   } cases[] = {
       {"a small board", [](const fs::path& f) { Write(f, GoodBoard("Level")); }, {}},
       {"a board of 20 x 20 squares",
-       [](const fs::path& f) {
-         std::vector<DraftCell> cells;
-         for (int y = 0; y < 20; ++y)
-           for (int x = 0; x < 20; ++x) cells.push_back({{x, y}, (x + y) % 3 == 0 ? 3 : 1, 0});
-         engine::Random rng(3);
-         Write(f, MakeBoardRecord("Level", 1, 4, cells, kBoardCentre, rng));
-       },
-       {"px across at 540 x 960 (under 24)"}},
-      {"three small unlockable parts 5 apart", unlockable(5), {}},
+       [](const fs::path& f) { Write(f, SquaresBoard(20)); },
+       {"px across at 390 x 844 (under 40)"}},
+      {"a board of 9 x 9 squares, which the old 24 px at 540 x 960 let pass",
+       [](const fs::path& f) { Write(f, SquaresBoard(9)); },
+       {"cell 0,0 is 28.4 px across at 390 x 844 (under 40)"}},
+      {"three small unlockable parts one above the other", unlockable({0, 0, -4}), {}},
+      {"three small unlockable parts side by side, too wide for a phone",
+       unlockable({5, 0, 0}),
+       {"of part 0 is 26.7 px", "of part 1 is", "of part 2 is"}},
       {"three small unlockable parts 40 apart",
-       unlockable(40),
+       unlockable({40, 0, 0}),
        {"of part 0 is", "beyond the tap reach of 100", "of part 1 is", "of part 2 is", "beyond the tap reach of 100"}},
   };
   for (const Case& c : cases) {
@@ -283,6 +294,29 @@ TEST(Validator, WarnsOfCellsTooSmallToHitAndBeyondTheTapReach) {
       at = all.find(w, at);
       ASSERT_NE(at, std::string::npos) << c.what << ": no " << w << " in\n" << all;
     }
+  }
+}
+
+// The smallest framed cell over every file checked is kept, for the screen measured on.
+TEST(Validator, KeepsTheSmallestFramedCellOnTheScreenItMeasures) {
+  testsupport::TempDir dir;
+  Write(dir.path(), SquaresBoard(9));
+  LevelType small = GoodBoard("Small");
+  Write(dir.path(), small);
+  struct Case {
+    engine::Vec2 screen;
+    bool warned;
+  } cases[] = {{{390, 844}, true}, {{1080, 1920}, false}, {{844, 390}, true}};
+  for (const Case& c : cases) {
+    LevelValidator validator({}, {});
+    validator.SetScreen(c.screen);
+    validator.ValidateFile(fs::path(dir.path()) / "Small.json");
+    validator.ValidateFile(fs::path(dir.path()) / "Level.json");
+    ASSERT_TRUE(validator.smallest().has_value());
+    EXPECT_EQ(validator.smallest()->file, (fs::path(dir.path()) / "Level.json").string()) << c.screen.x;
+    EXPECT_EQ(validator.smallest()->part, -1);
+    EXPECT_EQ(validator.smallest()->px < kSmallestCellPx, c.warned) << c.screen.x << ": " << validator.smallest()->px;
+    EXPECT_EQ(validator.Count(Severity::Warning) > 0, c.warned) << c.screen.x;
   }
 }
 
