@@ -22,8 +22,10 @@
 #include "game/scenes/game_interface.hpp"
 #include "game/scenes/interface_kit.hpp"
 #include "game/scenes/interface_palette.hpp"
+#include "game/scenes/interface_sounds.hpp"
 #include "game/scenes/layers.hpp"
 #include "game/scenes/level_board_link.hpp"
+#include "game/scenes/quit_confirmation.hpp"
 #include "game/scenes/stack_templates.hpp"
 #include "game/scenes/tutorial_hands.hpp"
 #include "game/ui/board_reframe.hpp"
@@ -50,6 +52,7 @@ void BuildBootstrapScene(Scene& s, std::shared_ptr<const GameContent> content) {
   // Copies: the packs remember their last pick for the whole run.
   player.soundPackSO = std::make_shared<SoundPackSO>(*content->soundPack);
   player.soundPackSeq = std::make_shared<SoundPackSO>(*content->soundPackSeq);
+  PlayButtonSounds(s.services().ui);
   GameObject& boot = s.CreateObject("DontDestroy");
   boot.AddComponent<DontDestroy>();
 }
@@ -258,6 +261,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const 
   screens.OnPopupChange([settings](const std::string& open) {
     if (settings) settings->SetActive(open.empty());
   });
+  BuildQuitConfirmation(s, level, screens);
 }
 
 }  // namespace game
