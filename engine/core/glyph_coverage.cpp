@@ -32,6 +32,19 @@ GlyphCoverage GlyphCoverage::FromPredicate(const std::function<bool(char32_t)>& 
   return g;
 }
 
+GlyphCoverage GlyphCoverage::Intersect(const GlyphCoverage& other) const {
+  GlyphCoverage out;
+  auto a = ranges_.begin();
+  auto b = other.ranges_.begin();
+  while (a != ranges_.end() && b != other.ranges_.end()) {
+    const char32_t first = std::max(a->first, b->first);
+    const char32_t last = std::min(a->second, b->second);
+    if (first <= last) out.ranges_.emplace_back(first, last);
+    (a->second < b->second ? a : b)++;
+  }
+  return out;
+}
+
 bool GlyphCoverage::Covers(char32_t c) const {
   // The first range that ends at or after c.
   const auto it =

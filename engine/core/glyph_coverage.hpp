@@ -18,6 +18,8 @@ class GlyphCoverage {
   static GlyphCoverage FromPredicate(const std::function<bool(char32_t)>& covered);
 
   bool Covers(char32_t c) const;
+  /// The characters both cover.
+  GlyphCoverage Intersect(const GlyphCoverage& other) const;
   const std::vector<Range>& ranges() const { return ranges_; }
   bool empty() const { return ranges_.empty(); }
 

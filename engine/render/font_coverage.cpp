@@ -61,8 +61,7 @@ const GlyphCoverage& GameFontCoverage(const ResourceFolder& resources) {
   };
   const GlyphCoverage regular = face(files.regular, files.fallbackRegular);
   const GlyphCoverage bold = face(files.bold, files.fallbackBold);
-  cached = Cached{files.regular, whole,
-                  GlyphCoverage::FromPredicate([&](char32_t c) { return regular.Covers(c) && bold.Covers(c); })};
+  cached = Cached{files.regular, whole, regular.Intersect(bold)};
   return cached->coverage;
 }
 

@@ -20,6 +20,14 @@ TEST(GlyphCoverage, RangesMergeAndCharactersAreFoundAtTheirEdges) {
   EXPECT_FALSE(GlyphCoverage().Covers(0));
 }
 
+TEST(GlyphCoverage, AnIntersectionKeepsWhatBothCover) {
+  const GlyphCoverage a({{0x10, 0x20}, {0x30, 0x40}, {0x100, 0x100}});
+  const GlyphCoverage b({{0x18, 0x34}, {0x3F, 0x200}});
+  EXPECT_EQ(a.Intersect(b).ranges(),
+            (std::vector<GlyphCoverage::Range>{{0x18, 0x20}, {0x30, 0x34}, {0x3F, 0x40}, {0x100, 0x100}}));
+  EXPECT_TRUE(a.Intersect(GlyphCoverage()).empty());
+}
+
 TEST(GlyphCoverage, APredicateIsReadOverEveryCodePoint) {
   const GlyphCoverage g =
       GlyphCoverage::FromPredicate([](char32_t c) { return (c >= 0x30 && c <= 0x39) || c == 0x10FFFF; });
