@@ -261,7 +261,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const 
   screens.OnPopupChange([settings](const std::string& open) {
     if (settings) settings->SetActive(open.empty());
   });
-  BuildQuitConfirmation(s, level, screens);
+  BuildQuitConfirmation(s, level, input, screens);
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/scenes/quit_confirmation.hpp"
 
+#include <memory>
+
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/board/m_input.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/interface_palette.hpp"
 #include "game/ui/back_key.hpp"
@@ -14,7 +17,7 @@ namespace game {
 
 using namespace palette;
 
-void BuildQuitConfirmation(Scene& s, M_Level& level, ScreenOwner& screens) {
+void BuildQuitConfirmation(Scene& s, M_Level& level, M_Input& board, ScreenOwner& screens) {
   GameObject& root = s.CreateObject("QuitDialog");
   root.AddComponent<engine::ui::RectTransform>();
   // Over the settings button (5), under the hand that follows the pointer (100).
@@ -43,6 +46,21 @@ void BuildQuitConfirmation(Scene& s, M_Level& level, ScreenOwner& screens) {
   });
   dialog.panel = backdrop.gameObject().ref();
   backdrop.gameObject().SetActive(false);
+  // The board would take a press on the backdrop as a touch: its input is held while the dialog
+  // is open, and given back to play that is still shown.
+  engine::Ref<M_Input> in = board.ref<M_Input>();
+  engine::Ref<ScreenOwner> shown = screens.ref<ScreenOwner>();
+  auto held = std::make_shared<bool>(false);
+  dialog.onOpenChange = [in, shown, held](bool open) {
+    if (!in) return;
+    if (open) {
+      *held = in->IsGameStart;
+      in->IsGameStart = false;
+    } else if (*held) {
+      *held = false;
+      if (shown && shown->Showing(Screen::Play)) in->IsGameStart = true;
+    }
+  };
 
   auto& key = root.AddComponent<BackKey>();
   key.screens = screens.ref<ScreenOwner>();

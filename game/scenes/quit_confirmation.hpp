@@ -5,6 +5,7 @@
 
 namespace game {
 
+class M_Input;
 class M_Level;
 class ScreenOwner;
 
@@ -12,6 +13,7 @@ class ScreenOwner;
 /// dimmed backdrop ("QuitBackdrop", a tap on it stays) and the card with "QuitNoButton" (stay)
 /// and "QuitYesButton" (quit), closed; and the back key, Escape, which steps back from the
 /// screen shown (ChooseBackStep): play and the fail screen through their home button, then this.
-void BuildQuitConfirmation(engine::Scene& s, M_Level& level, ScreenOwner& screens);
+/// Open over play, it holds the board's input, as the menu does.
+void BuildQuitConfirmation(engine::Scene& s, M_Level& level, M_Input& board, ScreenOwner& screens);
 
 }  // namespace game

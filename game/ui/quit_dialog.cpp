@@ -5,11 +5,15 @@
 namespace game {
 
 void QuitDialog::Open() {
-  if (panel) panel->SetActive(true);
+  if (!panel || panel->activeSelf()) return;
+  panel->SetActive(true);
+  if (onOpenChange) onOpenChange(true);
 }
 
 void QuitDialog::Close() {
-  if (panel) panel->SetActive(false);
+  if (!panel || !panel->activeSelf()) return;
+  panel->SetActive(false);
+  if (onOpenChange) onOpenChange(false);
 }
 
 void QuitDialog::Quit() {

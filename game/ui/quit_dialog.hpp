@@ -1,6 +1,8 @@
 // QuitDialog: the confirmation before the game quits itself.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/ref.hpp"
@@ -11,6 +13,8 @@ namespace game {
 class QuitDialog : public engine::Component {
  public:
   engine::Ref<engine::GameObject> panel;
+  /// Hears it open (true) and close (false), e.g. to hold the board's input meanwhile.
+  std::function<void(bool open)> onOpenChange;
 
   void Open();
   /// Stay in the game.

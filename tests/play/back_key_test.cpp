@@ -60,6 +60,18 @@ TEST(BackKey, TheFailScreenGoesBackToTheMenu) {
   EXPECT_FALSE(DialogOpen(*h));
 }
 
+TEST(BackKey, OverPlayWithoutAHomeButtonTheConfirmationHoldsTheBoard) {
+  auto h = PlayHarness::Playing({"Two", 4, {{0, 0, 3}, {1, 0, 1, true}, {3, 0, 1}}});
+  h->Run("key Escape");
+  ASSERT_TRUE(DialogOpen(*h));
+  h->Run("tap 0 3 0");  // lands on the backdrop: stays, and the cell under it is not touched
+  EXPECT_FALSE(DialogOpen(*h));
+  EXPECT_FALSE(h->Cell(0, 3, 0).ActiveBool);
+  EXPECT_EQ(h->Report()["state"], "playing");
+  h->Run("tap 0 3 0");
+  EXPECT_TRUE(h->Cell(0, 3, 0).ActiveBool);
+}
+
 TEST(BackKey, WithoutAWayToQuitTheMenuStaysAsItIs) {
   PlayHarness h(InTheSequence());
   game::SetQuitHandler(nullptr);  // as in a browser page
