@@ -17,6 +17,7 @@
 #include "engine/platform/browser_storage.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/common/app_quit.hpp"
 
 namespace {
 
@@ -70,6 +71,7 @@ engine::Runtime* SessionOnceStorageLoaded() {
   }
   try {
     session = std::make_unique<app::GameSession>(options);
+    game::SetQuitHandler(nullptr);  // a page is closed by its browser; the game offers no quit
   } catch (const std::exception& e) {
     Refuse(std::string("gridlight cannot start: ") + e.what());
     return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/store/pref_store.hpp"
 #include "engine/store/resource_folder.hpp"
 #include "engine/time/local_clock.hpp"
+#include "game/common/app_quit.hpp"
 #include "game/common/my_sound_system.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/scenes/game_scenes.hpp"
@@ -69,6 +70,7 @@ GameSession::GameSession(const CommandLine& options)
   analytics_ = std::make_unique<game::RecordingAnalytics>(outbox_.get());
   game::Analytics::SetSink(analytics_.get());
   game::MySoundSystem::SetListener([this](const std::string& effect) { record_.sounds.push_back(effect); });
+  game::SetQuitHandler([this] { runtime_->RequestQuit(); });
 
   game::RegisterScenes(runtime_->scene(), runtime_->resources());
   runtime_->scene().LoadScene(0);
@@ -81,6 +83,7 @@ GameSession::~GameSession() {
 
 void GameSession::CloseSavedData() {
   game::MySoundSystem::SetListener(nullptr);
+  game::SetQuitHandler(nullptr);
   game::Analytics::SetSink(nullptr);
   runtime_->CloseSavedData();
 }

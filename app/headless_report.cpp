@@ -14,6 +14,7 @@
 #include "game/levels/m_level.hpp"
 #include "game/ui/home_screen_controller.hpp"
 #include "game/ui/m_tut.hpp"
+#include "game/ui/quit_dialog.hpp"
 #include "game/ui/screen_owner.hpp"
 #include "game/ui/ui_footer_controller.hpp"
 
@@ -159,6 +160,9 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   j["reports"] = std::move(reports);
   j["prefs"] = PrefsJson(runtime.prefs().All());
   j["leaderboard"] = LeaderboardReport(runtime);
+  const game::QuitDialog* quit = runtime.scene().FindObjectOfType<game::QuitDialog>();
+  j["quitDialog"] = quit && quit->isOpen();
+  j["quit"] = runtime.quitRequested();
   AddDailyMembers(j, runtime.scene());
   AddMenu(j, runtime.scene(), runtime.prefs());
   j["errors"] = Texts(record.errors);

@@ -84,6 +84,7 @@ Json LeaderboardReport(engine::Runtime& runtime) {
   const auto* names = FindAnywhere<game::PlayerNameMenuController>(scene);
   field["text"] = names && names->inputField ? names->inputField->text() : "";
   field["placeholder"] = names && names->placeHolder ? names->placeHolder->text() : "";
+  field["hint"] = names && names->hint ? names->hint->text() : "";
   j["nameField"] = std::move(field);
   return j;
 }

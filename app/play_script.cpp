@@ -124,11 +124,13 @@ void PlayScript::RunLine(const std::string& raw) {
     case Kind::Wait:
       runtime_.Advance(c.seconds);
       return;
-    case Kind::Key:
-      input.FeedKeyDown(engine::Key::W);
+    case Kind::Key: {
+      const engine::Key key = c.text == "Escape" || c.text == "escape" ? engine::Key::Escape : engine::Key::W;
+      input.FeedKeyDown(key);
       Step();
-      input.FeedKeyUp(engine::Key::W);
+      input.FeedKeyUp(key);
       return;
+    }
     case Kind::Click: {
       const std::string quoted = Quoted(c.text);
       engine::GameObject* target = runtime_.scene().Find(c.text);
@@ -172,6 +174,7 @@ std::optional<std::string> PlayScript::Run(std::istream& in) {
     } catch (const std::exception& e) {
       return "line " + std::to_string(n) + ": " + e.what() + " (" + engine::Excerpt(line) + ")";
     }
+    if (runtime_.quitRequested()) break;  // the player quit the game: nothing more is played
   }
   return std::nullopt;
 }

@@ -77,7 +77,8 @@ ScriptCommand ParseScriptLine(std::string_view raw) {
   } else if (cmd == "key") {
     c.kind = ScriptCommand::Kind::Key;
     words >> c.text;
-    if (c.text != "W" && c.text != "w") throw std::runtime_error("unknown key " + Quoted(c.text) + " (only W)");
+    if (c.text != "W" && c.text != "w" && c.text != "Escape" && c.text != "escape")
+      throw std::runtime_error("unknown key " + Quoted(c.text) + " (W or Escape)");
   } else if (cmd == "click") {
     c.kind = ScriptCommand::Kind::Click;
     if (!(words >> c.text)) throw std::runtime_error("expected an object name");

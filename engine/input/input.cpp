@@ -23,8 +23,8 @@ void Input::FeedPointerMove(Vec2 p) {
   pending_.moved = true;
 }
 
-void Input::FeedKeyDown(Key key) { pending_.keysDown.push_back(key); }
-void Input::FeedKeyUp(Key key) { pending_.keysUp.push_back(key); }
+void Input::FeedKeyDown(Key key) { pending_.keyEvents.emplace_back(key, true); }
+void Input::FeedKeyUp(Key key) { pending_.keyEvents.emplace_back(key, false); }
 void Input::FeedText(const std::string& utf8) { pending_.text += utf8; }
 
 void Input::BeginFrame() {
@@ -35,11 +35,14 @@ void Input::BeginFrame() {
   if (pending_.moved) position_ = pending_.position;
 
   keysDown_.clear();
-  for (Key k : pending_.keysDown) {
+  for (const auto& [k, down] : pending_.keyEvents) {
+    if (!down) {
+      keysHeld_.erase(k);
+      continue;
+    }
     if (!keysHeld_.contains(k)) keysDown_.insert(k);
     keysHeld_.insert(k);
   }
-  for (Key k : pending_.keysUp) keysHeld_.erase(k);
   text_ = std::move(pending_.text);
   pending_ = Pending{};
   pending_.heldAtEnd = rawHeld_;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -62,7 +63,8 @@ class Input {
     bool heldAtEnd = false;
     bool moved = false;
     Vec2 position{0, 0};
-    std::vector<Key> keysDown, keysUp;
+    // In the order fed: a release and a new press of one key inside one frame are a press.
+    std::vector<std::pair<Key, bool>> keyEvents;  // (key, down)
     std::string text;
   };
   Pending pending_;

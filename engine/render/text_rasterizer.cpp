@@ -11,6 +11,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/utf8.hpp"
+#include "engine/render/game_fonts.hpp"
 #include "engine/render/surface_texture.hpp"
 #include "engine/store/resource_folder.hpp"
 
@@ -59,13 +60,9 @@ TextRasterizer::~TextRasterizer() {
 }
 
 std::unique_ptr<TextRasterizer> TextRasterizer::FromResources(const ResourceFolder& resources) {
-  const auto regular = resources.Find("fonts/DejaVuSans.ttf");
-  const auto bold = resources.Find("fonts/DejaVuSans-Bold.ttf");
-  if (!regular || !bold)
-    throw std::runtime_error("the fonts are missing from the resource folder (fonts/DejaVuSans*.ttf)");
-  auto fonts = std::make_unique<TextRasterizer>(*regular, *bold);
-  fonts->SetFallback(regular->parent_path() / "fallback" / regular->filename(),
-                     bold->parent_path() / "fallback" / bold->filename());
+  const GameFontFiles files = FindGameFonts(resources);
+  auto fonts = std::make_unique<TextRasterizer>(files.regular, files.bold);
+  fonts->SetFallback(files.fallbackRegular, files.fallbackBold);
   return fonts;
 }
 

@@ -100,7 +100,13 @@ void InputField::DeactivateInputField() {
 void InputField::ProcessInput(const Input& input) {
   if (!focused_) return;
   const auto self = ref<InputField>();
-  std::string next = Limited(text_ + SanitizeTyped(input.inputString()));
+  std::string typed = SanitizeTyped(input.inputString());
+  if (typedFilter_ && !typed.empty()) {
+    const TypedFilter filter = typedFilter_;  // a copy: it may set another
+    typed = filter(typed);
+    if (!self) return;
+  }
+  std::string next = Limited(text_ + typed);
   if (input.GetKeyDown(Key::Backspace)) PopCodePoint(next);
   SetText(std::move(next));
   if (self && input.GetKeyDown(Key::Return)) DeactivateInputField();

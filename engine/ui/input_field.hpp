@@ -1,6 +1,7 @@
 // InputField: a one-line text entry that takes typed text while focused.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -21,8 +22,8 @@ class Text;
 /// window for text input through wantsTextInput). Return, or a press anywhere else, ends the
 /// edit. Typed text is appended at the end; Backspace removes the last character.
 ///
-/// Typed text is cleaned first (SanitizeTyped); text set by code is taken as given, apart from
-/// the character limit.
+/// Typed text is cleaned first (SanitizeTyped), then passes the field's typed filter, if it has
+/// one; text set by code is taken as given, apart from the character limit.
 ///
 /// While focused the label ends in a caret, "|", never part of the text: shown for kCaretBlink
 /// seconds of real time from the focus or the last change, hidden as long, and so on; and the
@@ -46,6 +47,11 @@ class InputField : public Selectable {
   /// Enabled exactly while the text is empty.
   Graphic* placeholder() const { return placeholder_.Get(); }
   void SetPlaceholder(Graphic* g);
+
+  /// Gets each frame's cleaned typed text (never empty) and returns what of it the field takes:
+  /// the field's own rule for which characters it refuses. nullptr: all of it.
+  using TypedFilter = std::function<std::string(const std::string& typed)>;
+  void SetTypedFilter(TypedFilter filter) { typedFilter_ = std::move(filter); }
 
   bool isFocused() const { return focused_; }
   const Color& focusColor() const { return focusColor_; }
@@ -84,6 +90,7 @@ class InputField : public Selectable {
   bool caretShown_ = false;
   double caretFrom_ = 0;
   Color focusColor_ = Color::White();
+  TypedFilter typedFilter_;
 };
 
 }  // namespace engine::ui

@@ -141,7 +141,9 @@ bool UiSystem::Release(PointerState& p, const Hit& hit, Vec2 at) {
     s->OnPointerUp();
     if (hit.press.Get() == s) {
       clicked = s->isActiveAndEnabled() && s->IsInteractable();
+      const bool button = clicked && !dynamic_cast<InputField*>(s);
       s->OnPointerClick();  // may destroy s; nothing of it is touched afterwards
+      if (button && buttonClick_) buttonClick_();
     }
   }
   if (ScrollRect* drag = state.drag.Get(); drag && state.dragging) drag->OnEndDrag(at);

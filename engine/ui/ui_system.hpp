@@ -1,6 +1,7 @@
 // UiSystem: lays out the canvases, routes the pointer to widgets and builds the interface draw list.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,12 @@ class UiSystem {
   /// target, not interactable or has no selectable.
   bool Click(GameObject& obj);
 
+  /// Runs after every click delivered to an interactable selectable other than an input field
+  /// (every button and toggle, the scripted Click included): the one place all presses of the
+  /// interface pass through. After the widget's own listeners, so a press that switches the
+  /// sound on is heard and one that switches it off is not.
+  void SetButtonClickListener(std::function<void()> listener) { buttonClick_ = std::move(listener); }
+
   Selectable* selected() const { return selected_.Get(); }
   /// Deselects the previous selectable, then selects this one (nullptr: none).
   void SetSelected(Selectable* s);
@@ -108,6 +115,7 @@ class UiSystem {
   Ref<Selectable> hovered_;
   Ref<Selectable> selected_;
   bool pointerOverUi_ = false;
+  std::function<void()> buttonClick_;
 };
 
 }  // namespace engine::ui

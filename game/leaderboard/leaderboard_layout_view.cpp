@@ -252,6 +252,7 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
     // One more rival passes beneath the player's row: the rows scroll down a pitch, or near
     // the top, where nothing more comes in above, the player's row rises a pitch instead.
     --self->standing_;
+    if (self->OnRankPassed) self->OnRankPassed();
     if (elapsed <= budget) {
       const std::vector<Vec2> to = self->ColumnTargets();
       std::vector<Task<>> moves;

@@ -50,6 +50,8 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   bool scoreSet = false;
   engine::Ref<StaticLeaderboardController> SLC;
   engine::Ref<engine::GameObject> NextButton;
+  /// Called each time one more rival passes beneath the player's row in the scroll.
+  std::function<void()> OnRankPassed;
 
   engine::Vec2 m_ParentSlotSizeDelta() const;
   void SetParentSlotSizeDelta(engine::Vec2 size);

@@ -21,11 +21,13 @@
 #include "game/levels/dont_destroy.hpp"
 #include "game/levels/json_level_manager.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/scenes/interface_sounds.hpp"
 #include "game/scenes/kit/interface_kit.hpp"
 #include "game/scenes/kit/interface_palette.hpp"
 #include "game/scenes/kit/layers.hpp"
 #include "game/scenes/level_board_link.hpp"
 #include "game/scenes/screens/game_interface.hpp"
+#include "game/scenes/screens/quit_confirmation.hpp"
 #include "game/scenes/screens/tutorial_hands.hpp"
 #include "game/scenes/templates/cell_templates.hpp"
 #include "game/scenes/templates/stack_templates.hpp"
@@ -53,6 +55,7 @@ void BuildBootstrapScene(Scene& s, std::shared_ptr<const GameContent> content) {
   // Copies: the packs remember their last pick for the whole run.
   player.soundPackSO = std::make_shared<SoundPackSO>(*content->soundPack);
   player.soundPackSeq = std::make_shared<SoundPackSO>(*content->soundPackSeq);
+  PlayButtonSounds(s.services().ui);
   GameObject& boot = s.CreateObject("DontDestroy");
   boot.AddComponent<DontDestroy>();
 }
@@ -269,6 +272,7 @@ void BuildGameScene(Scene& s, std::shared_ptr<const GameContent> content, const 
   screens.OnPopupChange([settings](const std::string& open) {
     if (settings) settings->SetActive(open.empty());
   });
+  BuildQuitConfirmation(s, level, input, screens);
 }
 
 }  // namespace game

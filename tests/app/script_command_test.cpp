@@ -31,6 +31,7 @@ TEST(ScriptCommandTest, LinesReadAsCommands) {
       {"release", Kind::Release, 0, 0, 0, 0, ""},
       {"wait 1.5", Kind::Wait, 0, 0, 0, 1.5, ""},
       {"key w", Kind::Key, 0, 0, 0, 0, "w"},
+      {"key Escape", Kind::Key, 0, 0, 0, 0, "Escape"},
       {"click NextButton", Kind::Click, 0, 0, 0, 0, "NextButton"},
       {"screenshot /tmp/a.png", Kind::Screenshot, 0, 0, 0, 0, "/tmp/a.png"},
       // Typed text keeps its blanks after the one that follows the command.

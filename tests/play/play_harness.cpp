@@ -142,4 +142,11 @@ void PlayHarness::Run(const std::string& lines) {
   if (auto error = script_->Run(in)) ADD_FAILURE() << *error;
 }
 
+PlayOptions SequenceAt(int levelNumber) {
+  const std::string n = std::to_string(levelNumber);
+  PlayOptions o;
+  o.prefs = {{"IsSoundActive", "1"}, {"MainLevelNumber", n}, {"LevelNumber", n}, {"BonusLevelNumber", n}};
+  return o;
+}
+
 }  // namespace play

@@ -60,6 +60,10 @@ struct PlayOptions {
   std::function<void(const std::string& dataDir)> prepareData;
 };
 
+/// The shipped sequence at `levelNumber` levels played (the counters set as the sequence sets
+/// them), with sound on: from level 5 the menu shows at the start and play has its home button.
+PlayOptions SequenceAt(int levelNumber);
+
 class PlayHarness {
  public:
   explicit PlayHarness(PlayOptions options);

@@ -148,6 +148,69 @@ Signal Note(int number) {
   return Finish(std::move(s), 0.001, 0.06, 0.65 * std::pow(lower, 0.15));
 }
 
+// An interface button: a soft wooden "tok", a short sine dropping into its note over a faint tap.
+Signal Button() {
+  Phase phase;
+  Signal s = Render(0.07, [=](double t) mutable {
+    const double p = phase.Step(740.0 * (1.0 + 0.6 * std::exp(-t / 0.004)));
+    return std::sin(p) * std::exp(-t / 0.018);
+  });
+  MixInto(s, Click(600, 3200.0, 0.001, 0.01), 0.6);
+  return Finish(std::move(s), 0.001, 0.02, 0.38);
+}
+
+// A bell-like note for the end screens: the fundamental and two soft partials that fade faster.
+Signal Chime(double hz, double seconds, double ring) {
+  Signal s = Render(seconds, [=](double t) {
+    return std::sin(kTwoPi * hz * t) * std::exp(-t / ring) +
+           0.30 * std::sin(kTwoPi * 2.0 * hz * t) * std::exp(-t / (ring / 2.5)) +
+           0.12 * std::sin(kTwoPi * 3.0 * hz * t) * std::exp(-t / (ring / 4.0));
+  });
+  Fade(s, 0.004, 0.04);  // a note that starts or stops at once clicks
+  return s;
+}
+
+// The success screen: a rising major arpeggio (C5 E5 G5) that lands on a longer C6.
+Signal Success() {
+  constexpr std::array<double, 4> kNotes = {523.3, 659.3, 784.0, 1046.5};
+  Signal s;
+  for (std::size_t k = 0; k < kNotes.size(); ++k) {
+    const bool last = k + 1 == kNotes.size();
+    MixInto(s, Chime(kNotes.at(k), last ? 0.55 : 0.30, last ? 0.22 : 0.09), last ? 0.9 : 0.7,
+            0.085 * static_cast<double>(k));
+  }
+  return Finish(std::move(s), 0.002, 0.12, 0.55);
+}
+
+// The fail screen: two soft low notes falling a minor third, muffled, without a sting.
+Signal Fail() {
+  const auto note = [](double hz, double seconds) {
+    Phase phase;
+    StateVariableFilter soften;
+    Signal n = Render(seconds, [=](double t) mutable {
+      const double p = phase.Step(hz * (1.0 - 0.02 * (t / seconds)));
+      const double tone = std::sin(p) + 0.35 * std::sin(2.0 * p) + 0.12 * std::sin(3.0 * p);
+      return soften.LowPass(tone, 1400.0) * (1.0 - std::exp(-t / 0.008)) * std::exp(-t / (0.4 * seconds));
+    });
+    Fade(n, 0.004, 0.05);
+    return n;
+  };
+  Signal s = note(392.0, 0.26);
+  MixInto(s, note(329.6, 0.50), 1.0, 0.20);
+  return Finish(std::move(s), 0.003, 0.10, 0.42);
+}
+
+// One rank gained in the climb: a small bright blip; the variants step up a whole tone each.
+Signal Rank(int variant) {
+  constexpr std::array<double, 3> kNotes = {1318.5, 1480.0, 1661.2};
+  const double hz = kNotes.at(static_cast<std::size_t>(variant));
+  Signal s = Render(0.09, [=](double t) {
+    return std::sin(kTwoPi * hz * t) * std::exp(-t / 0.025) +
+           0.2 * std::sin(kTwoPi * 2.0 * hz * t) * std::exp(-t / 0.01);
+  });
+  return Finish(std::move(s), 0.001, 0.02, 0.40);
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> AllSounds() {
@@ -162,6 +225,10 @@ std::vector<SoundRecipe> AllSounds() {
   sounds.push_back({"Bomb.wav", Bomb});
   sounds.push_back({"Zort.wav", Zort});
   for (int n = 1; n <= 12; ++n) sounds.push_back({std::to_string(n) + ".wav", [n] { return Note(n); }});
+  sounds.push_back({"Button.wav", Button});
+  sounds.push_back({"Success.wav", Success});
+  sounds.push_back({"Fail.wav", Fail});
+  variants("Rank", Rank);
   return sounds;
 }
 

@@ -14,7 +14,8 @@ struct SoundRecipe {
   std::function<Signal()> render;
 };
 
-/// "Open_1…3", "Close_1…3", "Flip_1…3", "Bomb", "Zort" and the tap notes "1" … "12".
+/// "Open_1…3", "Close_1…3", "Flip_1…3", "Bomb", "Zort", the tap notes "1" … "12", and the interface
+/// sounds "Button", "Success", "Fail" and "Rank_1…3".
 std::vector<SoundRecipe> AllSounds();
 
 }  // namespace soundsynth

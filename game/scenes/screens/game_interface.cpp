@@ -8,6 +8,7 @@
 #include "game/board/m_input.hpp"
 #include "game/daily/daily_challenge.hpp"
 #include "game/levels/m_level.hpp"
+#include "game/scenes/interface_sounds.hpp"
 #include "game/scenes/kit/interface_kit.hpp"
 #include "game/scenes/screens/screen_builders.hpp"
 #include "game/ui/menu_page.hpp"
@@ -74,6 +75,7 @@ ScreenOwner& BuildGameInterface(engine::Scene& s, const GameContent& c, M_Level&
     screens.AddPopup(popup.name, popupRoot.ref());
   }
   VeilHudUnderMenu(root.transform(), screens);
+  PlayEndScreenSounds(screens);
   // Board input opens with play and closes with the menu; the end screens leave it as it is
   // (the board is already ended then).
   engine::Ref<M_Input> board = input.ref<M_Input>();

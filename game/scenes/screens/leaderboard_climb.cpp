@@ -7,6 +7,7 @@
 #include "game/leaderboard/leaderboard.hpp"
 #include "game/leaderboard/leaderboard_layout_view.hpp"
 #include "game/scenes/content/leaderboard_content.hpp"
+#include "game/scenes/interface_sounds.hpp"
 #include "game/scenes/kit/interface_palette.hpp"
 #include "game/scenes/templates/leaderboard_templates.hpp"
 
@@ -51,6 +52,7 @@ engine::Ref<Leaderboard> BuildLeaderboardClimb(Scene& s, Transform& successScree
   FadeEdges(s, viewport.transform(), kCardDeep, pitch * 0.7f);
 
   auto& view = card.gameObject().AddComponent<LeaderboardLayoutView>();
+  view.OnRankPassed = PlayRankSound;
   view.m_SlotParent = column.GetComponentRef<engine::ui::RectTransform>();
   view.m_rankData = content.rankData;
   view.m_SlotScorePrefab = LeaderboardRowTemplate(true);

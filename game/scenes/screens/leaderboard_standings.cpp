@@ -35,10 +35,14 @@ PlayerNameMenuController& BuildNameBar(Scene& s, Transform& page) {
   // Between the last row and the footer tab that rises above the footer (36 into the page).
   GameObject& nameBar = UiNode(s, page, "PlayerNameMenu", Bottom({0, 145}, {920, 130}));
   auto& names = nameBar.AddComponent<PlayerNameMenuController>();
-  UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -16}, {900, 32}), "YOUR NAME", kTypeCaption, kFaintInk,
-          TextAlign::Center, true);
+  // The caption says how long a name may be, and what the field left out.
+  auto& caption = UiLabel(s, nameBar.transform(), "NameCaption", Top({0, -16}, {900, 32}), "YOUR NAME", kTypeCaption,
+                          kFaintInk, TextAlign::Center, true);
   auto& input =
       UiInputField(s, nameBar.transform(), "PlayerNameField", Bottom({-130, 45}, {620, 90}), "Enter Name!", 16);
+  names.hint = caption.ref<engine::ui::Text>();
+  names.hintColor = kFaintInk;
+  names.refusedColor = kRose;
   names.inputField = input.ref<engine::ui::InputField>();
   if (auto* placeholder = dynamic_cast<engine::ui::Text*>(input.placeholder()))
     names.placeHolder = placeholder->ref<engine::ui::Text>();

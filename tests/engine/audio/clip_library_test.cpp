@@ -72,8 +72,8 @@ TEST(ClipLibraryTest, TakesTheOggCopyBeforeTheWav) {
 TEST(ClipLibraryTest, ShippedSoundsLoad) {
   const ResourceFolder resources(ResourceFolder::DefaultRoot());
   ClipLibrary library(resources);
-  std::vector<std::string> names = {"Bomb", "Zort"};
-  for (const char* effect : {"Open", "Close", "Flip"})
+  std::vector<std::string> names = {"Bomb", "Zort", "Button", "Success", "Fail"};
+  for (const char* effect : {"Open", "Close", "Flip", "Rank"})
     for (int k = 1; k <= 3; ++k) names.push_back(std::string(effect) + "_" + std::to_string(k));
   for (int note = 1; note <= 12; ++note) names.push_back(std::to_string(note));
 

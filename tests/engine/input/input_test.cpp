@@ -93,6 +93,21 @@ TEST(Input, PositionKeysAndTextAreLatchedToo) {
   EXPECT_TRUE(pointer.held());
 }
 
+TEST(Input, AKeyLetGoAndPressedAgainInsideOneFrameIsANewPress) {
+  Input input;
+  input.FeedKeyDown(Key::Escape);
+  input.BeginFrame();
+  ASSERT_TRUE(input.GetKeyDown(Key::Escape));
+  input.FeedKeyUp(Key::Escape);
+  input.FeedKeyDown(Key::Escape);  // a quick second press: both events before the next frame
+  input.BeginFrame();
+  EXPECT_TRUE(input.GetKeyDown(Key::Escape));
+  EXPECT_TRUE(input.GetKey(Key::Escape));
+  input.FeedKeyUp(Key::Escape);
+  input.BeginFrame();
+  EXPECT_FALSE(input.GetKey(Key::Escape));
+}
+
 TEST(Input, AFixedStepSeesThePressesOfTheFramesWithoutOne) {
   // At 120 frames a second most frames run no fixed step: a key pressed and let go within one
   // of them, or a pointer edge, still reaches the next fixed step, and only that one.
