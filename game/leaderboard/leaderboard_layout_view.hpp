@@ -2,6 +2,7 @@
 // climb, the hand-over to the standings and the reveal of the button that leads on.
 #pragma once
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +86,12 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   void SlotRestart();
   void Dispose();
 
+  /// Ends a running climb at once: the rows, ranks and scores stand where the whole climb leaves
+  /// them, saved as it saves them (the same draws, in the same order), and NextButton shows.
+  /// Runs too when the scene goes in the middle of a climb (the next level, the end of the run),
+  /// so the win's climb is never lost. Does nothing when no climb runs.
+  void Finish();
+
   /// A sequence started by Show is still running.
   bool climbing() const { return sequence_.has_value() && !sequence_->done(); }
   /// The row pitch: the height of the first rival row plus the margin.
@@ -92,9 +99,24 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
 
  protected:
   void Awake() override;
+  void OnSceneEnd() override { Finish(); }
 
  private:
   using Self = engine::Ref<LeaderboardLayoutView>;
+  using HeldWait = std::shared_ptr<std::coroutine_handle<>>;
+  /// Awaits a wait of the climb that Finish may cut short: the sequence goes on at once when it
+  /// does, and nothing of it resumes again when the wait itself ends later.
+  struct Hold {
+    Self view;
+    engine::Task<> wait;
+    bool await_ready() const { return !view || view->finishing_ || wait.done(); }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const noexcept {}
+  };
+  static engine::Task<> Relay(engine::Task<> wait, HeldWait held);
+  /// A real-time delay, none while finishing.
+  static engine::Task<> Pause(Self self, int milliseconds);
+  static engine::Task<> NextFrame(Self self);
   static engine::Task<> ShowRoutine(Self self, int previousScore, int newScore, std::string playerName,
                                     Picture playerFlag, std::function<void()> onComplete);
   static engine::Task<> ShowAsyncRoutine(Self self, int previousScore, int newScore, std::string playerName,
@@ -129,6 +151,9 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   bool scrolling_ = false;
 
   std::optional<engine::Task<>> sequence_;
+  /// Finish was asked for: the sequence waits for nothing more.
+  bool finishing_ = false;
+  HeldWait held_;
 };
 
 }  // namespace game

@@ -87,6 +87,9 @@ struct LevelState {
   bool DailyLevelStarted = false;
   std::string PrefabName;
   std::string LevelTestName;
+  /// The passed level replayed from the home path (its number), or 0: played as a test level
+  /// is, under its own number, and its end moves no counter.
+  int ReplayNumber = 0;
   /// The sequence's first bomb level (or its file tried from the test-level field): its bombs
   /// pulse and wear a marker, and the bomb notice shows.
   bool FirstBombLevel = false;
@@ -128,6 +131,11 @@ class M_Level : public engine::Component {
   void nextButton();
   void restartButton();
   void TMPInputFieldTest();
+  /// Plays passed level `number` once, as the sequence showed it, without moving the sequence.
+  /// False (and nothing happens) when `number` is no level the player has passed.
+  bool ReplayLevel(int number);
+  /// The level the sequence is at: play it (PLAY), or leave a replayed level for it.
+  void PlaySequenceLevel();
   void ShowSuccessScreen();
   engine::Routine ShowFailScreen();
   /// Started by the end-of-level animation: shows the success screen a second later.

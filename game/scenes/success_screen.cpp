@@ -60,10 +60,17 @@ GameObject& BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject&
   // Only on the way in: the climb is not re-entrant, a repeated Show of the open screen must not
   // restart it. Shared, since the owner calls a copy of each listener.
   auto open = std::make_shared<bool>(false);
-  b.screens.OnChange([climb, open](Screen shown) {
+  b.screens.OnChange([climb, open, lv = b.level.ref<M_Level>(), way = next.ref()](Screen shown) {
     const bool entering = shown == Screen::Success && !*open;
     *open = shown == Screen::Success;
-    if (entering && climb) climb->Enter();
+    if (!entering) return;
+    // A level played again from the home path is outside the sequence: it earns no points and
+    // climbs nothing, and the way on shows at once.
+    if (lv && lv->state().ReplayNumber > 0) {
+      if (way) way->SetActive(true);
+      return;
+    }
+    if (climb) climb->Enter();
   });
   return climb->gameObject();
 }
