@@ -135,7 +135,7 @@ Task<> LeaderboardLayoutView::FillLayoutRoutine(Self self, int previousScore, in
       if (StaticLeaderboardController* standings = v.Standings()) standings->Init(v.m_Slots, v.m_PlayerSlot, false);
     }
     v.SaveClimb(v.m_PlayerRank);
-    co_await Hold{self, Pause(self, 1500)};
+    co_await self->Cut(Pause(self, 1500));
   }
 }
 
@@ -220,27 +220,27 @@ Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int ne
   const LeaderboardAnimationData timing = self->m_LeaderboardAnimationData;
   const float up = timing.playerUpScaleFactor;
   if (self->m_PlayerSlot && !self->finishing_)
-    co_await Hold{self, self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration)};
+    co_await self->Cut(self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration));
   if (!self) co_return;
   co_await self->ProcessSlotsAndScoreIncrease(previousScore, newScore, CalculationEasing::Ease::EaseOutQuad,
                                               plan.scrollSteps, timing.duration);
   if (!self) co_return;
-  co_await Hold{self, Pause(self, 300)};
+  co_await self->Cut(Pause(self, 300));
   if (!self) co_return;
   co_await self->MoveLastSlots(rank);
   if (!self) co_return;
   if (self->m_PlayerSlot && !self->finishing_)
-    co_await Hold{self, self->m_PlayerSlot->Scale({1, 1, 1}, timing.playerDownScaleDuration)};
+    co_await self->Cut(self->m_PlayerSlot->Scale({1, 1, 1}, timing.playerDownScaleDuration));
   if (!self) co_return;
   // A finished climb's row stands at its rest size, wherever its grow or shrink was cut.
   if (self->m_PlayerSlot && self->finishing_) self->m_PlayerSlot->transform().SetLocalScale({1, 1, 1});
   // Saved with the player's rank and scores, in one commit, once the rank is confirmed.
   if (StaticLeaderboardController* standings = self->Standings())
     standings->Init(self->m_Slots, self->m_PlayerSlot, false);
-  co_await Hold{self, Pause(self, 300)};
+  co_await self->Cut(Pause(self, 300));
   if (!self) co_return;
   self->RefreshPlayerRank(rank);
-  co_await Hold{self, Pause(self, timing.WaitingTimeInMilliSeconds())};
+  co_await self->Cut(Pause(self, timing.WaitingTimeInMilliSeconds()));
 }
 
 Task<> LeaderboardLayoutView::ProcessSlotsAndScoreIncrease(int currentScore, int finalScore,
@@ -268,7 +268,7 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
         if (self->m_Slots[k]) moves.push_back(self->m_Slots[k]->MoveAnchoredPosition(to[k], d));
       if (self->m_PlayerSlot) moves.push_back(self->m_PlayerSlot->MoveAnchoredPosition(to.back(), d));
       const double noted = self->RealTime();
-      co_await Hold{self, engine::WhenAll(std::move(moves))};
+      co_await self->Cut(engine::WhenAll(std::move(moves)));
       if (!self) co_return;
       elapsed += self->RealTime() - noted;
       // Cut short: the rows stand where this step puts them.
@@ -320,7 +320,7 @@ Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank)
     return a->AnchoredPosition().y > b->AnchoredPosition().y;
   });
   self->playerHeldRank_ = newPlayerRank;
-  co_await Hold{self, NextFrame(self)};
+  co_await self->Cut(NextFrame(self));
   if (!self) co_return;
   self->SwitchLastSlotIndex();
 }
@@ -370,20 +370,24 @@ void LeaderboardLayoutView::SaveClimb(int rank) {
   });
 }
 
-void LeaderboardLayoutView::Hold::await_suspend(std::coroutine_handle<> h) {
-  auto held = std::make_shared<std::coroutine_handle<>>(h);
-  view->held_ = held;
-  Relay(std::move(wait), std::move(held));
+LeaderboardLayoutView::Hold LeaderboardLayoutView::Cut(Task<> wait) {
+  held_ = std::make_shared<HeldWait>(HeldWait{{}, std::move(wait)});
+  return Hold{this, held_.get()};
 }
 
-Task<> LeaderboardLayoutView::Relay(Task<> wait, HeldWait held) {
+void LeaderboardLayoutView::Hold::await_suspend(std::coroutine_handle<> h) {
+  held->chain = h;
+  Relay(view->held_);
+}
+
+Task<> LeaderboardLayoutView::Relay(std::shared_ptr<HeldWait> held) {
   try {
-    co_await wait;
+    co_await held->wait;
   } catch (const std::exception& e) {
     engine::LogError(std::string("leaderboard climb: a wait failed: ") + e.what());
   }
   // Empty once Finish has taken the sequence on.
-  if (*held) std::exchange(*held, {}).resume();
+  if (held->chain) std::exchange(held->chain, {}).resume();
 }
 
 Task<> LeaderboardLayoutView::Pause(Self self, int milliseconds) {
@@ -403,7 +407,7 @@ void LeaderboardLayoutView::Finish() {
   for (const SlotRef& row : m_Slots)
     if (row) row->StopMoving();
   if (m_PlayerSlot) m_PlayerSlot->StopMoving();
-  if (held_ && *held_) std::exchange(*held_, {}).resume();
+  if (held_ && held_->chain) std::exchange(held_->chain, {}).resume();
   // The steps above the one that waited resume through the task queue, one step a pump; every
   // later wait is over at once, so a few pumps end the sequence.
   for (int pump = 0; pump < 64 && climbing(); ++pump) services().tasks.Pump();

@@ -103,17 +103,22 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
 
  private:
   using Self = engine::Ref<LeaderboardLayoutView>;
-  using HeldWait = std::shared_ptr<std::coroutine_handle<>>;
-  /// Awaits a wait of the climb that Finish may cut short: the sequence goes on at once when it
-  /// does, and nothing of it resumes again when the wait itself ends later.
-  struct Hold {
-    Self view;
+  /// A wait of the climb that Finish may cut short, and the sequence that awaits it.
+  struct HeldWait {
+    std::coroutine_handle<> chain;
     engine::Task<> wait;
-    bool await_ready() const { return !view || view->finishing_ || wait.done(); }
+  };
+  /// Awaits the wait Cut was given: the sequence goes on at once when Finish cuts it, and nothing
+  /// of it resumes when the wait itself ends later. Plain pointers only: awaited as a temporary.
+  struct Hold {
+    LeaderboardLayoutView* view;
+    HeldWait* held;  // kept alive by the view's held_ and by the relay
+    bool await_ready() const noexcept { return view->finishing_ || held->wait.done(); }
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
   };
-  static engine::Task<> Relay(engine::Task<> wait, HeldWait held);
+  Hold Cut(engine::Task<> wait);
+  static engine::Task<> Relay(std::shared_ptr<HeldWait> held);
   /// A real-time delay, none while finishing.
   static engine::Task<> Pause(Self self, int milliseconds);
   static engine::Task<> NextFrame(Self self);
@@ -153,7 +158,7 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   std::optional<engine::Task<>> sequence_;
   /// Finish was asked for: the sequence waits for nothing more.
   bool finishing_ = false;
-  HeldWait held_;
+  std::shared_ptr<HeldWait> held_;
 };
 
 }  // namespace game

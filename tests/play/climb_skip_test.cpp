@@ -55,6 +55,7 @@ TEST(ClimbSkip, ATapOnThePanelAtAnyMomentEndsTheClimbAsTheWholeClimbEnds) {
   ASSERT_TRUE(whole.stored.contains("LeaderboardPlayerRank"));
   ASSERT_TRUE(whole.stored.contains("LeaderBoardSlot0"));
   // Growing in, scrolling, making room, confirming the rank, the last pause.
+  int tapped = 0;
   for (const double at : {0.0, 0.15, 0.6, 2.5, 4.5, 5.2, 6.5}) {
     SCOPED_TRACE("tapped " + std::to_string(at) + " s into the climb");
     PlayHarness h(OneClue());
@@ -63,6 +64,7 @@ TEST(ClimbSkip, ATapOnThePanelAtAnyMomentEndsTheClimbAsTheWholeClimbEnds) {
     if (!h.Report()["leaderboard"]["climbing"]) continue;
     EXPECT_FALSE(Showing(h, "NextButton"));
     h.Run("click LeaderboardPanel");
+    ++tapped;
     EXPECT_FALSE(h.Report()["leaderboard"]["climbing"]) << "ended at once";
     EXPECT_TRUE(Showing(h, "NextButton"));
     EXPECT_EQ(Stored(h.Report()["prefs"]), whole.stored);
@@ -73,6 +75,7 @@ TEST(ClimbSkip, ATapOnThePanelAtAnyMomentEndsTheClimbAsTheWholeClimbEnds) {
     EXPECT_EQ(Stored(h.Report()["prefs"]), whole.stored);
     EXPECT_EQ(h.Report()["errors"], json::array());
   }
+  EXPECT_GE(tapped, 6) << "the taps fell while the climb played";
 }
 
 TEST(ClimbSkip, TheWKeyMidClimbKeepsTheClimbsResult) {
@@ -95,6 +98,7 @@ TEST(ClimbSkip, QuittingMidClimbKeepsTheClimbsResult) {
     WinAndStartTheClimb(h);
     h.Wait(2.0);
     ASSERT_TRUE(h.Report()["leaderboard"]["climbing"]);
+    ASSERT_NE(Stored(h.Report()["prefs"]), whole.stored) << "nothing of the climb is saved before it ends";
   }  // the run ends here
   PlayHarness after(OneClue(data.path()));
   EXPECT_EQ(Stored(after.Report()["prefs"]), whole.stored);
