@@ -213,6 +213,7 @@ void M_Level::LoadLevelObject() {
 
   state_.PrefabName = c.name;
   state_.isBonusLevel = c.isBonusLevel;
+  state_.LevelDrawn = c.drawn;
   // A won daily level saves this index back; a level that chooses none keeps the stored one, so the
   // daily win never writes 0 over the loop's last level.
   state_.LastPlayedLevelIndex = in.LastPlayedLevelIndex;

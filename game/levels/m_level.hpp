@@ -90,6 +90,8 @@ struct LevelState {
   /// The passed level replayed from the home path (its number), or 0: played as a test level
   /// is, under its own number, and its end moves no counter.
   int ReplayNumber = 0;
+  /// The sequence drew the file at random: its win records which one (DrawnLevels).
+  bool LevelDrawn = false;
   /// The sequence's first bomb level (or its file tried from the test-level field): its bombs
   /// pulse and wear a marker, and the bomb notice shows.
   bool FirstBombLevel = false;
@@ -175,7 +177,8 @@ class M_Level : public engine::Component {
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
   void ShowScreen(Screen screen);
   /// Writes the counters a level end changes; `recordDay` records a won daily level's day first.
-  void ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay = {});
+  void ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay = {},
+                     const std::function<void()>& alongside = {});
 
   LevelSetup setup_;
   LevelWidgets widgets_;

@@ -27,6 +27,7 @@
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/levels/rules/drawn_levels.hpp"
 #include "game/levels/rules/level_at_number.hpp"
 #include "game/ui/screen_owner.hpp"
 
@@ -40,11 +41,12 @@ void M_Level::LeaveForGameScene() {
   scene().LoadScene(DontDestroy::kGameScene);
 }
 
-void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay) {
+void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay,
+                            const std::function<void()>& alongside) {
   const LevelEndState state{state_.LevelNumber,          state_.MainLevelNumber, state_.BonusLevelNumber,
                             state_.LastPlayedLevelIndex, state_.DailyLevel,      setup_.NormalLoopSystem,
                             state_.isBonusLevel};
-  SaveLevelEnd(services().prefs, LevelEndWrites(kind, state), recordDay);
+  SaveLevelEnd(services().prefs, LevelEndWrites(kind, state), recordDay, alongside);
 }
 
 void M_Level::GameStartButton() {
@@ -106,7 +108,16 @@ void M_Level::SaveWin() {
       }
     };
   }
-  ApplyLevelEnd(LevelEndKind::Next, recordDay);
+  std::function<void()> recordDrawn;
+  if (state_.LevelDrawn && !state_.DailyLevel) {
+    // The counters cannot tell a drawn file later: the path's replay reads it from here.
+    recordDrawn = [this] {
+      engine::PrefStore& prefs = services().prefs;
+      prefs.SetString(kDrawnLevelsKey, RecordDrawnLevel(prefs.GetString(kDrawnLevelsKey),
+                                                        NextLevelCounter(state_.MainLevelNumber), state_.PrefabName));
+    };
+  }
+  ApplyLevelEnd(LevelEndKind::Next, recordDay, recordDrawn);
 }
 
 void M_Level::nextButton() {
@@ -146,6 +157,10 @@ bool M_Level::ReplayLevel(int number) {
     return false;
   }
   if (!choice) return false;
+  // A drawn file is the one recorded at its win; one won before records were kept is drawn anew.
+  if (choice->drawn)
+    if (std::optional<std::string> recorded = DrawnLevelAt(prefs.GetString(kDrawnLevelsKey), number))
+      choice->name = *recorded;
   // A started daily level is left for the sequence, as PLAY leaves it.
   if (state_.DailyLevel && state_.DailyLevelStarted) ApplyLevelEnd(LevelEndKind::LeaveDaily);
   boot->replay = DontDestroy::Replay{number, choice->name};

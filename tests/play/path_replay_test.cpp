@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.hpp"
 #include "engine/input/scripted_pointer.hpp"
+#include "engine/store/json_record.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/text.hpp"
@@ -161,6 +162,34 @@ TEST(PathReplay, ADragOfThePathThatStartsOnTheOpenNodePlaysNothing) {
   EXPECT_FALSE(h.runtime().scene().hasPendingLoad());
   EXPECT_EQ(h.level().state().ReplayNumber, 0);
   EXPECT_EQ(h.Report()["state"], "menu");
+}
+
+// Two normal files: from sequence position 7 on the normal levels are drawn at random.
+TEST(PathReplay, ALevelTheSequenceDrewIsPlayedAgainAsTheFileItDrewAndItsWinIsRecorded) {
+  game::LevelLists lists = ShippedLists();
+  lists.NormalLevelPathString = {"DrawnA", "DrawnB"};
+  PlayOptions o;
+  o.config = {{"level_lists", engine::WriteRecord(lists)}};
+  o.files = {{"DrawnA", OneClueLevel("DrawnA").ToJson()}, {"DrawnB", OneClueLevel("DrawnB").ToJson()}};
+  o.prefs = {{"IsSoundActive", "1"},     {"MainLevelNumber", "8"}, {"LevelNumber", "8"},
+             {"BonusLevelNumber", "8"},  {"LastNode", "9"},        {"lastPlayedLevelIndex", "1"},
+             {"DrawnLevels", "8:DrawnB"}};
+  PlayHarness h(o);
+  h.Wait(0.2);
+  // Level 9, the sequence's, is drawn: never the file played last.
+  ASSERT_EQ(h.level().state().PrefabName, "DrawnA");
+  int loads = h.runtime().scene().loadCount();
+  h.Run("click PathNode8");
+  EXPECT_EQ(WaitForNextLevel(h, loads).state().PrefabName, "DrawnB");
+
+  h.Run("click HomeButton\nwait 0.5");
+  loads = h.runtime().scene().loadCount();
+  h.Run("click PathNode9");
+  game::M_Level& on = WaitForNextLevel(h, loads);
+  ASSERT_TRUE(TapCell(h, 0, 6, 5));
+  ASSERT_EQ(h.Report()["state"], "success");
+  EXPECT_EQ(h.runtime().prefs().GetString("DrawnLevels"), "8:DrawnB\n9:" + on.state().PrefabName);
+  EXPECT_EQ(Pref(h, "MainLevelNumber"), 9);
 }
 
 }  // namespace

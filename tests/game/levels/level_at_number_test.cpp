@@ -98,3 +98,23 @@ TEST(LevelAtNumber, OnlyPassedLevelsOfCountersThatWinsCanMakeAreFound) {
   EXPECT_EQ(then->LevelNumber, 11);
   EXPECT_EQ(then->BonusLevelNumber, 2);
 }
+
+TEST(LevelAtNumber, ALevelTheSequenceDrewIsMarkedSoThatItsFileIsLookedUpNotDrawnAgain) {
+  LevelLists lists = Lists();
+  lists.NormalLevelPathString = Names("N", 4);  // the loop phase comes early
+  int draws = 0;
+  const RandomRange draw = [&](int lo, int) {
+    ++draws;
+    return lo + 1;
+  };
+  bool sawDrawn = false, sawPlain = false;
+  for (int n = 1; n <= 40; ++n) {
+    const auto c = ChooseLevelAt(n, {40, 40, 40}, Loop(), true, lists, draw);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->drawn, c->rule == LevelRule::LoopPhase) << n;
+    (c->drawn ? sawDrawn : sawPlain) = true;
+  }
+  EXPECT_TRUE(sawDrawn);
+  EXPECT_TRUE(sawPlain);
+  EXPECT_GT(draws, 0);
+}
