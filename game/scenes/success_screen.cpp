@@ -57,6 +57,9 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level, OrientationSwi
 /// Returns the climb's object.
 GameObject& BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
   engine::Ref<Leaderboard> climb = BuildLeaderboardClimb(b.scene, screen, *b.content.leaderboard, next);
+  climb->climbOwed = [lv = b.level.ref<M_Level>()] {
+    return lv && lv->successShown() && lv->state().ReplayNumber == 0;
+  };
   // Only on the way in: the climb is not re-entrant, a repeated Show of the open screen must not
   // restart it. Shared, since the owner calls a copy of each listener.
   auto open = std::make_shared<bool>(false);

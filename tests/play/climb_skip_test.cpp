@@ -104,5 +104,32 @@ TEST(ClimbSkip, QuittingMidClimbKeepsTheClimbsResult) {
   EXPECT_EQ(Stored(after.Report()["prefs"]), whole.stored);
 }
 
+TEST(ClimbSkip, AWinLeftBeforeTheSuccessScreenOpensStillClimbs) {
+  // W as the cells turn over, or the end of the run then: the climb runs at once as the scene goes.
+  for (const bool quit : {false, true}) {
+    SCOPED_TRACE(quit ? "the run ends" : "W");
+    testsupport::TempDir data;
+    {
+      PlayHarness h(OneClue(data.path()));
+      if (!h.input().IsGameStart) h.Run("wait 0.1\nclick PlayButton");
+      ASSERT_TRUE(TapCell(h, 0, 6, 5));
+      ASSERT_FALSE(Showing(h, "LeaderboardClimb"));
+      if (!quit) {
+        const int loads = h.runtime().scene().loadCount();
+        h.Run("key W");
+        WaitForNextLevel(h, loads);
+      }
+    }
+    PlayHarness after(OneClue(data.path()));
+    const json stored = Stored(after.Report()["prefs"]);
+    EXPECT_EQ(stored["PlayerScore"], 10);
+    EXPECT_EQ(stored["LeaderboardPlayerScore"], 10);
+    ASSERT_TRUE(stored.contains("LeaderboardPlayerRank"));
+    EXPECT_LT(stored["LeaderboardPlayerRank"].get<int>(), 100);
+    EXPECT_TRUE(stored.contains("LeaderBoardSlot8"));
+    EXPECT_EQ(after.runtime().prefs().GetInt("MainLevelNumber"), 1);
+  }
+}
+
 }  // namespace
 }  // namespace play
