@@ -62,6 +62,9 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void LateUpdate() { unusedPhases_ |= kLatePhase; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  /// The scene is about to go (another one loads, or the run ends) while every object of it is
+  /// still whole, inactive ones included: the last moment to finish what must be saved.
+  virtual void OnSceneEnd() {}
 
  private:
   friend class GameObject;

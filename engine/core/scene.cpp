@@ -539,10 +539,23 @@ void Scene::LoadScene(int index) {
   pendingLoad_ = index;
 }
 
+void Scene::EndScene() {
+  const Hold hold(*this);
+  // A snapshot: a hook may create or destroy objects.
+  std::vector<std::shared_ptr<Component>> all;
+  for (const auto& go : objects_)
+    if (go && !go->destroyed_)
+      for (const auto& c : go->components())
+        if (c && !c->destroyed()) all.push_back(c);
+  for (const auto& c : all)
+    if (!c->destroyed()) Guard("OnSceneEnd", *c, [&c] { c->OnSceneEnd(); });
+}
+
 bool Scene::ApplyPendingLoad() {
   if (pendingLoad_ < 0) return false;
   const int index = pendingLoad_;
   pendingLoad_ = -1;
+  EndScene();
   const auto roots = roots_;
   {
     const Hold hold(*this);  // a hook that destroys at once must not free a root still to come

@@ -93,8 +93,11 @@ class Scene {
   void LoadScene(int index);
   bool hasPendingLoad() const { return pendingLoad_ >= 0; }
   int activeSceneIndex() const { return activeIndex_; }
-  /// Returns true when a load happened.
+  /// Returns true when a load happened. OnSceneEnd runs on the old scene's components first.
   bool ApplyPendingLoad();
+  /// Runs OnSceneEnd on every component of every object, active or not (the run ends, or a
+  /// load replaces the scene).
+  void EndScene();
   /// Counts completed loads; lets services drop per-load state.
   int loadCount() const { return loadCount_; }
 

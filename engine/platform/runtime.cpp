@@ -95,6 +95,8 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 Runtime::~Runtime() { CloseSavedData(); }
 
 void Runtime::CloseSavedData() {
+  // While the scene, its tasks and the store are all still whole.
+  if (scene_) scene_->EndScene();
   // Routines and tweens may hold handles into the scene: stop them while it still exists.
   routines_.reset();
   scene_.reset();

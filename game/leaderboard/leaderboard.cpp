@@ -13,8 +13,16 @@ namespace game {
 void Leaderboard::Awake() { currentScore = ReadStoredInt(services().prefs, "PlayerScore", 0, 0, kMaxLeaderboardScore); }
 
 void Leaderboard::Enter() {
+  entered_ = true;
   engine::Tweens(*this).Scale(transform(), 1.0f, 0.25f);
   EndGame();
+}
+
+void Leaderboard::OnSceneEnd() {
+  if (entered_ || !climbOwed || !climbOwed()) return;
+  // Won, and left before the success screen: the climb runs and ends at once.
+  Enter();
+  if (leaderboard) leaderboard->Finish();
 }
 
 void Leaderboard::Update() { elapsedTime += services().time.deltaTime(); }

@@ -1,6 +1,7 @@
 // Leaderboard: the win-screen driver — each win adds 10 points and plays the climb.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -22,6 +23,9 @@ class Leaderboard : public engine::Component {
   engine::Ref<LeaderboardLayoutView> leaderboard;
   GameState gameState = GameState::IDLE;
   float elapsedTime = 0;  // since the state last changed
+  /// Whether a level was won whose climb is owed (handed in by the scene build): a scene that
+  /// ends before the success screen opened climbs then, at once, so the win's climb is kept.
+  std::function<bool()> climbOwed;
 
   /// The success screen opened: grows in and ends the game (EndGame).
   void Enter();
@@ -34,6 +38,10 @@ class Leaderboard : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnSceneEnd() override;
+
+ private:
+  bool entered_ = false;
 };
 
 }  // namespace game

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/services.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -58,6 +62,8 @@ float LeaderboardLayoutView::Pitch() const {
 void LeaderboardLayoutView::Show(int previousScore, int newScore, const std::string& playerName,
                                  const Picture& playerFlag, std::function<void()> onComplete) {
   scoreSet = false;
+  finishing_ = false;
+  held_.reset();
   SlotRestart();
   sequence_ =
       ShowRoutine(ref<LeaderboardLayoutView>(), previousScore, newScore, playerName, playerFlag, std::move(onComplete));
@@ -130,7 +136,7 @@ Task<> LeaderboardLayoutView::FillLayoutRoutine(Self self, int previousScore, in
       if (StaticLeaderboardController* standings = v.Standings()) standings->Init(v.m_Slots, v.m_PlayerSlot, false);
     }
     v.SaveClimb(v.m_PlayerRank);
-    co_await engine::Delay{1500};
+    co_await self->Cut(Pause(self, 1500));
   }
 }
 
@@ -214,24 +220,28 @@ Task<> LeaderboardLayoutView::LaunchRoutine(Self self, int previousScore, int ne
   self->LayRows();
   const LeaderboardAnimationData timing = self->m_LeaderboardAnimationData;
   const float up = timing.playerUpScaleFactor;
-  if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration);
+  if (self->m_PlayerSlot && !self->finishing_)
+    co_await self->Cut(self->m_PlayerSlot->Scale({up, up, up}, timing.playerUpScaleDuration));
   if (!self) co_return;
   co_await self->ProcessSlotsAndScoreIncrease(previousScore, newScore, CalculationEasing::Ease::EaseOutQuad,
                                               plan.scrollSteps, timing.duration);
   if (!self) co_return;
-  co_await engine::Delay{300};
+  co_await self->Cut(Pause(self, 300));
   if (!self) co_return;
   co_await self->MoveLastSlots(rank);
   if (!self) co_return;
-  if (self->m_PlayerSlot) co_await self->m_PlayerSlot->Scale({1, 1, 1}, timing.playerDownScaleDuration);
+  if (self->m_PlayerSlot && !self->finishing_)
+    co_await self->Cut(self->m_PlayerSlot->Scale({1, 1, 1}, timing.playerDownScaleDuration));
   if (!self) co_return;
+  // A finished climb's row stands at its rest size, wherever its grow or shrink was cut.
+  if (self->m_PlayerSlot && self->finishing_) self->m_PlayerSlot->transform().SetLocalScale({1, 1, 1});
   // Saved with the player's rank and scores, in one commit, once the rank is confirmed.
   if (StaticLeaderboardController* standings = self->Standings())
     standings->Init(self->m_Slots, self->m_PlayerSlot, false);
-  co_await engine::Delay{300};
+  co_await self->Cut(Pause(self, 300));
   if (!self) co_return;
   self->RefreshPlayerRank(rank);
-  co_await engine::Delay{timing.WaitingTimeInMilliSeconds()};
+  co_await self->Cut(Pause(self, timing.WaitingTimeInMilliSeconds()));
 }
 
 Task<> LeaderboardLayoutView::ProcessSlotsAndScoreIncrease(int currentScore, int finalScore,
@@ -252,17 +262,20 @@ Task<> LeaderboardLayoutView::ProcessRoutine(Self self, int currentScore, int fi
     // One more rival passes beneath the player's row: the rows scroll down a pitch, or near
     // the top, where nothing more comes in above, the player's row rises a pitch instead.
     --self->standing_;
-    if (self->OnRankPassed) self->OnRankPassed();
-    if (elapsed <= budget) {
+    // A climb cut short passes its remaining ranks at once, unheard.
+    if (self->OnRankPassed && !self->finishing_) self->OnRankPassed();
+    if (elapsed <= budget && !self->finishing_) {
       const std::vector<Vec2> to = self->ColumnTargets();
       std::vector<Task<>> moves;
       for (std::size_t k = 0; k < self->m_Slots.size(); ++k)
         if (self->m_Slots[k]) moves.push_back(self->m_Slots[k]->MoveAnchoredPosition(to[k], d));
       if (self->m_PlayerSlot) moves.push_back(self->m_PlayerSlot->MoveAnchoredPosition(to.back(), d));
       const double noted = self->RealTime();
-      co_await engine::WhenAll(std::move(moves));
+      co_await self->Cut(engine::WhenAll(std::move(moves)));
       if (!self) co_return;
       elapsed += self->RealTime() - noted;
+      // Cut short: the rows stand where this step puts them.
+      if (self->finishing_) self->LayRows();
     } else {
       // Behind by more than a step: this one is applied at once.
       self->LayRows();
@@ -310,7 +323,7 @@ Task<> LeaderboardLayoutView::MoveLastSlotsRoutine(Self self, int newPlayerRank)
     return a->AnchoredPosition().y > b->AnchoredPosition().y;
   });
   self->playerHeldRank_ = newPlayerRank;
-  co_await engine::NextFrameAsync{};
+  co_await self->Cut(NextFrame(self));
   if (!self) co_return;
   self->SwitchLastSlotIndex();
 }
@@ -358,6 +371,50 @@ void LeaderboardLayoutView::SaveClimb(int rank) {
     if (StaticLeaderboardController* standings = Standings(); standings && m_PlayerSlot)
       standings->InitPlayer(m_PlayerSlot);
   });
+}
+
+LeaderboardLayoutView::Hold LeaderboardLayoutView::Cut(Task<> wait) {
+  held_ = std::make_shared<HeldWait>(HeldWait{{}, std::move(wait)});
+  return Hold{this, held_.get()};
+}
+
+void LeaderboardLayoutView::Hold::await_suspend(std::coroutine_handle<> h) {
+  held->chain = h;
+  Relay(view->held_);
+}
+
+Task<> LeaderboardLayoutView::Relay(std::shared_ptr<HeldWait> held) {
+  try {
+    co_await held->wait;
+  } catch (const std::exception& e) {
+    engine::LogError(std::string("leaderboard climb: a wait failed: ") + e.what());
+  }
+  // Empty once Finish has taken the sequence on.
+  if (held->chain) std::exchange(held->chain, {}).resume();
+}
+
+Task<> LeaderboardLayoutView::Pause(Self self, int milliseconds) {
+  if (!self || self->finishing_) co_return;
+  co_await engine::Delay{milliseconds};
+}
+
+Task<> LeaderboardLayoutView::NextFrame(Self self) {
+  if (!self || self->finishing_) co_return;
+  co_await engine::NextFrameAsync{};
+}
+
+void LeaderboardLayoutView::Finish() {
+  if (!climbing() || finishing_) return;
+  finishing_ = true;
+  // The moves under way would carry the rows on to where an unfinished step meant them to go.
+  for (const SlotRef& row : m_Slots)
+    if (row) row->StopMoving();
+  if (m_PlayerSlot) m_PlayerSlot->StopMoving();
+  if (held_ && held_->chain) std::exchange(held_->chain, {}).resume();
+  // The steps above the one that waited resume through the task queue, one step a pump; every
+  // later wait is over at once, so a few pumps end the sequence.
+  for (int pump = 0; pump < 64 && climbing(); ++pump) services().tasks.Pump();
+  if (climbing()) engine::LogError("leaderboard climb: it could not be finished at once");
 }
 
 void LeaderboardLayoutView::RenumberRival(LeaderboardPlayerSlot& row, int rank) {

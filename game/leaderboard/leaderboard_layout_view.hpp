@@ -2,6 +2,7 @@
 // climb, the hand-over to the standings and the reveal of the button that leads on.
 #pragma once
 
+#include <coroutine>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,12 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   void SlotRestart();
   void Dispose();
 
+  /// Ends a running climb at once: the rows, ranks and scores stand where the whole climb leaves
+  /// them, saved as it saves them (the same draws, in the same order), and NextButton shows.
+  /// Runs too when the scene goes in the middle of a climb (the next level, the end of the run),
+  /// so the win's climb is never lost. Does nothing when no climb runs.
+  void Finish();
+
   /// A sequence started by Show is still running.
   bool climbing() const { return sequence_.has_value() && !sequence_->done(); }
   /// The row pitch: the height of the first rival row plus the margin.
@@ -94,9 +101,29 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
 
  protected:
   void Awake() override;
+  void OnSceneEnd() override { Finish(); }
 
  private:
   using Self = engine::Ref<LeaderboardLayoutView>;
+  /// A wait of the climb that Finish may cut short, and the sequence that awaits it.
+  struct HeldWait {
+    std::coroutine_handle<> chain;
+    engine::Task<> wait;
+  };
+  /// Awaits the wait Cut was given: the sequence goes on at once when Finish cuts it, and nothing
+  /// of it resumes when the wait itself ends later. Plain pointers only: awaited as a temporary.
+  struct Hold {
+    LeaderboardLayoutView* view;
+    HeldWait* held;  // kept alive by the view's held_ and by the relay
+    bool await_ready() const noexcept { return view->finishing_ || held->wait.done(); }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume() const noexcept {}
+  };
+  Hold Cut(engine::Task<> wait);
+  static engine::Task<> Relay(std::shared_ptr<HeldWait> held);
+  /// A real-time delay, none while finishing.
+  static engine::Task<> Pause(Self self, int milliseconds);
+  static engine::Task<> NextFrame(Self self);
   static engine::Task<> ShowRoutine(Self self, int previousScore, int newScore, std::string playerName,
                                     Picture playerFlag, std::function<void()> onComplete);
   static engine::Task<> ShowAsyncRoutine(Self self, int previousScore, int newScore, std::string playerName,
@@ -131,6 +158,9 @@ class LeaderboardLayoutView : public Singleton<LeaderboardLayoutView> {
   bool scrolling_ = false;
 
   std::optional<engine::Task<>> sequence_;
+  /// Finish was asked for: the sequence waits for nothing more.
+  bool finishing_ = false;
+  std::shared_ptr<HeldWait> held_;
 };
 
 }  // namespace game

@@ -134,11 +134,12 @@ void LeaderboardPlayerSlot::ChangeRank(int rank, bool animate, float duration) {
 engine::Task<> LeaderboardPlayerSlot::MoveRoutine(engine::Ref<LeaderboardPlayerSlot> self, engine::Vec2 target,
                                                   float duration) {
   const engine::Vec2 start = self->AnchoredPosition();
+  const unsigned motion = self->motion_;
   float elapsed = 0;
   while (elapsed < duration) {
     self->SetAnchoredPosition(glm::mix(start, target, std::clamp(elapsed / duration, 0.0f, 1.0f)));
     co_await engine::NextFrameAsync{};
-    if (!self) co_return;
+    if (!self || self->motion_ != motion) co_return;
     elapsed += FrameDelta(*self);
   }
   self->SetAnchoredPosition(target);
@@ -147,11 +148,12 @@ engine::Task<> LeaderboardPlayerSlot::MoveRoutine(engine::Ref<LeaderboardPlayerS
 engine::Task<> LeaderboardPlayerSlot::ScaleRoutine(engine::Ref<LeaderboardPlayerSlot> self, engine::Vec3 target,
                                                    float duration) {
   const engine::Vec3 start = self->transform().localScale();
+  const unsigned motion = self->motion_;
   float elapsed = 0;
   while (elapsed < duration) {
     self->transform().SetLocalScale(glm::mix(start, target, std::clamp(elapsed / duration, 0.0f, 1.0f)));
     co_await engine::NextFrameAsync{};
-    if (!self) co_return;
+    if (!self || self->motion_ != motion) co_return;
     elapsed += FrameDelta(*self);
   }
   self->transform().SetLocalScale(target);

@@ -67,6 +67,8 @@ class LeaderboardPlayerSlot : public engine::Component {
   /// first frame shows the start, a duration of 0 or less places the row at once.
   engine::Task<> MoveAnchoredPosition(engine::Vec2 finalAnchoredPosition, float duration);
   engine::Task<> Scale(engine::Vec3 finalScale, float duration);
+  /// Ends every move and scale under way where it stands; their tasks finish at the next frame.
+  void StopMoving() { ++motion_; }
   /// Counts the shown rank to _Rank (rounded to the nearest, ties to even) in a task nobody awaits.
   void ChangeRank(int _Rank, bool _Animate, float _Duration);
 
@@ -86,6 +88,7 @@ class LeaderboardPlayerSlot : public engine::Component {
   static engine::Task<> RankRoutine(engine::Ref<LeaderboardPlayerSlot> self, int target, float duration);
 
   mutable engine::Ref<engine::ui::RectTransform> rect_;
+  unsigned motion_ = 0;  // raised by StopMoving; a move of an earlier value stops
 };
 
 }  // namespace game

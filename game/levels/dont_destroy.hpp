@@ -1,6 +1,9 @@
 // DontDestroy: the bootstrap object of scene 0; it outlives every level and loads the game scene.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "game/common/published.hpp"
@@ -16,6 +19,13 @@ class DontDestroy : public engine::Component {
   bool storeProblemShown = false;
   /// The next game scene starts play at once (PLAY was pressed on a menu with no level to play).
   bool playAtOnce = false;
+  /// A passed level to play once in the next game scene, outside the sequence (a node of the
+  /// home path): its number and its file. Kept in memory only, so a quit returns to the sequence.
+  struct Replay {
+    int number = 0;
+    std::string name;
+  };
+  std::optional<Replay> replay;
 
   static constexpr int kTargetFrameRate = 120;
   static constexpr int kGameScene = 1;

@@ -57,6 +57,12 @@ void M_Level::Awake() {
     state_.LevelTestName = test;
     prefs.SetString("TMPLevelText", "");
   }
+  if (DontDestroy* boot = DontDestroy::I.Get(); boot && boot->replay) {
+    // A replay is played once, like a test level, under the number it had.
+    state_.LevelTestName = boot->replay->name;
+    state_.ReplayNumber = boot->replay->number;
+    boot->replay.reset();
+  }
 }
 
 void M_Level::OnDestroy() { I.Withdraw(*this); }
@@ -124,6 +130,12 @@ void M_Level::StartFuncLevel() {
     const ScreenOwner* screens = widgets_.Screens.Get();
     if (!(screens && screens->Showing(Screen::Play)) && !menuKept) StartPlay();
     Show(widgets_.HomeButton, true);
+    if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
+    if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
+  }
+
+  if (state_.ReplayNumber > 0) {
+    // A level played again is no step of the sequence: its strip would show the sequence's place.
     if (ProgressionFillBar* bar = ProgressionFillBar::I.Get()) bar->gameObject().SetActive(false);
     if (LevelProgress* strip = LevelProgress::I.Get()) strip->gameObject().SetActive(false);
   }
@@ -201,6 +213,7 @@ void M_Level::LoadLevelObject() {
 
   state_.PrefabName = c.name;
   state_.isBonusLevel = c.isBonusLevel;
+  state_.LevelDrawn = c.drawn;
   // A won daily level saves this index back; a level that chooses none keeps the stored one, so the
   // daily win never writes 0 over the loop's last level.
   state_.LastPlayedLevelIndex = in.LastPlayedLevelIndex;
@@ -248,7 +261,8 @@ void M_Level::LoadLevelObject() {
     const TestLevelLook look = LookOfTestLevel(c.name, setup_.JLM->BuiltLevel(), setup_.lists);
     floor = look.floor;
     state_.FirstBombLevel = look.firstBombLevel;
-    SetText(widgets_.LevelText, "TEST " + c.name);
+    SetText(widgets_.LevelText,
+            state_.ReplayNumber > 0 ? "LEVEL " + std::to_string(state_.ReplayNumber) : "TEST " + c.name);
   }
   if ((c.rule == LevelRule::Normal || c.rule == LevelRule::LoopPhase) && setup_.JLM->HardLevel) floor = FloorKind::Hard;
   ApplyFloor(floor);
@@ -256,8 +270,9 @@ void M_Level::LoadLevelObject() {
 }
 
 std::string M_Level::Label() const {
-  return LevelLabel(state_.DailyLevel, state_.DailyLevelNumber, setup_.NormalLoopSystem, state_.isBonusLevel,
-                    state_.MainLevelNumber, state_.PrefabName);
+  const int main = state_.ReplayNumber > 0 ? state_.ReplayNumber - 1 : state_.MainLevelNumber;
+  return LevelLabel(state_.DailyLevel, state_.DailyLevelNumber, setup_.NormalLoopSystem, state_.isBonusLevel, main,
+                    state_.PrefabName);
 }
 
 }  // namespace game

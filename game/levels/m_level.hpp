@@ -90,6 +90,11 @@ struct LevelState {
   bool DailyLevelStarted = false;
   std::string PrefabName;
   std::string LevelTestName;
+  /// The passed level replayed from the home path (its number), or 0: played as a test level
+  /// is, under its own number, and its end moves no counter.
+  int ReplayNumber = 0;
+  /// The sequence drew the file at random: its win records which one (DrawnLevels).
+  bool LevelDrawn = false;
   /// The sequence's first bomb level (or its file tried from the test-level field): its bombs
   /// pulse and wear a marker, and the bomb notice shows.
   bool FirstBombLevel = false;
@@ -137,6 +142,11 @@ class M_Level : public engine::Component {
   /// A level is being played and has not ended.
   bool CanRestartLevel() const { return levelBuilt_ && !state_.IsEnd && !leaving_; }
   void TMPInputFieldTest();
+  /// Plays passed level `number` once, as the sequence showed it, without moving the sequence.
+  /// False (and nothing happens) when `number` is no level the player has passed.
+  bool ReplayLevel(int number);
+  /// The level the sequence is at: play it (PLAY), or leave a replayed level for it.
+  void PlaySequenceLevel();
   void ShowSuccessScreen();
   engine::Routine ShowFailScreen();
   /// Started by the end-of-level animation: shows the success screen a second later.
@@ -178,7 +188,8 @@ class M_Level : public engine::Component {
   static void Show(const engine::Ref<engine::GameObject>& o, bool on);
   void ShowScreen(Screen screen);
   /// Writes the counters a level end changes; `recordDay` records a won daily level's day first.
-  void ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay = {});
+  void ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay = {},
+                     const std::function<void()>& alongside = {});
 
   LevelSetup setup_;
   LevelWidgets widgets_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -21,8 +22,11 @@
 #include "game/levels/level_progress.hpp"
 #include "game/levels/m_level.hpp"
 #include "game/levels/progression_fill_bar.hpp"
+#include "game/levels/rules/drawn_levels.hpp"
+#include "game/levels/rules/level_at_number.hpp"
 #include "game/levels/rules/level_end_counters.hpp"
 #include "game/levels/rules/level_end_save.hpp"
+#include "game/levels/rules/level_limits.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -35,11 +39,12 @@ void M_Level::LeaveForGameScene() {
   scene().LoadScene(DontDestroy::kGameScene);
 }
 
-void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay) {
+void M_Level::ApplyLevelEnd(LevelEndKind kind, const std::function<void()>& recordDay,
+                            const std::function<void()>& alongside) {
   const LevelEndState state{state_.LevelNumber,          state_.MainLevelNumber, state_.BonusLevelNumber,
                             state_.LastPlayedLevelIndex, state_.DailyLevel,      setup_.NormalLoopSystem,
                             state_.isBonusLevel};
-  SaveLevelEnd(services().prefs, LevelEndWrites(kind, state), recordDay);
+  SaveLevelEnd(services().prefs, LevelEndWrites(kind, state), recordDay, alongside);
 }
 
 void M_Level::GameStartButton() {
@@ -88,7 +93,18 @@ void M_Level::SaveWin() {
   if (winSaved_) return;
   winSaved_ = true;
   Analytics::LevelEnd(true, 1000, Label());
-  ApplyLevelEnd(LevelEndKind::Next, state_.DailyLevel ? setup_.RecordDailyDay : std::function<void()>{});
+  // A replayed level is outside the sequence: its win moves nothing on.
+  if (state_.ReplayNumber > 0) return;
+  std::function<void()> recordDrawn;
+  if (state_.LevelDrawn && !state_.DailyLevel) {
+    // The counters cannot tell a drawn file later: the path's replay reads it from here.
+    recordDrawn = [this] {
+      engine::PrefStore& prefs = services().prefs;
+      prefs.SetString(kDrawnLevelsKey, RecordDrawnLevel(prefs.GetString(kDrawnLevelsKey),
+                                                        NextLevelCounter(state_.MainLevelNumber), state_.PrefabName));
+    };
+  }
+  ApplyLevelEnd(LevelEndKind::Next, state_.DailyLevel ? setup_.RecordDailyDay : std::function<void()>{}, recordDrawn);
 }
 
 void M_Level::nextButton() {
@@ -102,6 +118,50 @@ void M_Level::restartButton() {
   if (leaving_) return;
   Analytics::LevelEnd(false, 1000, Label());
   ApplyLevelEnd(LevelEndKind::Restart);
+  // A replayed level that was lost is played again, still outside the sequence.
+  if (DontDestroy* boot = DontDestroy::I.Get(); boot && state_.ReplayNumber > 0) {
+    boot->replay = DontDestroy::Replay{state_.ReplayNumber, state_.LevelTestName};
+    boot->playAtOnce = true;
+  }
+  LeaveForGameScene();
+}
+
+bool M_Level::ReplayLevel(int number) {
+  if (leaving_) return false;
+  DontDestroy* boot = DontDestroy::I.Get();
+  if (!boot) return false;
+  // The counters as the home path reads them: a win already saved counts.
+  const engine::PrefStore& prefs = services().prefs;
+  const SequenceCounters now{ClampLevelCounter(prefs.GetInt("MainLevelNumber")),
+                             ClampLevelCounter(prefs.GetInt("LevelNumber")),
+                             ClampLevelCounter(prefs.GetInt("BonusLevelNumber"))};
+  std::optional<LevelChoice> choice;
+  try {
+    choice = ChooseLevelAt(number, now, setup_.levelLoopInfo, setup_.NormalLoopSystem, setup_.lists,
+                           [](int lo, int hi) { return engine::GlobalRandom().Range(lo, hi); });
+  } catch (const std::exception& e) {
+    engine::LogError("level " + std::to_string(number) + " cannot be played again: " + e.what());
+    return false;
+  }
+  if (!choice) return false;
+  // A drawn file is the one recorded at its win; one won before records were kept is drawn anew.
+  if (choice->drawn)
+    if (std::optional<std::string> recorded = DrawnLevelAt(prefs.GetString(kDrawnLevelsKey), number))
+      choice->name = *recorded;
+  // A started daily level is left for the sequence, as PLAY leaves it.
+  if (state_.DailyLevel && state_.DailyLevelStarted) ApplyLevelEnd(LevelEndKind::LeaveDaily);
+  boot->replay = DontDestroy::Replay{number, choice->name};
+  boot->playAtOnce = true;
+  LeaveForGameScene();
+  return true;
+}
+
+void M_Level::PlaySequenceLevel() {
+  if (state_.ReplayNumber == 0 || leaving_) {
+    GameStartButton();
+    return;
+  }
+  if (DontDestroy* boot = DontDestroy::I.Get()) boot->playAtOnce = true;
   LeaveForGameScene();
 }
 

@@ -36,4 +36,14 @@ void HomeScreenController::UpdateNodes() {
   scroll->SetNormalizedPosition(targetPosition);
 }
 
+void HomeScreenController::TapNode(LevelImageController& node) {
+  if (node.place() == 1) {
+    if (playOpenLevel) playOpenLevel();
+    return;
+  }
+  // Node 0, shown passed on a fresh path, is no level.
+  if (node.place() <= 0 && node.number() >= 1 && replayLevel && replayLevel(node.number())) return;
+  node.ShakeLocked();
+}
+
 }  // namespace game

@@ -35,8 +35,16 @@ class HomeScreenController : public Singleton<HomeScreenController> {
   /// that the path shows the level the game plays (and never sums past an int). Unset: as stored.
   std::function<int(const engine::PrefStore&)> readLevelsPassed;
 
+  /// What a tap on a node does, handed in by the scene build: a passed level is played again
+  /// (false when it cannot be), the open node plays the level the sequence is at.
+  std::function<bool(int number)> replayLevel;
+  std::function<void()> playOpenLevel;
+
   /// Rebuilds the whole path from "MainLevelNumber".
   void UpdateNodes();
+  /// A tap on a node (a press and release without a drag of the path): a passed level plays
+  /// again, the open one plays, a locked one (or one that cannot be played) shakes.
+  void TapNode(LevelImageController& node);
 
  protected:
   void Start() override;

@@ -13,6 +13,8 @@ constexpr const char* kLastNode = "LastNode";
 constexpr float kShowDelay = 0.125f;
 constexpr float kPunchDelay = 0.25f;
 constexpr float kPunchSeconds = 0.25f;
+constexpr float kShakeWidth = 22;
+constexpr float kShakeSeconds = 0.4f;
 
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
@@ -40,7 +42,17 @@ void LevelImageController::Set(int queueNumber, int levelNumber) {
     Show(openImage, false);
     Show(openRoad, false);
   }
-  SetLevelText(std::to_string(levelNumber + queueNumber));
+  place_ = queueNumber;
+  number_ = levelNumber + queueNumber;
+  SetLevelText(std::to_string(number_));
+  if (tapTarget) tapTarget->SetName("PathNode" + std::to_string(number_));
+}
+
+void LevelImageController::ShakeLocked() {
+  engine::TweenManager& tweens = engine::Tweens(*this);
+  // A shake tapped again starts from the rest position, never from where the last one stood.
+  tweens.KillAll(transform(), true);
+  tweens.PunchPosition(transform(), {kShakeWidth, 0, 0}, kShakeSeconds, 8, 0.6f);
 }
 
 engine::Routine LevelImageController::OpenWithEffect(int levelNumber) {

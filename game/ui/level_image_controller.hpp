@@ -27,6 +27,8 @@ class LevelImageController : public engine::Component {
   engine::Ref<engine::GameObject> closeRoad;
   engine::Ref<engine::GameObject> openPassedRoad;
   engine::Ref<engine::ui::Text> _text;
+  /// What the player taps: renamed "PathNode" + the node's number at every Set.
+  engine::Ref<engine::GameObject> tapTarget;
   bool openedWithEffect = false;  // true suppresses the opening pop
 
   std::string levelText;
@@ -41,6 +43,12 @@ class LevelImageController : public engine::Component {
   const std::string& LevelText() const { return levelText; }
   void SetLevelText(std::string text);
 
+  /// The place of the last Set (1 open, 0 and below passed, above 1 locked) and its number.
+  int place() const { return place_; }
+  int number() const { return number_; }
+  /// The small shake of a node that cannot be played.
+  void ShakeLocked();
+
   /// A pop has written "LastNode" and not yet shown its picture.
   bool popPending() const { return replacedLastNode_.has_value(); }
 
@@ -51,6 +59,8 @@ class LevelImageController : public engine::Component {
   // The "LastNode" a running pop replaced. A pop cut short before the player saw it (the menu
   // hidden, the scene left) puts it back, so the next refresh pops again.
   std::optional<int> replacedLastNode_;
+  int place_ = 2;
+  int number_ = 0;
 };
 
 }  // namespace game

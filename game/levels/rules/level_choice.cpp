@@ -53,7 +53,10 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     int e = Mod(bonus.Index(b), length);
     // The first bonus file (a tutorial) is played on the first pass only. A list of one file has
     // nothing else to offer, so it keeps index 0.
-    if (e == 0 && pass > 0 && length > 1) e = random(1, length - 1);
+    if (e == 0 && pass > 0 && length > 1) {
+      e = random(1, length - 1);
+      c.drawn = true;
+    }
     c.rule = LevelRule::Bonus;
     c.index = e;
     c.name = Pick(list, e, "BonusLevelPathString");
@@ -159,6 +162,7 @@ LevelChoice ChooseLevel(const LevelChoiceInput& in, const LevelLoopInfo& loop, c
     }
     c.index = Mod(chosen, count);
     c.rotateAllBases = true;
+    c.drawn = true;
   }
   c.name = Pick(normal, c.index, "NormalLevelPathString");
   c.lastPlayedLevelIndex = c.index;

@@ -71,6 +71,9 @@ struct LevelChoice {
   /// Gradient: true takes TutorialLevelColor[gradientIndex], false NormalLevelColor[gradientIndex mod length].
   bool tutorialGradient = false;
   int gradientIndex = 0;
+  /// The file came from a random draw (the loop phase, a bonus list used again): the counters
+  /// alone do not tell which file a later look back at this level should find.
+  bool drawn = false;
   /// New value of "lastPlayedLevelIndex" (normal levels only), and whether "lastLoopScene" is written.
   int lastPlayedLevelIndex = -1;
   int storeLastLoopScene = -1;

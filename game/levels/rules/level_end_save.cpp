@@ -9,7 +9,7 @@
 namespace game {
 
 void SaveLevelEnd(engine::PrefStore& prefs, const std::vector<PrefWrite>& writes,
-                  const std::function<void()>& recordDay) {
+                  const std::function<void()>& recordDay, const std::function<void()>& alongside) {
   if (recordDay) {
     try {
       recordDay();
@@ -20,6 +20,7 @@ void SaveLevelEnd(engine::PrefStore& prefs, const std::vector<PrefWrite>& writes
   }
   prefs.Batch([&] {
     for (const PrefWrite& w : writes) prefs.SetInt(w.key, w.value);
+    if (alongside) alongside();
   });
 }
 

@@ -16,8 +16,8 @@ namespace game {
 /// before or of the level after, never a mix. When `recordDay` is given (a won daily level) it
 /// runs first: a kill after it replays the daily level and records its day again, a kill before
 /// it leaves the daily level chosen; the day is never lost. A failure to record the day is logged
-/// and the counters still move on.
+/// and the counters still move on. `alongside` writes more in the same commit.
 void SaveLevelEnd(engine::PrefStore& prefs, const std::vector<PrefWrite>& writes,
-                  const std::function<void()>& recordDay = {});
+                  const std::function<void()>& recordDay = {}, const std::function<void()>& alongside = {});
 
 }  // namespace game

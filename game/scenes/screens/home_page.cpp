@@ -7,6 +7,7 @@
 #include "game/scenes/screens/daily_parts.hpp"
 #include "game/scenes/screens/home_path.hpp"
 #include "game/scenes/screens/screen_builders.hpp"
+#include "game/ui/home_screen_controller.hpp"
 #include "game/ui/screen_owner.hpp"
 
 namespace game {
@@ -53,8 +54,13 @@ void BuildHomePage(InterfaceBuild& b, Transform& page) {
   // The path fills the height between PlayButton and the daily card (the page is 1710 high in
   // the reference layout of 1080 x 1920 less the footer).
   const float pathHeight = 1920 - kFooterHeight - kPathBottom - kPathTop;
-  BuildHomePath(s, page, Bottom({0, kPathBottom + pathHeight / 2}, {1080, pathHeight}),
-                Centre({kLandscapeColumnX, 0}, {1080, kLandscapePathHeight}), b.orientation, b.content);
+  HomeScreenController& path =
+      BuildHomePath(s, page, Bottom({0, kPathBottom + pathHeight / 2}, {1080, pathHeight}),
+                    Centre({kLandscapeColumnX, 0}, {1080, kLandscapePathHeight}), b.orientation, b.content);
+  path.replayLevel = [lv](int number) { return lv && lv->ReplayLevel(number); };
+  path.playOpenLevel = [lv] {
+    if (lv) lv->PlaySequenceLevel();
+  };
 
   UiFaceButton(s, m, "PlayButton", Bottom({0, 350}, {600, kButtonHeight}), "PLAY", kCoral, IconSprite(Icon::Play),
                [lv] {

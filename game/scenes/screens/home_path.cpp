@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/store/pref_store.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -90,13 +91,26 @@ LevelImageController& BuildNode(engine::Scene& s, Transform& content, const std:
   n.openRoad->SetActive(false);
   n.openPassedImage->SetActive(false);
   n.openImage->SetActive(false);
+  // Over the pictures, so that a tap anywhere on the node reaches it; a drag of the path that
+  // starts on it cancels the tap.
+  auto& tap = UiPanel(s, t, "PathNode", Centre({0, 0}, {kOpenSize, kOpenSize}), Color{1, 1, 1, 0});
+  tap.gameObject().AddComponent<engine::ui::Button>();
+  n.tapTarget = tap.gameObject().ref();
   return n;
+}
+
+void ListenForTaps(LevelImageController& node, HomeScreenController& home) {
+  auto* button = node.tapTarget ? node.tapTarget->GetComponent<engine::ui::Button>() : nullptr;
+  if (!button) return;
+  button->onClick.AddListener([n = node.ref<LevelImageController>(), h = home.ref<HomeScreenController>()] {
+    if (n && h) h->TapNode(*n);
+  });
 }
 
 }  // namespace
 
-void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, const Placement& landscape,
-                   OrientationSwitch& orientation, const GameContent& c) {
+HomeScreenController& BuildHomePath(engine::Scene& s, Transform& page, const Placement& where,
+                                    const Placement& landscape, OrientationSwitch& orientation, const GameContent& c) {
   // The viewport catches the drags (an invisible image) and clips the nodes.
   auto& viewport = UiPanel(s, page, "HomePath", where, engine::Color{1, 1, 1, 0});
   viewport.gameObject().AddComponent<engine::ui::RectMask2D>();
@@ -128,10 +142,13 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
     LevelImageController& n = BuildNode(s, content.transform(), "DownNode" + std::to_string(i), -(i + 1), c);
     n.gameObject().SetActive(false);
     home.downNodes[static_cast<std::size_t>(i)] = n.ref<LevelImageController>();
+    ListenForTaps(n, home);
   }
-  for (int i = 0; i < kNodes; ++i)
-    home.nodes.push_back(
-        BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c).ref<LevelImageController>());
+  for (int i = 0; i < kNodes; ++i) {
+    LevelImageController& n = BuildNode(s, content.transform(), "Node" + std::to_string(i), i, c);
+    home.nodes.push_back(n.ref<LevelImageController>());
+    ListenForTaps(n, home);
+  }
 
   // The open node a little below the middle of the view, the passed ones under it.
   const auto targetFor = [bottom, height](float view) {
@@ -147,6 +164,7 @@ void BuildHomePath(engine::Scene& s, Transform& page, const Placement& where, co
     controller->targetPosition = targetFor(isLandscape ? wide : portrait);
     if (controller->scroll) controller->scroll->SetNormalizedPosition(controller->targetPosition);
   });
+  return home;
 }
 
 }  // namespace game

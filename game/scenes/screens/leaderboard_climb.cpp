@@ -1,6 +1,8 @@
 // The climb card: an opaque card with its own clipped viewport; rows enter under a top fade.
 #include "game/scenes/screens/leaderboard_climb.hpp"
 
+#include "engine/tween/tween_manager.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_mask_2d.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -67,6 +69,15 @@ engine::Ref<Leaderboard> BuildLeaderboardClimb(Scene& s, Transform& successScree
   auto& driver = climb.AddComponent<Leaderboard>();
   driver.playerFlag = content.playerFlag;
   driver.leaderboard = view.ref<LeaderboardLayoutView>();
+
+  // Over the card: a tap while the climb plays ends it at once, so a touch player is not held.
+  auto& panel = UiPanel(s, climb.transform(), "LeaderboardPanel", Centre({0, 0}, kClimbSize), Color{1, 1, 1, 0});
+  panel.gameObject().AddComponent<engine::ui::Button>().onClick.AddListener(
+      [v = view.ref<LeaderboardLayoutView>(), grow = climb.ref()] {
+        if (!v || !v->climbing()) return;
+        if (grow) engine::Tweens(*v).CompleteAll(grow->transform());
+        v->Finish();
+      });
   return driver.ref<Leaderboard>();
 }
 

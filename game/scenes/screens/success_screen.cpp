@@ -57,13 +57,23 @@ void BuildBetterThan(Scene& s, Transform& screen, M_Level& level, OrientationSwi
 /// Returns the climb's object.
 GameObject& BuildClimbEntrance(InterfaceBuild& b, Transform& screen, GameObject& next) {
   engine::Ref<Leaderboard> climb = BuildLeaderboardClimb(b.scene, screen, *b.content.leaderboard, next);
+  climb->climbOwed = [lv = b.level.ref<M_Level>()] {
+    return lv && lv->successShown() && lv->state().ReplayNumber == 0;
+  };
   // Only on the way in: the climb is not re-entrant, a repeated Show of the open screen must not
   // restart it. Shared, since the owner calls a copy of each listener.
   auto open = std::make_shared<bool>(false);
-  b.screens.OnChange([climb, open](Screen shown) {
+  b.screens.OnChange([climb, open, lv = b.level.ref<M_Level>(), way = next.ref()](Screen shown) {
     const bool entering = shown == Screen::Success && !*open;
     *open = shown == Screen::Success;
-    if (entering && climb) climb->Enter();
+    if (!entering) return;
+    // A level played again from the home path is outside the sequence: it earns no points and
+    // climbs nothing, and the way on shows at once.
+    if (lv && lv->state().ReplayNumber > 0) {
+      if (way) way->SetActive(true);
+      return;
+    }
+    if (climb) climb->Enter();
   });
   return climb->gameObject();
 }

@@ -50,6 +50,13 @@ struct Ticker : Component {
 // No frame hooks at all: a marker, as most components of a board are.
 struct Marker : Component {};
 
+// At the scene's end, notes whether the object it watches is still whole.
+struct EndWatcher : Component {
+  Ref<GameObject> watched;
+  std::vector<bool>* seen = nullptr;
+  void OnSceneEnd() override { seen->push_back(static_cast<bool>(watched)); }
+};
+
 // Destroys its own object at once from inside its update.
 struct SelfDestroyer : Component {
   void Update() override { scene().DestroyImmediate(gameObject()); }
@@ -229,6 +236,29 @@ TEST_F(SceneTest, SceneLoadKeepsOnlySurvivors) {
   EXPECT_NE(scene.Find("level"), nullptr);
   EXPECT_EQ(scene.activeSceneIndex(), 1);
   EXPECT_THROW(scene.LoadScene(7), std::out_of_range);
+}
+
+TEST_F(SceneTest, TheSceneEndReachesEveryComponentWhileEveryObjectIsStillWhole) {
+  std::vector<bool> seen;
+  scene.RegisterScene(1, [](Scene&) {});
+  GameObject& other = scene.CreateObject("other");
+  GameObject& hidden = scene.CreateObject("hidden");
+  auto& watcher = hidden.AddComponent<EndWatcher>();
+  watcher.watched = other.ref();
+  watcher.seen = &seen;
+  hidden.SetActive(false);  // a screen the player has left still finishes its work
+  scene.LoadScene(1);
+  EXPECT_TRUE(seen.empty()) << "the load takes effect at the next frame";
+  scene.ApplyPendingLoad();
+  EXPECT_EQ(seen, std::vector<bool>{true});
+  EXPECT_EQ(scene.Find("other"), nullptr) << "and then the old scene goes";
+
+  GameObject& last = scene.CreateObject("last");
+  auto& atQuit = last.AddComponent<EndWatcher>();
+  atQuit.watched = last.ref();
+  atQuit.seen = &seen;
+  scene.EndScene();  // as the run ends
+  EXPECT_EQ(seen, (std::vector<bool>{true, true}));
 }
 
 TEST_F(SceneTest, ExceptionInHookIsLoggedAndStopsOnlyThatHook) {
