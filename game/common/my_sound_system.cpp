@@ -1,9 +1,9 @@
 #include "game/common/my_sound_system.hpp"
 
 #include "engine/audio/audio_player.hpp"
-#include "engine/core/random.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/store/pref_store.hpp"
+#include "game/common/sound_random.hpp"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void MySoundSystem::Play(SoundPackSO* pack, const std::string& soundName) {
   if (!group) return;
   SoundEffect* effect = group->GetEffect();
   if (!effect || !effect->audioClip) return;
-  const float pitch = engine::GlobalRandom().Range(effect->minPitch, effect->maxPitch);
+  const float pitch = SoundRandom().Range(effect->minPitch, effect->maxPitch);
   AS->PlayOneShot(*effect->audioClip, effect->volumeScale, pitch);
   if (TheListener()) TheListener()(soundName);
 }

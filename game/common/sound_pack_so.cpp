@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/random.hpp"
+#include "game/common/sound_random.hpp"
 
 namespace game {
 
@@ -11,9 +11,9 @@ SoundEffect* SoundEffectGroup::GetEffect() {
   const int n = static_cast<int>(soundEffects.size());
   if (n == 0) return nullptr;
   if (n == 1) return &soundEffects[0];
-  int index = engine::GlobalRandom().Range(0, n);
+  int index = SoundRandom().Range(0, n);
   if (lastRandomIndexRetrieved != -1)
-    while (index == lastRandomIndexRetrieved) index = engine::GlobalRandom().Range(0, n);
+    while (index == lastRandomIndexRetrieved) index = SoundRandom().Range(0, n);
   lastRandomIndexRetrieved = index;
   return &soundEffects[static_cast<std::size_t>(index)];
 }
