@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/block_pool.hpp"
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
@@ -93,7 +94,10 @@ class Transform {
   friend class GameObject;
   friend class Scene;
 
-  void Touch() { changeStamp_ = ++changeCounter_; }
+  void Touch() {
+    changeStamp_ = ++changeCounter_;
+    ChangeStamp::Bump();
+  }
   template <class T>
   void Assign(T& field, const T& value) {
     if (field == value) return;

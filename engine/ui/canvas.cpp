@@ -32,6 +32,7 @@ float ScaleFactor(const CanvasScaler& s, Vec2 screen) {
 
 void Canvas::SetScaler(const CanvasScaler& s) {
   scaler_ = s;
+  ChangeStamp::Bump();
   if (!laidOut_) size_ = s.referenceResolution;
 }
 

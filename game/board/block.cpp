@@ -331,8 +331,13 @@ void Block::Update() {
       }
       if (image) {
         image->SetFillAmount(engine::MoveTowards(image->fillAmount(), 1.0f, 4.5f * dt));
-        if (image->fillAmount() == 1.0f)
-          image->SetColor(engine::Lerp(image->color(), Color{1, 1, 1, 0}, std::min(1.0f, 10 * dt)));
+        if (image->fillAmount() == 1.0f) {
+          Color faded = engine::Lerp(image->color(), Color{1, 1, 1, 0}, std::min(1.0f, 10 * dt));
+          // The approach never ends by itself; below half an 8-bit step the fill shows nothing,
+          // and is made transparent so that the board stands still (and stops being drawn).
+          if (faded.a < 0.5f / 255) faded.a = 0;
+          image->SetColor(faded);
+        }
       }
     } else {
       NumberText->color = CurrentConnectionNumber > ConnectionNumber ? OverFullColor() : NeededColor();
