@@ -14,7 +14,12 @@ namespace engine {
 class ChangeStamp {
  public:
   static std::uint64_t Current() { return counter_; }
-  static void Bump() { ++counter_; }
+  static void Bump() {
+    ++counter_;
+    if (onBump) onBump();
+  }
+  /// Called at every bump when set: a test or a debugging session finds what keeps a scene drawing.
+  inline static void (*onBump)() = nullptr;
 
  private:
   inline static std::uint64_t counter_ = 0;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/block_pool.hpp"
-#include "engine/core/change_stamp.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 
@@ -94,10 +93,9 @@ class Transform {
   friend class GameObject;
   friend class Scene;
 
-  void Touch() {
-    changeStamp_ = ++changeCounter_;
-    ChangeStamp::Bump();
-  }
+  /// Takes the next stamp; a move of an object that is drawn also bumps the picture's change
+  /// stamp (an inactive one is not drawn, and becoming active bumps it).
+  void Touch();
   template <class T>
   void Assign(T& field, const T& value) {
     if (field == value) return;

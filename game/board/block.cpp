@@ -310,12 +310,20 @@ void Block::BombEffect(const Vec3& center) {
   if (!body) return;
   body->SetKinematic(false);
   body->SetUseGravity(true);
+  thrownFrom_ = transform().position().y;
   const Vec3 d = transform().position() - center;
   body->AddForce(150.0f * d + 150.0f * Vec3(0, 1, 0));
   body->AddTorque(35.0f * d);
 }
 
+void Block::StopWhenFallenAway() {
+  if (transform().position().y > *thrownFrom_ - kFallenAway) return;
+  thrownFrom_.reset();
+  if (auto* body = gameObject().GetComponent<engine::physics::Rigidbody>()) body->SetKinematic(true);
+}
+
 void Block::Update() {
+  if (thrownFrom_) StopWhenFallenAway();
   if (!isGameStart) return;
   const M_Input* input = M_Input::I.Get();
   const bool stackLevel = input && input->StackControlPart;
