@@ -140,11 +140,11 @@ void Runtime::Frame(double realDeltaSeconds) {
   scene_->FlushDestroys();
   if (window_) window_->SetTextInputActive(ui_->wantsTextInput());
   drawn_ = false;
-  lastFrameDrawn_ = drawing_ && demand_.Wanted(ChangeStamp::Current(), renderer_->drawableSize());
+  lastFrameDrawn_ = demand_.Wanted(ChangeStamp::Current(), renderer_->drawableSize());
   if (!lastFrameDrawn_) return;
   ++framesDrawn_;
   // Without a window the null renderer draws nothing: the draw list would be built for no one.
-  if (window_) {
+  if (drawing_ && window_) {
     Draw();
   } else {
     demand_.Drawn(ChangeStamp::Current(), renderer_->drawableSize());
@@ -181,7 +181,7 @@ void Runtime::Run() {
     const auto paced =
         now + (fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
                        : Clock::duration::zero());
-    if (lastFrameDrawn_) {
+    if (lastFrameDrawn_ && drawing_) {
       // Not swapped, the last drawn picture stays on screen.
       if (window_) window_->Swap();
       drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again

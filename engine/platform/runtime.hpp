@@ -116,7 +116,11 @@ class Runtime {
   bool quitRequested() const { return quit_; }
   /// Off: frames run every phase but draw nothing, for game time nobody watches (a screenshot
   /// of the state after a second of play). The next Screenshot draws the state as it stands.
-  void SetDrawing(bool on) { drawing_ = on; }
+  /// The frames still decide (and count) what a window would draw.
+  void SetDrawing(bool on) {
+    if (on && !drawing_) demand_.Forget();  // nothing was drawn meanwhile
+    drawing_ = on;
+  }
   /// Draw every frame (as the option alwaysDraw) or on demand.
   void SetAlwaysDraw(bool on) { demand_.SetAlways(on); }
   /// The picture shown can no longer be trusted (a GL context lost and back): the next frame draws.

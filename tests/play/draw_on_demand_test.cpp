@@ -224,10 +224,12 @@ TEST(DrawOnDemandLoop, AFrameDrawsForAChangeResizeOrLoadAndNotOtherwise) {
   EXPECT_TRUE(frame());
   rt.SetAlwaysDraw(false);
   EXPECT_FALSE(frame());
-  rt.SetDrawing(false);  // frames nobody watches decide nothing
-  engine::ChangeStamp::Bump();
+  rt.SetDrawing(false);  // frames nobody watches still decide, and draw nothing
   EXPECT_FALSE(frame());
-  rt.SetDrawing(true);
+  engine::ChangeStamp::Bump();
+  EXPECT_TRUE(frame());
+  EXPECT_FALSE(frame());
+  rt.SetDrawing(true);  // what was decided meanwhile was never drawn
   EXPECT_TRUE(frame());
   const int loads = rt.scene().loadCount();
   rt.scene().LoadScene(rt.scene().activeSceneIndex());
