@@ -182,13 +182,13 @@ void Runtime::Run() {
         now + (fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
                        : Clock::duration::zero());
     if (lastFrameDrawn_ && drawing_) {
-      // Not swapped, the last drawn picture stays on screen.
       if (window_) window_->Swap();
       drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again
       std::this_thread::sleep_until(paced);
     } else if (window_) {
-      // Nothing to draw: wait for an event or the next fixed step's game time, whichever comes
-      // first (not sooner than the frame pace), and run that frame's logic then.
+      // Nothing to draw, and nothing swapped: the last drawn picture stays on screen. Wait for an
+      // event or the next fixed step's game time, whichever comes first (not sooner than the
+      // frame pace), and run that frame's logic then.
       const double scale = time_.timeScale();
       const double toStep = scale > 0 ? (time_.fixedTime() + Time::kFixedDeltaTime - time_.time()) / scale
                                       : static_cast<double>(Time::kFixedDeltaTime);
