@@ -65,6 +65,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, const char* const* argv, i
   cli.add_option("--width", c.width, "Window width in pixels")->check(CLI::Range(64, 8192));
   cli.add_option("--height", c.height, "Window height in pixels")->check(CLI::Range(64, 8192));
   cli.add_flag("--mute", c.mute, "Open no audio device");
+  cli.add_flag("--always-draw", c.alwaysDraw,
+               "Draw every frame, as for measuring, instead of only when something shown may have changed");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

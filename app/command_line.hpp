@@ -27,6 +27,7 @@ struct CommandLine {
   int width = 540;
   int height = 960;
   bool mute = false;
+  bool alwaysDraw = false;  // a window draws every frame, changed or not (for measuring)
 };
 
 /// Parses argv. On --help or an error returns nullopt and sets `exitCode` (0 for help); the

@@ -31,6 +31,7 @@ engine::RuntimeOptions MakeRuntimeOptions(const CommandLine& o) {
   for (const auto& dir : o.assetDirs) r.extraResourceRoots.emplace_back(dir);
   r.audioDevice = !o.headless && !o.mute && o.screenshot.empty();
   r.seed = o.seed;
+  r.alwaysDraw = o.alwaysDraw;
   if (o.date) r.clock = std::make_unique<engine::RunningLocalClock>(*o.date);
   return r;
 }

@@ -165,6 +165,8 @@ std::string BuildHeadlessReport(engine::Runtime& runtime, const RunRecord& recor
   j["quit"] = runtime.quitRequested();
   AddDailyMembers(j, runtime.scene());
   AddMenu(j, runtime.scene(), runtime.prefs());
+  // Frames whose picture may have changed: those a window would have drawn.
+  j["framesDrawn"] = runtime.framesDrawn();
   j["errors"] = Texts(record.errors);
   j["warnings"] = Texts(record.warnings);
   return j.dump(2, ' ', false, Json::error_handler_t::replace);

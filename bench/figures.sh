@@ -73,11 +73,27 @@ FPS=-
 if command -v xvfb-run >/dev/null 2>&1; then
   : >"$TMP/fps"
   for _ in $(seq "$RUNS"); do
-    xvfb-run -a -s "-screen 0 1080x1920x24" timeout -s INT 6 "$GAME" --level Level114 --mute \
+    xvfb-run -a -s "-screen 0 1080x1920x24" timeout -s INT 6 "$GAME" --level Level114 --mute --always-draw \
       --data-dir "$TMP/fpsdata" 2>&1 | sed -n 's/.* s: \([0-9.]*\) frames per second.*/\1/p' >>"$TMP/fps" || true
   done
   FPS=$(median <"$TMP/fps" | awk '{printf "%.0f", $1}')
 fi
+
+# Left alone in a window under Xvfb: the game's share of a core and the frames it draws, with
+# frames drawn on demand and, beside them, with every frame drawn (--always-draw).
+IDLE_L5="- -"
+IDLE_MENU="- -"
+IDLE_ALWAYS="- -"
+if command -v xvfb-run >/dev/null 2>&1; then
+  "$HERE/idle.sh" "$GAME" 10 >"$TMP/idle" || true
+  idle_of() { awk -v n="$1" '$1 == n {print $2, $3; found = 1} END {if (!found) print "- -"}' "$TMP/idle"; }
+  IDLE_L5=$(idle_of level005)
+  IDLE_MENU=$(idle_of menu_countdown)
+  IDLE_ALWAYS=$(idle_of level005_always)
+fi
+read -r L5CPU L5FPS <<<"$IDLE_L5"
+read -r MENUCPU MENUFPS <<<"$IDLE_MENU"
+read -r ALWCPU ALWFPS <<<"$IDLE_ALWAYS"
 
 read -r F540 FR540 <"$TMP/floor540"
 read -r F1080 FR1080 <"$TMP/floor1080"
@@ -109,7 +125,9 @@ cat <<TABLE
 | building a container of 16 full boards (9600 cells); per 600 cells; each doubling of boards from 1 | $(ms "$PARTS16"); $PER600; × $DOUBLINGS | linear: × 2 per doubling | | |
 | rendered frame, 600 cells, 540 × 960 | $(ms "$B540") | ≤ 2 × floor | empty frame $(ms "$E540") | $(ratio "$B540" "$E540") |
 | rendered frame, 600 cells, 1080 × 1920 | $(ms "$B1080") | ≤ 2 × floor | empty frame $(ms "$E1080") | $(ratio "$B1080" "$E1080") |
-| Level114 in a 540 × 960 window under Xvfb | $FPS fps | 120 fps (the cap) | | |
+| Level114 in a 540 × 960 window under Xvfb, every frame drawn (\`--always-draw\`) | $FPS fps | 120 fps (the cap) | | |
+| Level005 left alone in a window under Xvfb, 10 s: a core's share, frames drawn | $L5CPU %, $L5FPS fps | ≤ 5 %, ≤ 10 fps | every frame drawn: $ALWCPU %, $ALWFPS fps | |
+| the menu with the daily pop-up's countdown, left alone 10 s: frames drawn, a core's share | $MENUFPS fps, $MENUCPU % | ≤ 2 fps | | |
 | start-up of \`--screenshot\` to the written frame, 540 × 960 | $(sec "$S540") | ≤ 2 × floor | empty context $(sec "$F540") | $(ratio "$S540" "$F540") |
 | start-up of \`--screenshot\`, 1080 × 1920 | $(sec "$S1080") | ≤ 2 × floor | empty context $(sec "$F1080") | $(ratio "$S1080" "$F1080") |
 | peak memory of that start-up, 540 × 960 | $(mb "$SR540") | | empty context $(mb "$FR540") | $(ratio "$SR540" "$FR540") |

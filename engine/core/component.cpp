@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -22,6 +23,7 @@ const Services& Component::services() const { return scene().services(); }
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  ChangeStamp::Bump();  // a renderer or a graphic switched on or off
   if (!owner_ || !owner_->activeInHierarchy()) return;
   if (on) {
     if (awoken_ && !enableApplied_) {

@@ -128,6 +128,7 @@ GameObject& Scene::Build(const Template& t, const std::function<void(GameObject&
 }
 
 void Scene::OnComponentAttached(GameObject& obj, Component& c) {
+  ChangeStamp::Bump();  // a renderer added is drawn from the next frame
   JoinPhases(c);
   if (!builds_.empty()) {
     builds_.back().awake.push_back(&c);
@@ -395,6 +396,7 @@ void Scene::FlushDestroys() {
       std::erase(owner->components_, c);
       removed.push_back(std::move(c));
       behavioursDirty_ = true;
+      ChangeStamp::Bump();
     }
     if (holds_ > 0) {
       removedKept_.insert(removedKept_.end(), removed.begin(), removed.end());
@@ -568,6 +570,7 @@ bool Scene::ApplyPendingLoad() {
 
   activeIndex_ = index;
   ++loadCount_;
+  ChangeStamp::Bump();
   BeginBuild();
   try {
     builders_.at(index)(*this);

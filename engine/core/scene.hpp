@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/enabled_list.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
@@ -166,7 +167,11 @@ class Scene {
   /// activeInHierarchy, remembered for the last object asked until anything that may change it
   /// happens: the components of one object wake one after another.
   bool ActiveInHierarchyNow(const GameObject& obj);
-  void ActivityChanged() { ++activityVersion_; }
+  // What is drawn follows activity and the hierarchy: each change of them is a change of the picture.
+  void ActivityChanged() {
+    ++activityVersion_;
+    ChangeStamp::Bump();
+  }
   void CollectSubtree(GameObject& obj, std::vector<GameObject*>& out) const;
   void Detach(Transform& t);
   void AttachTo(Transform& t, Transform* parent);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 
@@ -12,6 +13,11 @@ namespace engine {
 
 Ref<Transform> Transform::ref() const {
   return Ref<Transform>(std::shared_ptr<Transform>(owner_.shared_from_this(), &owner_.transform_));
+}
+
+void Transform::Touch() {
+  changeStamp_ = ++changeCounter_;
+  if (owner_.activeInHierarchy()) ChangeStamp::Bump();
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

@@ -93,7 +93,9 @@ class Transform {
   friend class GameObject;
   friend class Scene;
 
-  void Touch() { changeStamp_ = ++changeCounter_; }
+  /// Takes the next stamp; a move of an object that is drawn also bumps the picture's change
+  /// stamp (an inactive one is not drawn, and becoming active bumps it).
+  void Touch();
   template <class T>
   void Assign(T& field, const T& value) {
     if (field == value) return;

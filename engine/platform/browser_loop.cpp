@@ -49,6 +49,7 @@ void OneFrame() {
     case GlContextEvent::Restored:
       rt->renderer().SetContextLost(true);  // lost and back since the last frame
       rt->renderer().SetContextLost(false);
+      rt->ForgetPicture();  // the canvas was cleared with the context
       break;
     case GlContextEvent::None:
       break;
@@ -62,7 +63,8 @@ void OneFrame() {
   const auto* field = dynamic_cast<const ui::InputField*>(rt->ui().selected());
   const bool typing = field && field->isFocused();
   ShowBrowserTyping(typing, typing ? field->text() : std::string());
-  if (!rt->window()) return;
+  // A frame that drew nothing leaves the canvas as it is: the browser shows the last picture.
+  if (!rt->window() || !rt->lastFrameDrawn()) return;
   rt->window()->Swap();
   if (!s.shown) {
     s.shown = true;

@@ -1,11 +1,13 @@
 #include "engine/platform/runtime.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
 #include "engine/audio/audio_player.hpp"
 #include "engine/core/active_scene.hpp"
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -22,7 +24,7 @@
 
 namespace engine {
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), demand_(options_.alwaysDraw) {
 #ifdef SIGXFSZ
   // A write past the file-size limit (ulimit -f) would kill the process; ignored, it fails with
   // EFBIG and is reported as any failed write is, and nothing written before is lost.
@@ -140,14 +142,23 @@ void Runtime::Frame(double realDeltaSeconds) {
   scene_->FlushDestroys();
   if (window_) window_->SetTextInputActive(ui_->wantsTextInput());
   drawn_ = false;
+  lastFrameDrawn_ = demand_.Wanted(ChangeStamp::Current(), renderer_->drawableSize());
+  if (!lastFrameDrawn_) return;
+  ++framesDrawn_;
   // Without a window the null renderer draws nothing: the draw list would be built for no one.
-  if (drawing_ && window_) Draw();
+  if (drawing_ && window_) {
+    Draw();
+  } else {
+    demand_.Drawn(ChangeStamp::Current(), renderer_->drawableSize());
+  }
 }
 
 void Runtime::Draw() {
   const auto list = ui_->BuildDrawList(*scene_, renderer_->drawableSize());
   renderer_->Render(*scene_, list);
   drawn_ = true;
+  // Read after drawing: what the walk itself settles (a layout, a lazily made copy) is in this picture.
+  demand_.Drawn(ChangeStamp::Current(), renderer_->drawableSize());
 }
 
 void Runtime::Advance(double gameSeconds, double frameDelta) {
@@ -160,6 +171,7 @@ void Runtime::Run() {
   using Clock = std::chrono::steady_clock;
   const auto begin = Clock::now();
   const std::int64_t firstFrame = time_.frameCount();
+  const std::int64_t firstDrawn = framesDrawn_;
   auto last = begin;
   while (!quit_) {
     if (window_ && !window_->PollEvents(input_)) break;
@@ -167,18 +179,34 @@ void Runtime::Run() {
     const double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     Frame(dt);
-    if (window_) window_->Swap();
-    drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again
-    if (const int fps = time_.targetFrameRate(); fps > 0) {
-      const auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-      std::this_thread::sleep_until(frameEnd);
+    const int fps = time_.targetFrameRate();
+    const auto paced =
+        now + (fps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps))
+                       : Clock::duration::zero());
+    if (lastFrameDrawn_ && drawing_) {
+      if (window_) window_->Swap();
+      drawn_ = false;  // a window's buffer is undefined after the swap: a screenshot draws again
+      std::this_thread::sleep_until(paced);
+    } else if (window_) {
+      // Nothing to draw, and nothing swapped: the last drawn picture stays on screen. Wait for an
+      // event or the next fixed step's game time, whichever comes first (not sooner than the
+      // frame pace), and run that frame's logic then.
+      const double scale = time_.timeScale();
+      const double toStep = scale > 0 ? (time_.fixedTime() + Time::kFixedDeltaTime - time_.time()) / scale
+                                      : static_cast<double>(Time::kFixedDeltaTime);
+      const auto wake =
+          std::max(paced, now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                    std::clamp(toStep, 0.0, static_cast<double>(Time::kFixedDeltaTime)))));
+      const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wake - Clock::now()).count();
+      window_->WaitForEvent(static_cast<int>(ms));
     }
   }
   const double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
   const auto frames = time_.frameCount() - firstFrame;
+  const auto drawn = framesDrawn_ - firstDrawn;
   if (seconds > 0)
-    Log("ran " + std::to_string(frames) + " frames in " + std::to_string(seconds) +
-        " s: " + std::to_string(static_cast<double>(frames) / seconds) + " frames per second");
+    Log("ran " + std::to_string(frames) + " frames, drew " + std::to_string(drawn) + ", in " + std::to_string(seconds) +
+        " s: " + std::to_string(static_cast<double>(drawn) / seconds) + " frames per second drawn");
 }
 
 bool Runtime::Screenshot(const std::filesystem::path& png) {

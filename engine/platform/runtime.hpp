@@ -9,6 +9,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/draw_on_demand.hpp"
 #include "engine/time/local_clock.hpp"
 #include "engine/time/routine.hpp"
 #include "engine/time/task.hpp"
@@ -55,6 +56,8 @@ struct RuntimeOptions {
   /// Persistent data folder; empty: GRIDLIGHT_DATA_DIR or SDL's per-user path.
   std::filesystem::path dataDir;
   bool audioDevice = true;
+  /// Draw every frame, changed or not (for measuring); otherwise frames are drawn on demand.
+  bool alwaysDraw = false;
   std::optional<std::uint64_t> seed;
   /// The local clock; null: the system clock.
   std::unique_ptr<LocalClock> clock;
@@ -70,7 +73,12 @@ struct RuntimeOptions {
 ///   time += min(dt, 1/3); apply a pending scene load; latch input; run pending Starts;
 ///   each due fixed step: FixedUpdate, physics step, fixed-step routine waits;
 ///   interface routing; Update; routine waits; task queue; tweens; LateUpdate;
-///   deferred destroys; render.
+///   deferred destroys; render when the picture may have changed (DrawOnDemand: the change stamp
+///   or the drawable size moved since the last drawn frame).
+///
+/// Run() swaps only the frames it drew; while frames draw nothing it sleeps until the next event
+/// or the next fixed step instead of pacing to the frame rate, so a board left alone costs a
+/// fixed step's logic fifty times a second and no drawing.
 class Runtime {
  public:
   explicit Runtime(RuntimeOptions options = {});
@@ -108,7 +116,20 @@ class Runtime {
   bool quitRequested() const { return quit_; }
   /// Off: frames run every phase but draw nothing, for game time nobody watches (a screenshot
   /// of the state after a second of play). The next Screenshot draws the state as it stands.
-  void SetDrawing(bool on) { drawing_ = on; }
+  /// The frames still decide (and count) what a window would draw.
+  void SetDrawing(bool on) {
+    if (on && !drawing_) demand_.Forget();  // nothing was drawn meanwhile
+    drawing_ = on;
+  }
+  /// Draw every frame (as the option alwaysDraw) or on demand.
+  void SetAlwaysDraw(bool on) { demand_.SetAlways(on); }
+  /// The picture shown can no longer be trusted (a GL context lost and back): the next frame draws.
+  void ForgetPicture() { demand_.Forget(); }
+  /// Whether the last frame decided to draw; without a window the decision is made and counted
+  /// all the same (nothing is drawn), so headless play shows when a window would draw.
+  bool lastFrameDrawn() const { return lastFrameDrawn_; }
+  /// Frames that decided to draw since the runtime began.
+  std::int64_t framesDrawn() const { return framesDrawn_; }
 
   /// Writes the current frame; draws it first when the last frame was not drawn.
   bool Screenshot(const std::filesystem::path& png);
@@ -142,7 +163,10 @@ class Runtime {
 
   bool quit_ = false;
   bool drawing_ = true;
-  bool drawn_ = false;  // the last frame has been drawn
+  bool drawn_ = false;  // the renderer holds the current frame (a screenshot need not draw again)
+  platform::DrawOnDemand demand_;
+  bool lastFrameDrawn_ = false;
+  std::int64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/render/sdl_gl_surface.hpp"
 
 namespace engine::platform {
@@ -32,12 +33,17 @@ bool Window::PollEvents(Input& input) {
   bool running = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    ChangeStamp::Bump();
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
       bridge_.SetSizes(windowSize(), drawableSize());
     if (!bridge_.Feed(e, input)) running = false;
   }
   input.SetScreenSize(drawableSize());
   return running;
+}
+
+void Window::WaitForEvent(int milliseconds) {
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void Window::Swap() { surface_->Swap(); }

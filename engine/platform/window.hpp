@@ -37,7 +37,11 @@ class Window : public render::GlSurface {
   Window& operator=(const Window&) = delete;
 
   /// Feeds every pending event to `input` (and its screen size). False once quitting was asked for.
+  /// Every event bumps the change stamp: input, and a window resized, exposed or shown again,
+  /// are reasons to draw.
   bool PollEvents(Input& input);
+  /// Sleeps until an event is pending or `milliseconds` have passed (leaves the event queued).
+  void WaitForEvent(int milliseconds);
   void Swap();
   /// On while an input field wants typed text (SDL then sends text events, and may show a keyboard).
   void SetTextInputActive(bool active);

@@ -51,7 +51,8 @@ Camera* Camera::Main(const Scene& scene) {
 Vec2 Camera::screenSize() const { return services().renderer.drawableSize(); }
 
 Vec4 Camera::PixelRect(Vec2 screen) const {
-  return {rect.x * screen.x, rect.y * screen.y, rect.z * screen.x, rect.w * screen.y};
+  const Vec4& r = rect;
+  return {r.x * screen.x, r.y * screen.y, r.z * screen.x, r.w * screen.y};
 }
 
 float Camera::Aspect(Vec2 screen) const {
@@ -60,7 +61,7 @@ float Camera::Aspect(Vec2 screen) const {
 }
 
 Mat4 Camera::ProjectionMatrix(Vec2 screen) const {
-  return glm::perspective(fieldOfView * kDeg2Rad, Aspect(screen), nearClipPlane, farClipPlane);
+  return glm::perspective(fieldOfView * kDeg2Rad, Aspect(screen), nearClipPlane.get(), farClipPlane.get());
 }
 
 Mat4 Camera::ViewMatrix() const {
@@ -79,7 +80,7 @@ Ray Camera::ViewportPointToRay(const Vec3& v, Vec2 screen) const {
   const Vec2 ndc(2 * v.x - 1, 2 * v.y - 1);
   const Vec3 d = glm::normalize(Vec3(ndc.x * t * Aspect(screen), ndc.y * t, 1));
   const Quat r = transform().rotation();
-  return {transform().position() + r * (d * nearClipPlane / d.z), glm::normalize(r * d)};
+  return {transform().position() + r * (d * nearClipPlane.get() / d.z), glm::normalize(r * d)};
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& v, Vec2 screen) const {

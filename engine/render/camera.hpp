@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ray.hpp"
+#include "engine/core/shown.hpp"
 
 namespace engine {
 class Scene;
@@ -25,14 +26,15 @@ enum class CameraClear {
 /// depth in world units along the camera's forward axis. Nothing is clamped.
 class Camera : public Component {
  public:
-  float fieldOfView = 60;  // vertical, degrees
-  float nearClipPlane = 0.3f;
-  float farClipPlane = 1000;
-  Vec4 rect{0, 0, 1, 1};  // normalised x, y, width, height of the screen the camera draws on
-  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
-  CameraClear clearFlags = CameraClear::SolidColor;
-  float depth = 0;                  // cameras draw in increasing depth
-  std::uint32_t cullingMask = ~0u;  // bit n: objects on layer n are drawn
+  // Drawn fields: assigning a new value bumps the change stamp.
+  Shown<float> fieldOfView = 60.0f;  // vertical, degrees
+  Shown<float> nearClipPlane = 0.3f;
+  Shown<float> farClipPlane = 1000.0f;
+  Shown<Vec4> rect = Vec4{0, 0, 1, 1};  // normalised x, y, width, height of the screen the camera draws on
+  Shown<Color> backgroundColor = Color{0.19f, 0.30f, 0.47f, 1};
+  Shown<CameraClear> clearFlags = CameraClear::SolidColor;
+  Shown<float> depth = 0.0f;                              // cameras draw in increasing depth
+  Shown<std::uint32_t> cullingMask = std::uint32_t{~0u};  // bit n: objects on layer n are drawn
 
   Camera();
   ~Camera() override;

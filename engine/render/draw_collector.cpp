@@ -87,10 +87,10 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
              m.mode,
              false,
              Mirrored(g.world),
-             m.shading == Shading::Lit ? m.specular : 0.0f};
+             m.shading == Shading::Lit ? m.specular.get() : 0.0f};
     d.model = g.world;
     d.color = m.color;
-    d.uvTransform = {m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y};
+    d.uvTransform = {m.textureScale->x, m.textureScale->y, m.textureOffset->x, m.textureOffset->y};
     d.depth = DepthOf(g.world);
     d.order = g.renderer->sortingOrder;
     Push(std::move(d), opaque, transparent);
@@ -126,13 +126,13 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
   for (const auto& g : scene.texts) {
     if (!seen(g.layer)) continue;
     const TextMesh& t = *g.component;
-    const TextStyle style{std::clamp(t.fontSize, 1, 512) * kTextOversample, t.bold, t.alignment, 0};
-    const auto picture = text_.Get(t.text, style);
+    const TextStyle style{std::clamp(t.fontSize.get(), 1, 512) * kTextOversample, t.bold, t.alignment, 0};
+    const auto picture = text_.Get(t.text.get(), style);
     if (!picture) continue;
     const float unit = t.worldUnitsPerPixel() / kTextOversample;
     const Vec2 size(static_cast<float>(picture->width()) * unit, static_cast<float>(picture->height()) * unit);
     MeshDraw d;
-    d.key = {quad, cache_.Texture(picture), Shading::Unlit, t.mode, true, false, 0};
+    d.key = {quad, cache_.Texture(picture), Shading::Unlit, t.mode.get(), true, false, 0};
     d.model = glm::scale(glm::translate(g.world, Vec3(AnchorOffset(t.anchor, size), 0)), Vec3(size, 1));
     d.color = t.color;
     d.depth = DepthOf(g.world);

@@ -148,7 +148,7 @@ void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList
   frame.plainTexture = cache.White();
   if (gather.light) {
     frame.toLight = -glm::normalize(gather.light->transform().forward());
-    frame.lightColor = Rgb(gather.light->color) * gather.light->intensity;
+    frame.lightColor = Rgb(gather.light->color) * gather.light->intensity.get();
   }
 
   draws.Collect(gather, view, opaque, transparent);

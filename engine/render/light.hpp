@@ -3,6 +3,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/shown.hpp"
 
 namespace engine::render {
 
@@ -12,8 +13,8 @@ class Light : public Component {
   Light() = default;
   Light(const Color& c, float i) : color(c), intensity(i) {}
 
-  Color color = Color::White();
-  float intensity = 0.8f;
+  Shown<Color> color = Color::White();
+  Shown<float> intensity = 0.8f;
 };
 
 }  // namespace engine::render

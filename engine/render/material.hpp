@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/math.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/render/texture.hpp"
 
 namespace engine::render {
@@ -37,16 +38,17 @@ class Material {
   void SetMainTextureOffset(Vec2 offset) { textureOffset = offset; }
   Vec2 mainTextureScale() const { return textureScale; }
   void SetMainTextureScale(Vec2 scale) { textureScale = scale; }
-  bool transparent() const { return mode == RenderMode::Transparent || mode == RenderMode::Additive; }
+  bool transparent() const { return mode.get() == RenderMode::Transparent || mode.get() == RenderMode::Additive; }
 
-  Color color = Color::White();
-  std::shared_ptr<const Texture> mainTexture;  // none: plain colour
-  Vec2 textureOffset{0, 0};
-  Vec2 textureScale{1, 1};
-  Shading shading = Shading::Lit;
-  RenderMode mode = RenderMode::Opaque;
+  // Every field is drawn: assigning a new value bumps the change stamp.
+  Shown<Color> color = Color::White();
+  Shown<std::shared_ptr<const Texture>> mainTexture;  // none: plain colour
+  Shown<Vec2> textureOffset = Vec2{0, 0};
+  Shown<Vec2> textureScale = Vec2{1, 1};
+  Shown<Shading> shading = Shading::Lit;
+  Shown<RenderMode> mode = RenderMode::Opaque;
   /// Lit only: strength of the highlight, 0 for a matte surface.
-  float specular = 0.2f;
+  Shown<float> specular = 0.2f;
 };
 
 }  // namespace engine::render

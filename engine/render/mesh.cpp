@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/change_stamp.hpp"
+
 namespace engine::render {
 
 Mesh::Mesh(std::vector<Vec3> positions, std::vector<Vec3> normals, std::vector<Vec2> uvs,
@@ -30,6 +32,7 @@ void Mesh::Set(std::vector<Vec3> positions, std::vector<Vec3> normals, std::vect
     max_ = glm::max(max_, p);
   }
   ++version_;
+  ChangeStamp::Bump();
 }
 
 }  // namespace engine::render

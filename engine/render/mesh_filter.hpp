@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/component.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/render/mesh.hpp"
 
 namespace engine::render {
@@ -14,7 +15,7 @@ class MeshFilter : public Component {
   explicit MeshFilter(std::shared_ptr<const Mesh> m) : mesh(std::move(m)) {}
 
   /// Shared by every filter that holds it; objects sharing a mesh are drawn together.
-  std::shared_ptr<const Mesh> mesh;
+  Shown<std::shared_ptr<const Mesh>> mesh;
 };
 
 }  // namespace engine::render

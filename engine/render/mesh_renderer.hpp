@@ -3,7 +3,9 @@
 
 #include <memory>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/component.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/render/material.hpp"
 
 namespace engine::render {
@@ -23,17 +25,19 @@ class MeshRenderer : public Component {
   void SetSharedMaterial(std::shared_ptr<Material> m) {
     material_ = std::move(m);
     ownsMaterial_ = false;
+    ChangeStamp::Bump();
   }
   const std::shared_ptr<Material>& material();
   /// Assigns `m` as this renderer's own material (material() returns it without copying).
   void SetMaterial(std::shared_ptr<Material> m) {
     material_ = std::move(m);
     ownsMaterial_ = true;
+    ChangeStamp::Bump();
   }
   bool hasOwnMaterial() const { return ownsMaterial_; }
 
   /// Transparent materials only: drawn in increasing order, then back to front.
-  int sortingOrder = 0;
+  Shown<int> sortingOrder = 0;
 
  private:
   std::shared_ptr<Material> material_;

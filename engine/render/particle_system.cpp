@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/services.hpp"
 #include "engine/time/time.hpp"
@@ -72,7 +73,12 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop(bool clear) {
   playing_ = false;
   emitting_ = false;
-  if (clear) particles_.clear();
+  if (clear) Clear();
+}
+
+void ParticleSystem::Clear() {
+  if (!particles_.empty()) ChangeStamp::Bump();
+  particles_.clear();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -107,6 +113,7 @@ void ParticleSystem::EmitOne() {
   p.size = range(startSize);
   p.color = Lerp(startColor, startColor2, random_.Value());
   particles_.push_back(p);
+  ChangeStamp::Bump();
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -114,6 +121,8 @@ void ParticleSystem::Simulate(float dt) {
   // Gravity pulls down the world's y; in local space that is the object's view of world down.
   Vec3 g(0, -kGravity * gravityModifier, 0);
   if (simulationSpace == SimulationSpace::Local && !destroyed()) g = glm::inverse(transform().rotation()) * g;
+  // Particles in flight move (or die) every step: the picture changes while any is alive.
+  if (dt > 0 && !particles_.empty()) ChangeStamp::Bump();
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += g * dt;

@@ -77,7 +77,7 @@ class ParticleSystem : public Component {
   void Play();
   /// Stops emitting; the particles in flight live on unless `clear`.
   void Stop(bool clear = false);
-  void Clear() { particles_.clear(); }
+  void Clear();
   /// Emits `count` particles now, whether playing or not.
   void Emit(int count);
   /// Advances by `dt` seconds (Update calls this with the frame's delta).

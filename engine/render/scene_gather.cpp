@@ -92,7 +92,7 @@ void SceneGather::Collect(const Scene& scene) {
           break;
       }
     }
-    if (meshRenderer && filter && filter->mesh) meshes.push_back({meshRenderer, &filter->mesh, world, layer});
+    if (meshRenderer && filter && filter->mesh) meshes.push_back({meshRenderer, &filter->mesh.get(), world, layer});
     const auto& children = p.t->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, world});
   }

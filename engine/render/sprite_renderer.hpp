@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/component.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/sprite.hpp"
 
@@ -16,14 +17,15 @@ class SpriteRenderer : public Component {
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::shared_ptr<const Sprite> s) : sprite(std::move(s)) {}
 
-  std::shared_ptr<const Sprite> sprite;
-  Color color = Color::White();
-  bool flipX = false;
-  bool flipY = false;
+  // Drawn fields: assigning a new value bumps the change stamp.
+  Shown<std::shared_ptr<const Sprite>> sprite;
+  Shown<Color> color = Color::White();
+  Shown<bool> flipX = false;
+  Shown<bool> flipY = false;
   /// Transparent blends in order (sortingOrder, then back to front). Cutout draws with the
   /// opaque pass, which keeps hundreds of sprites (a board's back panels) in one draw.
-  RenderMode mode = RenderMode::Transparent;
-  int sortingOrder = 0;
+  Shown<RenderMode> mode = RenderMode::Transparent;
+  Shown<int> sortingOrder = 0;
 };
 
 }  // namespace engine::render

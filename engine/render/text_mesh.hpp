@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/text_rasterizer.hpp"
 #include "engine/render/ui_draw_list.hpp"
@@ -22,17 +23,18 @@ class TextMesh : public Component {
   TextMesh() = default;
   explicit TextMesh(std::string t) : text(std::move(t)) {}
 
-  std::string text;
-  int fontSize = 64;
-  float characterSize = 1;
-  Color color = Color::White();
-  bool bold = false;
+  // Drawn fields: assigning a new value bumps the change stamp.
+  Shown<std::string> text;
+  Shown<int> fontSize = 64;
+  Shown<float> characterSize = 1.0f;
+  Shown<Color> color = Color::White();
+  Shown<bool> bold = false;
   /// Where the object's origin sits on the text block.
-  TextAlign anchor = TextAlign::Center;
+  Shown<TextAlign> anchor = TextAlign::Center;
   /// How the lines of a block line up with each other.
-  HorizontalAlign alignment = HorizontalAlign::Center;
-  RenderMode mode = RenderMode::Transparent;
-  int sortingOrder = 0;
+  Shown<HorizontalAlign> alignment = HorizontalAlign::Center;
+  Shown<RenderMode> mode = RenderMode::Transparent;
+  Shown<int> sortingOrder = 0;
 
   float worldUnitsPerPixel() const { return characterSize / 100.0f; }
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/render/png_file.hpp"
 #include "engine/render/surface_texture.hpp"
 
@@ -135,6 +136,7 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> rgba) {
   height_ = height;
   pixels_ = std::move(rgba);
   ++version_;
+  ChangeStamp::Bump();
 }
 
 bool Texture::SavePng(const std::filesystem::path& file) const {

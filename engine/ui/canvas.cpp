@@ -15,6 +15,7 @@ namespace engine::ui {
 
 void Canvas::SetScaler(const CanvasScaler& s) {
   scaler_ = s;
+  ChangeStamp::Bump();
   if (!laidOut_) size_ = s.referenceResolution;
 }
 

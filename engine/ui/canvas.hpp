@@ -4,6 +4,7 @@
 #include "engine/core/canvas_scale.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/ui/rect.hpp"
 
 namespace engine::ui {
@@ -51,8 +52,9 @@ class Canvas : public Component {
   void OnDisable() override;
 
  private:
-  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-  int sortingOrder_ = 0;
+  // Drawn: a new value bumps the change stamp.
+  Shown<RenderMode> renderMode_ = RenderMode::ScreenSpaceOverlay;
+  Shown<int> sortingOrder_ = 0;
   CanvasScaler scaler_;
   float scaleFactor_ = 1;
   Vec2 size_{1080, 1920};

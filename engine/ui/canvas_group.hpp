@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/component.hpp"
+#include "engine/core/shown.hpp"
 
 namespace engine::ui {
 
@@ -20,7 +21,7 @@ class CanvasGroup : public Component {
   void SetIgnoreParentGroups(bool on) { ignoreParentGroups_ = on; }
 
  private:
-  float alpha_ = 1;
+  Shown<float> alpha_ = 1.0f;  // drawn: a new value bumps the change stamp
   bool interactable_ = true;
   bool blocksRaycasts_ = true;
   bool ignoreParentGroups_ = false;

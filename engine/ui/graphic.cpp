@@ -9,12 +9,15 @@ namespace engine::ui {
 
 Color Graphic::DrawColor(float groupAlpha) const {
   const Color t = tint_.Value();
-  return {color_.r * t.r, color_.g * t.g, color_.b * t.b, color_.a * t.a * fadeAlpha_.Value() * groupAlpha};
+  const Color& c = color_;
+  return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * fadeAlpha_.Value() * groupAlpha};
 }
 
 void Graphic::Update() {
   // Interface fades run in real time, like the pointer that starts them.
   const float dt = services().time.unscaledDeltaTime();
+  // A fade under way changes the drawn colour each frame, up to and including its last.
+  if (tint_.running() || fadeAlpha_.running()) ChangeStamp::Bump();
   tint_.Advance(dt);
   fadeAlpha_.Advance(dt);
 }

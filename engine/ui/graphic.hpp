@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/shown.hpp"
 #include "engine/render/ui_draw_list.hpp"
 #include "engine/ui/rect.hpp"
 
@@ -33,6 +34,7 @@ struct Fade {
     elapsed = 0;
     duration = seconds > 0 ? seconds : 0;
   }
+  bool running() const { return duration > 0 && elapsed < duration; }
   void Advance(float dt) { elapsed += dt; }
 };
 
@@ -47,8 +49,14 @@ class Graphic : public Component {
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
-  void CrossFadeColor(const Color& target, float durationSeconds) { tint_.Start(target, durationSeconds); }
-  void CrossFadeAlpha(float alpha, float durationSeconds) { fadeAlpha_.Start(alpha, durationSeconds); }
+  void CrossFadeColor(const Color& target, float durationSeconds) {
+    tint_.Start(target, durationSeconds);
+    ChangeStamp::Bump();
+  }
+  void CrossFadeAlpha(float alpha, float durationSeconds) {
+    fadeAlpha_.Start(alpha, durationSeconds);
+    ChangeStamp::Bump();
+  }
   Color tint() const { return tint_.Value(); }
   float fadeAlpha() const { return fadeAlpha_.Value(); }
   Color DrawColor(float groupAlpha) const;
@@ -66,7 +74,7 @@ class Graphic : public Component {
   static bool Shows(const render::UiDrawItem& item);
 
  private:
-  Color color_ = Color::White();
+  Shown<Color> color_ = Color::White();  // drawn: a new value bumps the change stamp
   bool raycastTarget_;
   Fade<Color> tint_{Color::White(), Color::White()};
   Fade<float> fadeAlpha_{1, 1};

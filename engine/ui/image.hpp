@@ -39,13 +39,14 @@ class Image : public Graphic {
   void AppendDrawItems(const GraphicContext& context, std::vector<render::UiDrawItem>& out) const override;
 
  private:
-  std::shared_ptr<const Sprite> sprite_;
-  Type type_ = Type::Simple;
-  render::FillMethod fillMethod_ = render::FillMethod::Radial360;
-  float fillAmount_ = 1;
-  int fillOrigin_ = 0;
-  bool fillClockwise_ = true;
-  bool preserveAspect_ = false;
+  // Drawn: a new value bumps the change stamp.
+  Shown<std::shared_ptr<const Sprite>> sprite_;
+  Shown<Type> type_ = Type::Simple;
+  Shown<render::FillMethod> fillMethod_ = render::FillMethod::Radial360;
+  Shown<float> fillAmount_ = 1.0f;
+  Shown<int> fillOrigin_ = 0;
+  Shown<bool> fillClockwise_ = true;
+  Shown<bool> preserveAspect_ = false;
 };
 
 }  // namespace engine::ui

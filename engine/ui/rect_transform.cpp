@@ -1,6 +1,7 @@
 // RectTransform: anchors, pivot, anchored position and size, and how they reach the Transform.
 #include "engine/ui/rect_transform.hpp"
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 #include "engine/ui/canvas.hpp"
@@ -100,19 +101,27 @@ void RectTransform::SyncSubtree() {
   for (Transform* c : transform().children()) SyncNode(*c, own);
 }
 
+RectTransform::ExtentWatch::~ExtentWatch() {
+  if (min != rect.anchorMin_ || max != rect.anchorMax_ || pivot != rect.pivot_ || size != rect.sizeDelta_)
+    ChangeStamp::Bump();
+}
+
 void RectTransform::SetAnchoredPosition(Vec2 p) {
+  const ExtentWatch watch(*this);
   anchoredPosition_ = p;
   lastLocal_ = Vec2(transform().localPosition());  // this write wins over any outside one
   ApplyLayout(ParentRect());
 }
 
 void RectTransform::SetSizeDelta(Vec2 s) {
+  const ExtentWatch watch(*this);
   ApplyLayout(ParentRect());
   sizeDelta_ = s;
   SyncChildren();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  const ExtentWatch watch(*this);
   const auto parent = ParentRect();
   ApplyLayout(parent);
   anchorMin_ = min;
@@ -122,6 +131,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetLayout(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 anchoredPosition, Vec2 sizeDelta) {
+  const ExtentWatch watch(*this);
   const auto parent = ParentRect();
   ApplyLayout(parent);  // an outside write is taken over against the old layout first
   anchorMin_ = anchorMin;
@@ -138,6 +148,7 @@ void RectTransform::SetAnchorMin(Vec2 v) { SetAnchors(v, anchorMax_); }
 void RectTransform::SetAnchorMax(Vec2 v) { SetAnchors(anchorMin_, v); }
 
 void RectTransform::SetPivot(Vec2 v) {
+  const ExtentWatch watch(*this);
   const auto parent = ParentRect();
   ApplyLayout(parent);
   pivot_ = v;
@@ -149,6 +160,7 @@ Vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ *
 Vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (Vec2(1, 1) - pivot_); }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
+  const ExtentWatch watch(*this);
   const auto parent = ParentRect();
   ApplyLayout(parent);
   const Vec2 offset = v - offsetMin();
@@ -159,6 +171,7 @@ void RectTransform::SetOffsetMin(Vec2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
+  const ExtentWatch watch(*this);
   const auto parent = ParentRect();
   ApplyLayout(parent);
   const Vec2 offset = v - offsetMax();

@@ -70,6 +70,15 @@ class RectTransform : public Component {
   void ApplyLayout(const std::optional<Rect>& parentRect);
 
  private:
+  // Bumps the change stamp when a setter changes the rectangle's extent (anchors, pivot, size);
+  // a move reaches the transform, which bumps by itself.
+  struct ExtentWatch {
+    explicit ExtentWatch(const RectTransform& r)
+        : rect(r), min(r.anchorMin_), max(r.anchorMax_), pivot(r.pivot_), size(r.sizeDelta_) {}
+    ~ExtentWatch();
+    const RectTransform& rect;
+    Vec2 min, max, pivot, size;
+  };
   Vec2 AnchorReference(const std::optional<Rect>& parentRect) const;
   bool MovedFromOutside() const;
   /// The anchored position, an outside write taken over against the parent's rectangle as it

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 void Text::AppendDrawItems(const GraphicContext& context, std::vector<render::UiDrawItem>& out) const {
-  if (text_.empty()) return;
+  if (text_->empty()) return;
   render::UiDrawItem item = MakeItem(context, context.rect);
   item.kind = render::UiDrawItem::Kind::Text;
   item.text = text_;

@@ -26,10 +26,11 @@ class Text : public Graphic {
   void AppendDrawItems(const GraphicContext& context, std::vector<render::UiDrawItem>& out) const override;
 
  private:
-  std::string text_;
-  float fontSize_ = 36;
-  render::TextAlign alignment_ = render::TextAlign::TopLeft;
-  bool bold_ = false;
+  // Drawn: a new value bumps the change stamp.
+  Shown<std::string> text_;
+  Shown<float> fontSize_ = 36.0f;
+  Shown<render::TextAlign> alignment_ = render::TextAlign::TopLeft;
+  Shown<bool> bold_ = false;
 };
 
 }  // namespace engine::ui

@@ -304,12 +304,20 @@ void Block::BombEffect(const Vec3& center) {
   if (!body) return;
   body->SetKinematic(false);
   body->SetUseGravity(true);
+  thrownFrom_ = transform().position().y;
   const Vec3 d = transform().position() - center;
   body->AddForce(150.0f * d + 150.0f * Vec3(0, 1, 0));
   body->AddTorque(35.0f * d);
 }
 
+void Block::StopWhenFallenAway() {
+  if (transform().position().y > *thrownFrom_ - kFallenAway) return;
+  thrownFrom_.reset();
+  if (auto* body = gameObject().GetComponent<engine::physics::Rigidbody>()) body->SetKinematic(true);
+}
+
 void Block::Update() {
+  if (thrownFrom_) StopWhenFallenAway();
   if (!isGameStart) return;
   const M_Input* input = M_Input::I.Get();
   const bool stackLevel = input && input->StackControlPart;
@@ -325,8 +333,13 @@ void Block::Update() {
       }
       if (image) {
         image->SetFillAmount(engine::MoveTowards(image->fillAmount(), 1.0f, 4.5f * dt));
-        if (image->fillAmount() == 1.0f)
-          image->SetColor(engine::Lerp(image->color(), Color{1, 1, 1, 0}, std::min(1.0f, 10 * dt)));
+        if (image->fillAmount() == 1.0f) {
+          Color faded = engine::Lerp(image->color(), Color{1, 1, 1, 0}, std::min(1.0f, 10 * dt));
+          // The approach never ends by itself; below half an 8-bit step the fill shows nothing,
+          // and is made transparent so that the board stands still (and stops being drawn).
+          if (faded.a < 0.5f / 255) faded.a = 0;
+          image->SetColor(faded);
+        }
       }
     } else {
       NumberText->color = CurrentConnectionNumber > ConnectionNumber ? OverFullColor() : NeededColor();

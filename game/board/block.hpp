@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -167,8 +168,15 @@ class Block : public engine::Component {
   /// Shows the clue layer (child 3), dressing it first when it is bare.
   void ShowClueLayer(engine::GameObject& clueLayer);
 
+  /// A cell thrown by a bomb falls for ever: far below where it was thrown from no camera sees
+  /// it, and its body is stopped there, so that the scene comes to rest and is drawn no more.
+  void StopWhenFallenAway();
+  static constexpr float kFallenAway = 200;
+
   /// Update has moved the body once: from then on every new target is tweened to.
   bool bodyMoved_ = false;
+  /// Thrown by a bomb from this height, and still falling.
+  std::optional<float> thrownFrom_;
 };
 
 }  // namespace game

@@ -98,7 +98,7 @@ TEST_F(CameraTest, ViewportToWorldInvertsWorldToViewport) {
 }
 
 TEST_F(CameraTest, ViewportRectMapsScreenToItsOwnPart) {
-  cam->rect = {0.5f, 0, 0.5f, 1};  // the right half
+  cam->rect = engine::Vec4{0.5f, 0, 0.5f, 1};  // the right half
   EXPECT_EQ(cam->pixelRect(), Vec4(270, 0, 270, 960));
   EXPECT_FLOAT_EQ(cam->aspect(), 270.0f / 960.0f);
   ExpectNear(cam->ScreenToViewportPoint({405, 480, 0}), {0.5f, 0.5f, 0});
