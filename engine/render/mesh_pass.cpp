@@ -1,6 +1,7 @@
 // MeshPass: the mesh shader, per-instance attributes and the GL state of each kind of batch.
 #include "engine/render/mesh_pass.hpp"
 
+#include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -27,12 +28,26 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;  // one colour per instance: nothing to interpolate
+#if BEVEL
+out vec3 vLocal;
+out vec3 vFace;
+flat out vec3 vNormal0;
+flat out vec3 vNormal1;
+flat out vec3 vNormal2;
+#endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vColor = iColor;
+#if BEVEL
+  vLocal = aPosition;
+  vFace = aNormal;
+  vNormal0 = iNormal0;
+  vNormal1 = iNormal1;
+  vNormal2 = iNormal2;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -54,8 +69,55 @@ uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uSky;
 uniform vec3 uGround;
+#if BEVEL
+// The rounded slab a mesh of flat caps stands for (BevelOutline): its core polygon, grown by the
+// corner radius, and the bevel of its top and bottom edges.
+in vec3 vLocal;
+in vec3 vFace;
+flat in vec3 vNormal0;
+flat in vec3 vNormal1;
+flat in vec3 vNormal2;
+uniform vec4 uEdges[8];        // corner (xy), edge to the next corner (zw)
+uniform vec4 uEdgeNormals[8];  // outward normal (xy), 1 / the edge's squared length (z)
+uniform int uEdgeCount;
+uniform vec2 uBevel;  // corner radius, bevel
+#endif
 out vec4 oColor;
 void main() {
+#if BEVEL
+  // On a cap: the distance from the core, hence from the rounded outline (nothing drawn beyond
+  // it), and the normal of the rounded edge over the bevel's band. The wall keeps its own.
+  vec3 local = normalize(vFace);
+  if (abs(vFace.y) > 0.5) {
+    vec2 q = vLocal.xz;
+    float best = 1e9;
+    vec2 away = vec2(0.0);
+    bool inside = true;
+    for (int i = 0; i < 8; ++i) {
+      if (i >= uEdgeCount) break;
+      vec2 ap = q - uEdges[i].xy;
+      vec2 e = uEdges[i].zw;
+      vec2 d = ap - e * clamp(dot(ap, e) * uEdgeNormals[i].z, 0.0, 1.0);
+      float d2 = dot(d, d);
+      if (d2 < best) {
+        best = d2;
+        away = d;
+      }
+      if (dot(ap, uEdgeNormals[i].xy) > 0.0) inside = false;
+    }
+    float fromCore = inside ? 0.0 : sqrt(best);
+    float edge = fromCore - uBevel.x;
+    if (edge > 0.0) discard;
+    float up = vFace.y > 0.0 ? 1.0 : -1.0;
+    if (uBevel.y > 0.0 && fromCore > 0.0) {
+      float s = clamp((edge + uBevel.y) / uBevel.y, 0.0, 1.0);
+      vec2 out2 = away / fromCore;
+      local = vec3(out2.x * s, up * sqrt(1.0 - s * s), out2.y * s);
+    } else {
+      local = vec3(0.0, up, 0.0);
+    }
+  }
+#endif
 #if TEXTURED
   vec4 t = texture(uTexture, vUv);
   vec3 albedo = (t.a > 0.0 ? t.rgb / t.a : vec3(0.0)) * vColor.rgb;
@@ -65,8 +127,12 @@ void main() {
   float alpha = vColor.a;
 #endif
   vec3 c = albedo;
-#if LIT
+#if LIT && BEVEL
+  vec3 n = normalize(mat3(vNormal0, vNormal1, vNormal2) * local);
+#elif LIT
   vec3 n = normalize(vNormal);
+#endif
+#if LIT
   if (!gl_FrontFacing) n = -n;
   float ndl = dot(n, uToLight);
   // Half-wrapped diffuse: the side away from the light still shows its shape.
@@ -95,11 +161,12 @@ void main() {
 )";
 
 constexpr int kFloatsPerInstance = 16 + 9 + 4 + 4;
+static_assert(kMaxBevelCorners == 8, "the bevel shader's arrays hold 8 corners");
 
 }  // namespace
 
-MeshPass::Program::Program(bool gles, const std::string& fragment, ProgramBinaryCache* cache)
-    : gl(gles, kVertex, fragment, cache) {
+MeshPass::Program::Program(bool gles, const std::string& vertex, const std::string& fragment, ProgramBinaryCache* cache)
+    : gl(gles, vertex, fragment, cache) {
   const GLuint p = gl.id();
   uViewProj = glGetUniformLocation(p, "uViewProj");
   uCamera = glGetUniformLocation(p, "uCamera");
@@ -109,6 +176,10 @@ MeshPass::Program::Program(bool gles, const std::string& fragment, ProgramBinary
   uGround = glGetUniformLocation(p, "uGround");
   uSpecular = glGetUniformLocation(p, "uSpecular");
   uTexture = glGetUniformLocation(p, "uTexture");
+  uEdges = glGetUniformLocation(p, "uEdges");
+  uEdgeNormals = glGetUniformLocation(p, "uEdgeNormals");
+  uEdgeCount = glGetUniformLocation(p, "uEdgeCount");
+  uBevel = glGetUniformLocation(p, "uBevel");
 }
 
 MeshPass::MeshPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache)
@@ -124,14 +195,16 @@ MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& fra
   const int lit = key.shading == Shading::Lit ? 1 : 0;
   const int coverage = key.mode == RenderMode::Cutout && frame.multisampled ? 1 : 0;
   const int mode = static_cast<int>(key.mode);
-  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode)];
+  const int bevel = key.mesh && key.mesh->bevel ? 1 : 0;
+  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode + 32 * bevel)];
   if (!slot) {
     const auto define = [](const char* name, int v) {
       return std::string("#define ") + name + " " + std::to_string(v) + "\n";
     };
-    slot = std::make_unique<Program>(gles_,
-                                     define("TEXTURED", textured) + define("LIT", lit) + define("COVERAGE", coverage) +
-                                         define("MODE", mode) + kFragment,
+    const std::string bevelDefine = define("BEVEL", bevel);
+    slot = std::make_unique<Program>(gles_, bevelDefine + kVertex,
+                                     bevelDefine + define("TEXTURED", textured) + define("LIT", lit) +
+                                         define("COVERAGE", coverage) + define("MODE", mode) + kFragment,
                                      programCache_);
   }
   return *slot;
@@ -150,10 +223,27 @@ void MeshPass::Use(Program& p, const MeshFrame& frame) {
   glUniform1i(p.uTexture, 0);
 }
 
+void MeshPass::SetBevel(Program& p, const BevelOutline& outline) {
+  const std::size_t n = std::min(outline.core.size(), kMaxBevelCorners);
+  std::array<float, 4 * kMaxBevelCorners> edges{}, normals{};
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = outline.core[i], e = outline.core[(i + 1) % n] - a;
+    const Vec2 out = i < outline.normals.size() ? outline.normals[i] : Vec2(0);
+    const float length2 = glm::dot(e, e);
+    edges[4 * i] = a.x, edges[4 * i + 1] = a.y, edges[4 * i + 2] = e.x, edges[4 * i + 3] = e.y;
+    normals[4 * i] = out.x, normals[4 * i + 1] = out.y, normals[4 * i + 2] = length2 > 0 ? 1 / length2 : 0;
+  }
+  glUniform4fv(p.uEdges, static_cast<GLsizei>(kMaxBevelCorners), edges.data());
+  glUniform4fv(p.uEdgeNormals, static_cast<GLsizei>(kMaxBevelCorners), normals.data());
+  glUniform1i(p.uEdgeCount, static_cast<GLint>(n));
+  glUniform2f(p.uBevel, outline.radius, outline.bevel);
+}
+
 void MeshPass::Apply(const MeshKey& key, const MeshFrame& frame) {
   Program& p = ProgramFor(key, frame);
   Use(p, frame);
   glUniform1f(p.uSpecular, key.specular);
+  if (key.mesh && key.mesh->bevel) SetBevel(p, *key.mesh->bevel);
   glBindTexture(GL_TEXTURE_2D, key.texture);
   if (key.twoSided) {
     glDisable(GL_CULL_FACE);

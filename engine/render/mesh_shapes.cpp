@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/render/bevel_outline.hpp"
 #include "engine/render/convex_polygon.hpp"
 
 namespace engine::render {
@@ -209,6 +210,65 @@ std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float 
   return b.Build("rounded slab");
 }
 
+std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
+                                       float bevel, const std::vector<Vec2>* topHole) {
+  CheckConvex(footprint);
+  if (!(height > 0)) throw std::invalid_argument("slab height must be positive");
+  if (footprint.size() > kMaxBevelCorners) throw std::invalid_argument("footprint has too many corners to bevel");
+  if (topHole && topHole->size() != footprint.size())
+    throw std::invalid_argument("a slab's top hole must have as many corners as its footprint");
+  const float radius = std::max(cornerRadius, 0.0f);
+  const std::vector<Vec2> normals = EdgeNormals(footprint);
+  auto outline = std::make_shared<BevelOutline>();
+  outline->core = Inset(footprint, normals, radius);
+  outline->normals = normals;
+  outline->radius = radius;
+  outline->bevel = std::clamp(bevel, 0.0f, std::min(radius, height / 2));
+
+  Vec2 lo = footprint.front(), hi = footprint.front();
+  for (const Vec2& p : footprint) {
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  auto uvOf = [&](Vec2 p) { return Vec2((p.x - lo.x) / (hi.x - lo.x), (p.y - lo.y) / (hi.y - lo.y)); };
+  const float top = height / 2;
+  MeshBuilder b;
+  // Caps: the footprint's own corners; the shader leaves out what lies beyond the rounding.
+  const auto cap = [&](float y, const Vec3& n) {
+    std::vector<std::uint32_t> ring;
+    for (const Vec2& p : footprint) ring.push_back(b.Add({p.x, y, p.y}, n, uvOf(p)));
+    return ring;
+  };
+  const std::vector<std::uint32_t> upper = cap(top, {0, 1, 0}), lower = cap(-top, {0, -1, 0});
+  const std::size_t n = footprint.size();
+  for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(lower[0], lower[i], lower[i + 1]);
+  if (topHole) {
+    CheckConvex(*topHole);
+    std::vector<std::uint32_t> inner;
+    for (const Vec2& p : *topHole) inner.push_back(b.Add({p.x, top, p.y}, {0, 1, 0}, uvOf(p)));
+    for (std::size_t i = 0; i < n; ++i) b.Quad(upper[i], upper[(i + 1) % n], inner[(i + 1) % n], inner[i]);
+  } else {
+    for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(upper[0], upper[i], upper[i + 1]);
+  }
+  // The wall, straight up and down round the rounded outline, cut as finely as the rounded slab's.
+  const std::vector<RimPoint> rim = Rim(outline->core, normals, radius);
+  std::vector<std::uint32_t> wallTop, wallBottom;
+  for (const RimPoint& p : rim) {
+    const Vec2 xz = p.core + p.dir * radius;
+    const Vec3 out(p.dir.x, 0, p.dir.y);
+    wallTop.push_back(b.Add({xz.x, top, xz.y}, out, uvOf(xz)));
+    wallBottom.push_back(b.Add({xz.x, -top, xz.y}, out, uvOf(xz)));
+  }
+  for (std::size_t i = 0; i < rim.size(); ++i) {
+    const std::size_t j = (i + 1) % rim.size();
+    if (glm::distance(rim[i].core + rim[i].dir * radius, rim[j].core + rim[j].dir * radius) < 1e-6f) continue;
+    b.Quad(wallTop[i], wallTop[j], wallBottom[j], wallBottom[i]);
+  }
+  auto m = b.Build("bevelled slab");
+  m->bevel = std::move(outline);
+  return m;
+}
+
 std::shared_ptr<Mesh> CellPrismMesh(CellShape shape, const CellMeshOptions& o) {
   const std::vector<Vec2> full = CellFootprint(shape);
   const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
@@ -223,6 +283,31 @@ std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape) {
   static const std::shared_ptr<const Mesh> triangle = CellPrismMesh(CellShape::Triangle);
   static const std::shared_ptr<const Mesh> square = CellPrismMesh(CellShape::Square);
   static const std::shared_ptr<const Mesh> hexagon = CellPrismMesh(CellShape::Hexagon);
+  switch (shape) {
+    case CellShape::Triangle:
+      return triangle;
+    case CellShape::Square:
+      return square;
+    case CellShape::Hexagon:
+      return hexagon;
+  }
+  throw std::invalid_argument("unknown cell shape " + std::to_string(static_cast<int>(shape)));
+}
+
+std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptions& o) {
+  const std::vector<Vec2> full = CellFootprint(shape);
+  const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
+  auto m = BevelledSlabMesh(inset, o.height, o.cornerRadius, o.bevel);
+  m->name = shape == CellShape::Triangle ? "bevelled triangle cell"
+            : shape == CellShape::Square ? "bevelled square cell"
+                                         : "bevelled hexagon cell";
+  return m;
+}
+
+std::shared_ptr<const Mesh> SharedBevelledCellPrism(CellShape shape) {
+  static const std::shared_ptr<const Mesh> triangle = BevelledCellPrismMesh(CellShape::Triangle);
+  static const std::shared_ptr<const Mesh> square = BevelledCellPrismMesh(CellShape::Square);
+  static const std::shared_ptr<const Mesh> hexagon = BevelledCellPrismMesh(CellShape::Hexagon);
   switch (shape) {
     case CellShape::Triangle:
       return triangle;

@@ -41,6 +41,12 @@ std::shared_ptr<Mesh> CellPrismMesh(CellShape shape, const CellMeshOptions& opti
 /// Shared default prisms (CellMeshOptions{}), one per shape for the whole process.
 std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape);
 
+/// The prism as BevelledSlabMesh builds it: the same look on some 40 triangles instead of 150 to
+/// 200, for the board's many cells.
+std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptions& options = {});
+/// Shared default bevelled prisms, one per shape for the whole process.
+std::shared_ptr<const Mesh> SharedBevelledCellPrism(CellShape shape);
+
 /// A slab over any convex footprint (x, z): thickness along y centred on 0, corners rounded by
 /// `cornerRadius` seen from above, top and bottom edges rounded by `bevel`. Normals are smooth
 /// over the rounded parts; texture coordinates map the footprint's bounding box onto 0..1
@@ -48,6 +54,15 @@ std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape);
 /// or too small for its rounding.
 std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
                                       float bevel);
+/// The same slab on few triangles, for drawing many: each cap the footprint's own polygon, the
+/// wall straight round the rounded outline, and the rounding of the top and bottom edges left to
+/// the mesh shader, which draws a cap only inside the rounded outline and shades the bevel per
+/// pixel from the mesh's BevelOutline. Its silhouette is the rounded slab's but for the bevel's
+/// own edge. A `topHole` (a convex polygon of as many corners, in order, inside the rounded
+/// outline) is left out of the top: the part of a panel that something always covers. Throws as
+/// RoundedSlabMesh, and for more than kMaxBevelCorners corners or a hole that does not fit.
+std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
+                                       float bevel, const std::vector<Vec2>* topHole = nullptr);
 /// A rounded rectangular slab: `size` along x and z, `thickness` along y.
 std::shared_ptr<Mesh> PanelMesh(Vec2 size, float thickness = 0.1f, float cornerRadius = 0.15f);
 
