@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -10,9 +9,9 @@
 namespace engine::render {
 
 /// A slab whose footprint is the convex `core` (x, z) grown by `radius`, with its top and bottom
-/// edges rounded by `bevel`. The mesh shader draws a cap only inside that rounded outline and
-/// turns its normal over the bevel's band, so a cap of a few triangles looks as the rings of a
-/// rounded slab do (BevelledSlabMesh makes such meshes).
+/// edges rounded by `bevel`. On its flat caps the mesh shader turns the normal over the bevel's
+/// band, so a cap of a few triangles looks as the rings of a rounded slab do (BevelledSlabMesh
+/// makes such meshes).
 struct BevelOutline {
   std::vector<Vec2> core;
   std::vector<Vec2> normals;  // outward unit normal of each core edge (corner i to i + 1)
@@ -20,13 +19,16 @@ struct BevelOutline {
   float bevel = 0;  // at most radius
 };
 
-/// Corners the shader takes; the cells' footprints have at most six.
+/// Corners a bevelled footprint may have; the cells' have at most six.
 inline constexpr std::size_t kMaxBevelCorners = 8;
 
-/// The shading normal (local, unit) at `position` on a face whose own normal is `faceNormal`:
-/// on a cap (|faceNormal.y| > 0.5) the rounded edge's normal, and none outside the rounded
-/// outline (that part of the cap is not drawn); on the wall the face's own. The mesh shader
-/// computes the same.
-std::optional<Vec3> BevelNormal(const BevelOutline& outline, Vec3 position, Vec3 faceNormal);
+/// From the nearest point of the core to `p` (x, z), zero inside the core: what a cap's vertices
+/// carry, linear over each of its triangles.
+Vec2 OffsetFromCore(const BevelOutline& outline, Vec2 p);
+
+/// The shading normal (local, unit) of a cap (the top, or the bottom) at a point that lies
+/// `offset` from the core: level inside the bevel's band, turning outward across it as a
+/// quarter circle does, outward at the outline and beyond. The mesh shader computes the same.
+Vec3 CapNormal(const BevelOutline& outline, Vec2 offset, bool top);
 
 }  // namespace engine::render

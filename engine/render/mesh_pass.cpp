@@ -29,7 +29,7 @@ out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;  // one colour per instance: nothing to interpolate
 #if BEVEL
-out vec3 vLocal;
+out vec2 vAway;
 out vec3 vFace;
 flat out vec3 vNormal0;
 flat out vec3 vNormal1;
@@ -42,7 +42,7 @@ void main() {
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
   vColor = iColor;
 #if BEVEL
-  vLocal = aPosition;
+  vAway = aUv;
   vFace = aNormal;
   vNormal0 = iNormal0;
   vNormal1 = iNormal1;
@@ -70,52 +70,27 @@ uniform vec3 uLight;
 uniform vec3 uSky;
 uniform vec3 uGround;
 #if BEVEL
-// The rounded slab a mesh of flat caps stands for (BevelOutline): its core polygon, grown by the
-// corner radius, and the bevel of its top and bottom edges.
-in vec3 vLocal;
+// A slab's flat caps standing for its rounded edges (BevelOutline): each point of a cap carries
+// its offset from the slab's core, whose length runs through the bevel's band to the outline.
+in vec2 vAway;
 in vec3 vFace;
 flat in vec3 vNormal0;
 flat in vec3 vNormal1;
 flat in vec3 vNormal2;
-uniform vec4 uEdges[8];        // corner (xy), edge to the next corner (zw)
-uniform vec4 uEdgeNormals[8];  // outward normal (xy), 1 / the edge's squared length (z)
-uniform int uEdgeCount;
 uniform vec2 uBevel;  // corner radius, bevel
 #endif
 out vec4 oColor;
 void main() {
 #if BEVEL
-  // On a cap: the distance from the core, hence from the rounded outline (nothing drawn beyond
-  // it), and the normal of the rounded edge over the bevel's band. The wall keeps its own.
+  // On a cap the normal turns over the bevel's band as on a quarter circle, its outward part
+  // growing as the sine; the wall keeps its own. Nothing is discarded: hidden pixels then fail
+  // the depth test before they are shaded.
   vec3 local = normalize(vFace);
   if (abs(vFace.y) > 0.5) {
-    vec2 q = vLocal.xz;
-    float best = 1e9;
-    vec2 away = vec2(0.0);
-    bool inside = true;
-    for (int i = 0; i < 8; ++i) {
-      if (i >= uEdgeCount) break;
-      vec2 ap = q - uEdges[i].xy;
-      vec2 e = uEdges[i].zw;
-      vec2 d = ap - e * clamp(dot(ap, e) * uEdgeNormals[i].z, 0.0, 1.0);
-      float d2 = dot(d, d);
-      if (d2 < best) {
-        best = d2;
-        away = d;
-      }
-      if (dot(ap, uEdgeNormals[i].xy) > 0.0) inside = false;
-    }
-    float fromCore = inside ? 0.0 : sqrt(best);
-    float edge = fromCore - uBevel.x;
-    if (edge > 0.0) discard;
-    float up = vFace.y > 0.0 ? 1.0 : -1.0;
-    if (uBevel.y > 0.0 && fromCore > 0.0) {
-      float s = clamp((edge + uBevel.y) / uBevel.y, 0.0, 1.0);
-      vec2 out2 = away / fromCore;
-      local = vec3(out2.x * s, up * sqrt(1.0 - s * s), out2.y * s);
-    } else {
-      local = vec3(0.0, up, 0.0);
-    }
+    float fromCore = length(vAway);
+    float s = clamp((fromCore - uBevel.x + uBevel.y) / uBevel.y, 0.0, 1.0);
+    vec2 out2 = fromCore > 0.0 ? vAway / fromCore : vec2(0.0);
+    local = vec3(out2.x * s, sign(vFace.y) * sqrt(1.0 - s * s), out2.y * s);
   }
 #endif
 #if TEXTURED
@@ -138,9 +113,12 @@ void main() {
   // Half-wrapped diffuse: the side away from the light still shows its shape.
   float diffuse = mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  c = albedo * (ambient + uLight * diffuse);
+#if SPECULAR
   vec3 h = normalize(uToLight + normalize(uCamera - vWorld));
   float highlight = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
-  c = albedo * (ambient + uLight * diffuse) + uLight * highlight;
+  c += uLight * highlight;
+#endif
 #endif
 #if MODE == 0
   oColor = vec4(c, 1.0);
@@ -161,7 +139,6 @@ void main() {
 )";
 
 constexpr int kFloatsPerInstance = 16 + 9 + 4 + 4;
-static_assert(kMaxBevelCorners == 8, "the bevel shader's arrays hold 8 corners");
 
 }  // namespace
 
@@ -176,9 +153,6 @@ MeshPass::Program::Program(bool gles, const std::string& vertex, const std::stri
   uGround = glGetUniformLocation(p, "uGround");
   uSpecular = glGetUniformLocation(p, "uSpecular");
   uTexture = glGetUniformLocation(p, "uTexture");
-  uEdges = glGetUniformLocation(p, "uEdges");
-  uEdgeNormals = glGetUniformLocation(p, "uEdgeNormals");
-  uEdgeCount = glGetUniformLocation(p, "uEdgeCount");
   uBevel = glGetUniformLocation(p, "uBevel");
 }
 
@@ -191,20 +165,24 @@ MeshPass::MeshPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* progra
 MeshPass::~MeshPass() = default;
 
 MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& frame) {
-  const int textured = key.texture != frame.plainTexture ? 1 : 0;
+  // A bevelled mesh's texture coordinates are its caps' offsets from the core: it takes no texture.
+  const bool bevel = key.mesh && key.mesh->bevel;
+  const int textured = key.texture != frame.plainTexture && !bevel ? 1 : 0;
   const int lit = key.shading == Shading::Lit ? 1 : 0;
   const int coverage = key.mode == RenderMode::Cutout && frame.multisampled ? 1 : 0;
   const int mode = static_cast<int>(key.mode);
-  const int bevel = key.mesh && key.mesh->bevel ? 1 : 0;
-  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode + 32 * bevel)];
+  const int specular = lit && key.specular > 0 ? 1 : 0;
+  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode + 32 * (bevel ? 1 : 0) +
+                                                  64 * specular)];
   if (!slot) {
     const auto define = [](const char* name, int v) {
       return std::string("#define ") + name + " " + std::to_string(v) + "\n";
     };
-    const std::string bevelDefine = define("BEVEL", bevel);
+    const std::string bevelDefine = define("BEVEL", bevel ? 1 : 0);
     slot = std::make_unique<Program>(gles_, bevelDefine + kVertex,
                                      bevelDefine + define("TEXTURED", textured) + define("LIT", lit) +
-                                         define("COVERAGE", coverage) + define("MODE", mode) + kFragment,
+                                         define("COVERAGE", coverage) + define("MODE", mode) +
+                                         define("SPECULAR", specular) + kFragment,
                                      programCache_);
   }
   return *slot;
@@ -223,27 +201,11 @@ void MeshPass::Use(Program& p, const MeshFrame& frame) {
   glUniform1i(p.uTexture, 0);
 }
 
-void MeshPass::SetBevel(Program& p, const BevelOutline& outline) {
-  const std::size_t n = std::min(outline.core.size(), kMaxBevelCorners);
-  std::array<float, 4 * kMaxBevelCorners> edges{}, normals{};
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vec2 a = outline.core[i], e = outline.core[(i + 1) % n] - a;
-    const Vec2 out = i < outline.normals.size() ? outline.normals[i] : Vec2(0);
-    const float length2 = glm::dot(e, e);
-    edges[4 * i] = a.x, edges[4 * i + 1] = a.y, edges[4 * i + 2] = e.x, edges[4 * i + 3] = e.y;
-    normals[4 * i] = out.x, normals[4 * i + 1] = out.y, normals[4 * i + 2] = length2 > 0 ? 1 / length2 : 0;
-  }
-  glUniform4fv(p.uEdges, static_cast<GLsizei>(kMaxBevelCorners), edges.data());
-  glUniform4fv(p.uEdgeNormals, static_cast<GLsizei>(kMaxBevelCorners), normals.data());
-  glUniform1i(p.uEdgeCount, static_cast<GLint>(n));
-  glUniform2f(p.uBevel, outline.radius, outline.bevel);
-}
-
 void MeshPass::Apply(const MeshKey& key, const MeshFrame& frame) {
   Program& p = ProgramFor(key, frame);
   Use(p, frame);
   glUniform1f(p.uSpecular, key.specular);
-  if (key.mesh && key.mesh->bevel) SetBevel(p, *key.mesh->bevel);
+  if (key.mesh && key.mesh->bevel) glUniform2f(p.uBevel, key.mesh->bevel->radius, key.mesh->bevel->bevel);
   glBindTexture(GL_TEXTURE_2D, key.texture);
   if (key.twoSided) {
     glDisable(GL_CULL_FACE);

@@ -43,20 +43,19 @@ class MeshPass {
     Program(bool gles, const std::string& vertex, const std::string& fragment, ProgramBinaryCache* cache);
     GlProgram gl;
     GLint uViewProj, uCamera, uToLight, uLight, uSky, uGround, uSpecular, uTexture;
-    GLint uEdges, uEdgeNormals, uEdgeCount, uBevel;  // -1 but in the bevel shader
+    GLint uBevel;  // -1 but in the bevel shader
   };
 
   /// Built the first time a batch of its kind is drawn; throws std::runtime_error as GlProgram.
   Program& ProgramFor(const MeshKey& key, const MeshFrame& frame);
   void Use(Program& p, const MeshFrame& frame);
   void Apply(const MeshKey& key, const MeshFrame& frame);
-  static void SetBevel(Program& p, const BevelOutline& outline);
 
   bool gles_;
   StreamBuffers& streams_;
   ProgramBinaryCache* programCache_;
-  // (textured, lit, alpha to coverage, render mode, bevel): 2 x 2 x 2 x 4 x 2.
-  std::array<std::unique_ptr<Program>, 64> programs_;
+  // (textured, lit, alpha to coverage, render mode, bevel, specular): 2 x 2 x 2 x 4 x 2 x 2.
+  std::array<std::unique_ptr<Program>, 128> programs_;
   Program* current_ = nullptr;
   std::vector<float> staging_;
 };

@@ -211,12 +211,10 @@ std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float 
 }
 
 std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
-                                       float bevel, const std::vector<Vec2>* topHole) {
+                                       float bevel, const SlabFaces& faces) {
   CheckConvex(footprint);
   if (!(height > 0)) throw std::invalid_argument("slab height must be positive");
   if (footprint.size() > kMaxBevelCorners) throw std::invalid_argument("footprint has too many corners to bevel");
-  if (topHole && topHole->size() != footprint.size())
-    throw std::invalid_argument("a slab's top hole must have as many corners as its footprint");
   const float radius = std::max(cornerRadius, 0.0f);
   const std::vector<Vec2> normals = EdgeNormals(footprint);
   auto outline = std::make_shared<BevelOutline>();
@@ -224,48 +222,99 @@ std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float
   outline->normals = normals;
   outline->radius = radius;
   outline->bevel = std::clamp(bevel, 0.0f, std::min(radius, height / 2));
-
-  Vec2 lo = footprint.front(), hi = footprint.front();
-  for (const Vec2& p : footprint) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
+  const bool bevelled = outline->bevel > 0;
+  if (faces.topHole) {
+    if (bevelled) throw std::invalid_argument("a bevelled slab's top has no hole");
+    if (faces.topHole->size() != footprint.size())
+      throw std::invalid_argument("a slab's top hole must have as many corners as its footprint");
+    CheckConvex(*faces.topHole);
   }
-  auto uvOf = [&](Vec2 p) { return Vec2((p.x - lo.x) / (hi.x - lo.x), (p.y - lo.y) / (hi.y - lo.y)); };
+  const std::vector<Vec2>& core = outline->core;
+  const std::size_t n = core.size();
   const float top = height / 2;
   MeshBuilder b;
-  // Caps: the footprint's own corners; the shader leaves out what lies beyond the rounding.
-  const auto cap = [&](float y, const Vec3& n) {
-    std::vector<std::uint32_t> ring;
-    for (const Vec2& p : footprint) ring.push_back(b.Add({p.x, y, p.y}, n, uvOf(p)));
-    return ring;
-  };
-  const std::vector<std::uint32_t> upper = cap(top, {0, 1, 0}), lower = cap(-top, {0, -1, 0});
-  const std::size_t n = footprint.size();
-  for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(lower[0], lower[i], lower[i + 1]);
-  if (topHole) {
-    CheckConvex(*topHole);
+
+  // The rounded outline by corner, each corner's points from its edge before to its edge after,
+  // cut as finely as the rounded slab's rings.
+  std::vector<std::vector<Vec2>> corners(n);
+  for (const RimPoint& p : Rim(core, normals, radius)) {
+    auto& points = corners.at(static_cast<std::size_t>(p.order / 2) % n);
+    if (points.empty() || glm::distance(points.back(), p.dir) > 1e-6f) points.push_back(p.dir);
+  }
+  // A point of the outline: where it is, and its offset from the core (its texture coordinate).
+  const auto at = [&](std::size_t corner, Vec2 dir) { return core[corner] + dir * radius; };
+
+  // A cap: the core, and round it a band whose every triangle has a corner of the core or an edge
+  // of it for a side, so that the offset from the core is linear over each triangle: the shader
+  // shades the bevel from its length. Its texture coordinates carry that offset.
+  const auto cap = [&](float y) {
+    const Vec3 up(0, y > 0 ? 1.0f : -1.0f, 0);
     std::vector<std::uint32_t> inner;
-    for (const Vec2& p : *topHole) inner.push_back(b.Add({p.x, top, p.y}, {0, 1, 0}, uvOf(p)));
-    for (std::size_t i = 0; i < n; ++i) b.Quad(upper[i], upper[(i + 1) % n], inner[(i + 1) % n], inner[i]);
+    for (const Vec2& c : core) inner.push_back(b.Add({c.x, y, c.y}, up, {0, 0}));
+    for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(inner[0], inner[i], inner[i + 1]);
+    std::vector<std::uint32_t> first(n), last(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint32_t previous = 0;
+      for (std::size_t k = 0; k < corners[i].size(); ++k) {
+        const Vec2 d = corners[i][k], p = at(i, d);
+        const std::uint32_t v = b.Add({p.x, y, p.y}, up, d * radius);
+        if (k == 0) first[i] = v;
+        if (k > 0) b.Triangle(inner[i], previous, v);
+        previous = v;
+      }
+      last[i] = previous;
+    }
+    for (std::size_t i = 0; i < n; ++i) b.Quad(inner[i], last[i], first[(i + 1) % n], inner[(i + 1) % n]);
+  };
+  // A plain cap: the outline's polygon, or the ring between it and the hole, each point of the
+  // outline joined to the hole's corner of its own corner.
+  const auto plainCap = [&](float y, const std::vector<Vec2>* hole) {
+    const Vec3 up(0, y > 0 ? 1.0f : -1.0f, 0);
+    std::vector<std::uint32_t> ring;
+    std::vector<std::size_t> cornerOf;
+    for (std::size_t i = 0; i < n; ++i)
+      for (const Vec2& d : corners[i]) {
+        const Vec2 p = at(i, d);
+        if (!ring.empty() && glm::distance(b.Position(ring.back()), Vec3(p.x, y, p.y)) < 1e-6f) continue;
+        ring.push_back(b.Add({p.x, y, p.y}, up, d * radius));
+        cornerOf.push_back(i);
+      }
+    const std::size_t count = ring.size();
+    if (!hole) {
+      for (std::size_t i = 1; i + 1 < count; ++i) b.Triangle(ring[0], ring[i], ring[i + 1]);
+      return;
+    }
+    std::vector<std::uint32_t> inner;
+    for (const Vec2& h : *hole) inner.push_back(b.Add({h.x, y, h.y}, up, {0, 0}));
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t j = (i + 1) % count;
+      b.Triangle(ring[i], ring[j], inner[cornerOf[i]]);
+      if (cornerOf[i] != cornerOf[j]) b.Triangle(ring[j], inner[cornerOf[j]], inner[cornerOf[i]]);
+    }
+  };
+  if (bevelled) {
+    cap(top);
+    if (faces.bottom) cap(-top);
   } else {
-    for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(upper[0], upper[i], upper[i + 1]);
+    plainCap(top, faces.topHole);
+    if (faces.bottom) plainCap(-top, nullptr);
   }
-  // The wall, straight up and down round the rounded outline, cut as finely as the rounded slab's.
-  const std::vector<RimPoint> rim = Rim(outline->core, normals, radius);
+
+  // The wall, straight up and down round the outline, its normals smooth round the corners.
   std::vector<std::uint32_t> wallTop, wallBottom;
-  for (const RimPoint& p : rim) {
-    const Vec2 xz = p.core + p.dir * radius;
-    const Vec3 out(p.dir.x, 0, p.dir.y);
-    wallTop.push_back(b.Add({xz.x, top, xz.y}, out, uvOf(xz)));
-    wallBottom.push_back(b.Add({xz.x, -top, xz.y}, out, uvOf(xz)));
-  }
-  for (std::size_t i = 0; i < rim.size(); ++i) {
-    const std::size_t j = (i + 1) % rim.size();
-    if (glm::distance(rim[i].core + rim[i].dir * radius, rim[j].core + rim[j].dir * radius) < 1e-6f) continue;
+  for (std::size_t i = 0; i < n; ++i)
+    for (const Vec2& d : corners[i]) {
+      const Vec2 p = at(i, d);
+      if (!wallTop.empty() && glm::distance(b.Position(wallTop.back()), Vec3(p.x, top, p.y)) < 1e-6f) continue;
+      wallTop.push_back(b.Add({p.x, top, p.y}, {d.x, 0, d.y}, d * radius));
+      wallBottom.push_back(b.Add({p.x, -top, p.y}, {d.x, 0, d.y}, d * radius));
+    }
+  for (std::size_t i = 0; i < wallTop.size(); ++i) {
+    const std::size_t j = (i + 1) % wallTop.size();
     b.Quad(wallTop[i], wallTop[j], wallBottom[j], wallBottom[i]);
   }
   auto m = b.Build("bevelled slab");
-  m->bevel = std::move(outline);
+  if (bevelled) m->bevel = std::move(outline);
   return m;
 }
 
@@ -297,7 +346,8 @@ std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape) {
 std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptions& o) {
   const std::vector<Vec2> full = CellFootprint(shape);
   const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
-  auto m = BevelledSlabMesh(inset, o.height, o.cornerRadius, o.bevel);
+  // Its bottom always stands inside the cell's back panel.
+  auto m = BevelledSlabMesh(inset, o.height, o.cornerRadius, o.bevel, {.bottom = false});
   m->name = shape == CellShape::Triangle ? "bevelled triangle cell"
             : shape == CellShape::Square ? "bevelled square cell"
                                          : "bevelled hexagon cell";

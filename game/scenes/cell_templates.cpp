@@ -84,7 +84,8 @@ std::shared_ptr<const render::Mesh> PanelOf(render::CellShape shape) {
     // prism's sides by radius * (1 - sin(half the corner's angle)) or more: 0.05 for a triangle.
     const std::vector<engine::Vec2> hole =
         render::Inset(full, render::EdgeNormals(full), prism.gap / 2 + prism.cornerRadius * 0.9f);
-    mesh = render::BevelledSlabMesh(Scaled(full, 1.06f), 0.12f, 0.08f * 1.06f, 0.03f, &hole);
+    // Its rounding, 0.03 and a pixel or so wide, is left out: a plain slab costs no shading.
+    mesh = render::BevelledSlabMesh(Scaled(full, 1.06f), 0.12f, 0.08f * 1.06f, 0, {.topHole = &hole});
   }
   return mesh;
 }
