@@ -35,6 +35,13 @@ flat out vec3 vNormal0;
 flat out vec3 vNormal1;
 flat out vec3 vNormal2;
 #endif
+#if VERTEX_LIGHT
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec3 vLight;
+#endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vWorld = world.xyz;
@@ -48,11 +55,16 @@ void main() {
   vNormal1 = iNormal1;
   vNormal2 = iNormal2;
 #endif
+#if VERTEX_LIGHT
+  vec3 n = normalize(vNormal);
+  float ndl = dot(n, uToLight);
+  vLight = mix(uGround, uSky, n.y * 0.5 + 0.5) + uLight * mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-// Textures are premultiplied. One program per (TEXTURED, LIT, MODE, COVERAGE), the choices made by
+// Textures are premultiplied. One program per (TEXTURED, LIT, MODE, COVERAGE, BEVEL, SPECULAR), the choices made by
 // the preprocessor: a software rasteriser runs every branch of a shader for every pixel, so a
 // shader that decided at run time would pay for all modes everywhere. Untextured draws sample
 // nothing (the plain texture is white: the same colour). Modes: 0 opaque, 1 cutout,
@@ -79,6 +91,9 @@ flat in vec3 vNormal1;
 flat in vec3 vNormal2;
 uniform vec2 uBevel;  // corner radius, bevel
 #endif
+#if VERTEX_LIGHT
+in vec3 vLight;
+#endif
 out vec4 oColor;
 void main() {
 #if BEVEL
@@ -102,12 +117,14 @@ void main() {
   float alpha = vColor.a;
 #endif
   vec3 c = albedo;
-#if LIT && BEVEL
+#if VERTEX_LIGHT
+  c = albedo * vLight;
+#elif LIT && BEVEL
   vec3 n = normalize(mat3(vNormal0, vNormal1, vNormal2) * local);
 #elif LIT
   vec3 n = normalize(vNormal);
 #endif
-#if LIT
+#if LIT && !VERTEX_LIGHT
   if (!gl_FrontFacing) n = -n;
   float ndl = dot(n, uToLight);
   // Half-wrapped diffuse: the side away from the light still shows its shape.
@@ -178,9 +195,12 @@ MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& fra
     const auto define = [](const char* name, int v) {
       return std::string("#define ") + name + " " + std::to_string(v) + "\n";
     };
-    const std::string bevelDefine = define("BEVEL", bevel ? 1 : 0);
-    slot = std::make_unique<Program>(gles_, bevelDefine + kVertex,
-                                     bevelDefine + define("TEXTURED", textured) + define("LIT", lit) +
+    // Without a highlight a mesh is lit per vertex: the same on a flat one (the floor, most of
+    // the screen), a little smoother on a curved one; its pixels then only take the colour.
+    const std::string both =
+        define("BEVEL", bevel ? 1 : 0) + define("VERTEX_LIGHT", lit && !specular && !bevel ? 1 : 0);
+    slot = std::make_unique<Program>(gles_, both + kVertex,
+                                     both + define("TEXTURED", textured) + define("LIT", lit) +
                                          define("COVERAGE", coverage) + define("MODE", mode) +
                                          define("SPECULAR", specular) + kFragment,
                                      programCache_);
