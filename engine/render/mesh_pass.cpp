@@ -24,9 +24,16 @@ layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUvTransform;
 uniform mat4 uViewProj;
+// Only what the fragment shader reads: a software rasteriser interpolates every output at every pixel.
+#if SPECULAR
 out vec3 vWorld;
+#endif
+#if LIT && !BEVEL && !VERTEX_LIGHT
 out vec3 vNormal;
+#endif
+#if TEXTURED
 out vec2 vUv;
+#endif
 flat out vec4 vColor;  // one colour per instance: nothing to interpolate
 #if BEVEL
 out vec2 vAway;
@@ -44,9 +51,16 @@ out vec3 vLight;
 #endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vec3 normal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+#if SPECULAR
   vWorld = world.xyz;
-  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+#endif
+#if LIT && !BEVEL && !VERTEX_LIGHT
+  vNormal = normal;
+#endif
+#if TEXTURED
   vUv = aUv * iUvTransform.xy + iUvTransform.zw;
+#endif
   vColor = iColor;
 #if BEVEL
   vAway = aUv;
@@ -56,7 +70,7 @@ void main() {
   vNormal2 = iNormal2;
 #endif
 #if VERTEX_LIGHT
-  vec3 n = normalize(vNormal);
+  vec3 n = normalize(normal);
   float ndl = dot(n, uToLight);
   vLight = mix(uGround, uSky, n.y * 0.5 + 0.5) + uLight * mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
 #endif
@@ -70,9 +84,15 @@ void main() {
 // nothing (the plain texture is white: the same colour). Modes: 0 opaque, 1 cutout,
 // 2 transparent, 3 additive (premultiplied with zero alpha adds under the one blend function).
 constexpr const char* kFragment = R"(
+#if SPECULAR
 in vec3 vWorld;
+#endif
+#if LIT && !BEVEL && !VERTEX_LIGHT
 in vec3 vNormal;
+#endif
+#if TEXTURED
 in vec2 vUv;
+#endif
 flat in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uSpecular;
@@ -197,13 +217,11 @@ MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& fra
     };
     // Without a highlight a mesh is lit per vertex: the same on a flat one (the floor, most of
     // the screen), a little smoother on a curved one; its pixels then only take the colour.
-    const std::string both =
-        define("BEVEL", bevel ? 1 : 0) + define("VERTEX_LIGHT", lit && !specular && !bevel ? 1 : 0);
-    slot = std::make_unique<Program>(gles_, both + kVertex,
-                                     both + define("TEXTURED", textured) + define("LIT", lit) +
-                                         define("COVERAGE", coverage) + define("MODE", mode) +
-                                         define("SPECULAR", specular) + kFragment,
-                                     programCache_);
+    const std::string both = define("BEVEL", bevel ? 1 : 0) +
+                             define("VERTEX_LIGHT", lit && !specular && !bevel ? 1 : 0) + define("TEXTURED", textured) +
+                             define("LIT", lit) + define("SPECULAR", specular);
+    slot = std::make_unique<Program>(
+        gles_, both + kVertex, both + define("COVERAGE", coverage) + define("MODE", mode) + kFragment, programCache_);
   }
   return *slot;
 }
