@@ -19,11 +19,15 @@ constexpr int kBevelSegments = 2;  // segments of each edge bevel's quarter circ
 // cut to this, so its small corners (the top face's are 0.02 round) spend no segments that would
 // not show; with the shorter diagonals between rings no edge strays further than the bevel's did.
 constexpr float kMaxChordError = 0.006f;
+// The bevelled slabs' outline may stray further: its corners are shaded round whatever their
+// cut (the offset from the core is exact on every triangle), and only the silhouette's corners
+// show the chords, a fiftieth of a unit at most, under a pixel on a phone's board.
+constexpr float kBevelledChordError = 0.02f;
 
 /// Segments for an arc of `turn` radians and `radius`, each chord within kMaxChordError of the arc.
-int ArcSegments(float turn, float radius) {
-  if (radius <= kMaxChordError) return 1;
-  const float step = 2 * std::acos(1 - kMaxChordError / radius);
+int ArcSegments(float turn, float radius, float maxError = kMaxChordError) {
+  if (radius <= maxError) return 1;
+  const float step = 2 * std::acos(1 - maxError / radius);
   return std::max(1, static_cast<int>(std::ceil(std::abs(turn) / step - 1e-3f)));
 }
 
@@ -73,7 +77,8 @@ struct RimPoint {
 /// The rim walked once round at `radius` out from the core: at each core corner the direction
 /// turns from the normal of the edge before to the normal of the edge after; straight walls lie
 /// between consecutive corners.
-std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>& normals, float radius) {
+std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>& normals, float radius,
+                          float maxError = kMaxChordError) {
   std::vector<RimPoint> rim;
   const std::size_t n = core.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -82,7 +87,7 @@ std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>
     float turn = std::atan2(n2.y, n2.x) - a1;
     while (turn > kPi) turn -= 2 * kPi;
     while (turn <= -kPi) turn += 2 * kPi;
-    const int steps = ArcSegments(turn, radius);
+    const int steps = ArcSegments(turn, radius, maxError);
     for (int s = 0; s <= steps; ++s) {
       const float f = static_cast<float>(s) / static_cast<float>(steps);
       const float a = a1 + turn * f;
@@ -237,7 +242,7 @@ std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float
   // The rounded outline by corner, each corner's points from its edge before to its edge after,
   // cut as finely as the rounded slab's rings.
   std::vector<std::vector<Vec2>> corners(n);
-  for (const RimPoint& p : Rim(core, normals, radius)) {
+  for (const RimPoint& p : Rim(core, normals, radius, kBevelledChordError)) {
     auto& points = corners.at(static_cast<std::size_t>(p.order / 2) % n);
     if (points.empty() || glm::distance(points.back(), p.dir) > 1e-6f) points.push_back(p.dir);
   }
