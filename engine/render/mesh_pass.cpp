@@ -195,8 +195,11 @@ MeshPass::Program::Program(bool gles, const std::string& vertex, const std::stri
 
 MeshPass::MeshPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache)
     : gles_(gles), streams_(streams), programCache_(programCache) {
-  // The one every scene draws, so that a shader that does not build shows at start.
-  ProgramFor({}, MeshFrame{});
+  // The one every scene draws (lit, with a highlight), so that a shader that does not build
+  // shows at start.
+  MeshKey common;
+  common.specular = Material{}.specular;
+  ProgramFor(common, MeshFrame{});
 }
 
 MeshPass::~MeshPass() = default;

@@ -310,9 +310,11 @@ async function main() {
     check(r.prefs.LevelNumber === saved.LevelNumber, `offline the game goes on where it was: level ${r.prefs.LevelNumber}`);
     server.offline = false;
 
-    // A new pixel ratio alone resizes the drawing buffer.
+    // A new pixel ratio alone resizes the drawing buffer; past 2 it stays at 2.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: 1.5, mobile: true });
+    await page.waitFor(`canvas.width === ${PHONE.width * 1.5} && canvas.height === ${PHONE.height * 1.5}`, 'the drawing buffer at the new pixel ratio', STEP_MS);
     await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: 3, mobile: true });
-    await page.waitFor(`canvas.width === ${PHONE.width * 3} && canvas.height === ${PHONE.height * 3}`, 'the drawing buffer at the new pixel ratio', STEP_MS);
+    await page.waitFor(`canvas.width === ${PHONE.width * 2} && canvas.height === ${PHONE.height * 2}`, 'the drawing buffer at a pixel ratio of 3 capped at 2', STEP_MS);
     // A notch and a home indicator: the game keeps out of both.
     const INSETS = { top: 47, bottom: 34 };
     await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: PHONE.scale, mobile: true });
