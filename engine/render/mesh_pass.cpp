@@ -25,10 +25,10 @@ layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUvTransform;
 uniform mat4 uViewProj;
 // Only what the fragment shader reads: a software rasteriser interpolates every output at every pixel.
-#if LIT
+#if SPECULAR
 out vec3 vWorld;
 #endif
-#if LIT && !BEVEL
+#if LIT && !BEVEL && !VERTEX_LIGHT
 out vec3 vNormal;
 #endif
 #if TEXTURED
@@ -42,13 +42,20 @@ flat out vec3 vNormal0;
 flat out vec3 vNormal1;
 flat out vec3 vNormal2;
 #endif
+#if VERTEX_LIGHT
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uSky;
+uniform vec3 uGround;
+out vec3 vLight;
+#endif
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
   vec3 normal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-#if LIT
+#if SPECULAR
   vWorld = world.xyz;
 #endif
-#if LIT && !BEVEL
+#if LIT && !BEVEL && !VERTEX_LIGHT
   vNormal = normal;
 #endif
 #if TEXTURED
@@ -62,20 +69,25 @@ void main() {
   vNormal1 = iNormal1;
   vNormal2 = iNormal2;
 #endif
+#if VERTEX_LIGHT
+  vec3 n = normalize(normal);
+  float ndl = dot(n, uToLight);
+  vLight = mix(uGround, uSky, n.y * 0.5 + 0.5) + uLight * mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
-// Textures are premultiplied. One program per (TEXTURED, LIT, MODE, COVERAGE, BEVEL), the choices made by
+// Textures are premultiplied. One program per (TEXTURED, LIT, MODE, COVERAGE, BEVEL, SPECULAR), the choices made by
 // the preprocessor: a software rasteriser runs every branch of a shader for every pixel, so a
 // shader that decided at run time would pay for all modes everywhere. Untextured draws sample
 // nothing (the plain texture is white: the same colour). Modes: 0 opaque, 1 cutout,
 // 2 transparent, 3 additive (premultiplied with zero alpha adds under the one blend function).
 constexpr const char* kFragment = R"(
-#if LIT
+#if SPECULAR
 in vec3 vWorld;
 #endif
-#if LIT && !BEVEL
+#if LIT && !BEVEL && !VERTEX_LIGHT
 in vec3 vNormal;
 #endif
 #if TEXTURED
@@ -98,6 +110,9 @@ flat in vec3 vNormal0;
 flat in vec3 vNormal1;
 flat in vec3 vNormal2;
 uniform vec2 uBevel;  // corner radius, bevel
+#endif
+#if VERTEX_LIGHT
+in vec3 vLight;
 #endif
 out vec4 oColor;
 void main() {
@@ -122,21 +137,25 @@ void main() {
   float alpha = vColor.a;
 #endif
   vec3 c = albedo;
-#if LIT && BEVEL
+#if VERTEX_LIGHT
+  c = albedo * vLight;
+#elif LIT && BEVEL
   vec3 n = normalize(mat3(vNormal0, vNormal1, vNormal2) * local);
 #elif LIT
   vec3 n = normalize(vNormal);
 #endif
-#if LIT
+#if LIT && !VERTEX_LIGHT
   if (!gl_FrontFacing) n = -n;
   float ndl = dot(n, uToLight);
   // Half-wrapped diffuse: the side away from the light still shows its shape.
   float diffuse = mix(max(ndl, 0.0), ndl * 0.5 + 0.5, 0.3);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   c = albedo * (ambient + uLight * diffuse);
+#if SPECULAR
   vec3 h = normalize(uToLight + normalize(uCamera - vWorld));
   float highlight = ndl > 0.0 ? pow(max(dot(n, h), 0.0), 40.0) * uSpecular : 0.0;
   c += uLight * highlight;
+#endif
 #endif
 #if MODE == 0
   oColor = vec4(c, 1.0);
@@ -176,8 +195,11 @@ MeshPass::Program::Program(bool gles, const std::string& vertex, const std::stri
 
 MeshPass::MeshPass(bool gles, StreamBuffers& streams, ProgramBinaryCache* programCache)
     : gles_(gles), streams_(streams), programCache_(programCache) {
-  // The one every scene draws, so that a shader that does not build shows at start.
-  ProgramFor({}, MeshFrame{});
+  // The one every scene draws (lit, with a highlight), so that a shader that does not build
+  // shows at start.
+  MeshKey common;
+  common.specular = Material{}.specular;
+  ProgramFor(common, MeshFrame{});
 }
 
 MeshPass::~MeshPass() = default;
@@ -189,14 +211,18 @@ MeshPass::Program& MeshPass::ProgramFor(const MeshKey& key, const MeshFrame& fra
   const int lit = key.shading == Shading::Lit ? 1 : 0;
   const int coverage = key.mode == RenderMode::Cutout && frame.multisampled ? 1 : 0;
   const int mode = static_cast<int>(key.mode);
-  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode + 32 * (bevel ? 1 : 0))];
+  const int specular = lit && key.specular > 0 ? 1 : 0;
+  auto& slot = programs_[static_cast<std::size_t>(textured + 2 * lit + 4 * coverage + 8 * mode + 32 * (bevel ? 1 : 0) +
+                                                  64 * specular)];
   if (!slot) {
     const auto define = [](const char* name, int v) {
       return std::string("#define ") + name + " " + std::to_string(v) + "\n";
     };
-    // Each program is one more for the driver to compile and keep (llvmpipe's take memory): the
-    // choices are only those that change what is drawn or what it costs on every pixel.
-    const std::string both = define("BEVEL", bevel ? 1 : 0) + define("TEXTURED", textured) + define("LIT", lit);
+    // Without a highlight a mesh is lit per vertex: the same on a flat one (the floor, most of
+    // the screen), a little smoother on a curved one; its pixels then only take the colour.
+    const std::string both = define("BEVEL", bevel ? 1 : 0) +
+                             define("VERTEX_LIGHT", lit && !specular && !bevel ? 1 : 0) + define("TEXTURED", textured) +
+                             define("LIT", lit) + define("SPECULAR", specular);
     slot = std::make_unique<Program>(
         gles_, both + kVertex, both + define("COVERAGE", coverage) + define("MODE", mode) + kFragment, programCache_);
   }

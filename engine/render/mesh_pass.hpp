@@ -54,8 +54,8 @@ class MeshPass {
   bool gles_;
   StreamBuffers& streams_;
   ProgramBinaryCache* programCache_;
-  // (textured, lit, alpha to coverage, render mode, bevel): 2 x 2 x 2 x 4 x 2.
-  std::array<std::unique_ptr<Program>, 64> programs_;
+  // (textured, lit, alpha to coverage, render mode, bevel, specular): 2 x 2 x 2 x 4 x 2 x 2.
+  std::array<std::unique_ptr<Program>, 128> programs_;
   Program* current_ = nullptr;
   std::vector<float> staging_;
 };
