@@ -34,6 +34,9 @@ EM_JS(char*, LevelOfAddressJs, (), {
   return name === null ? 0 : allocateUTF8(name);
 });
 
+// The page address's ?always-draw: every frame drawn, as --always-draw (for measuring).
+EM_JS(int, AlwaysDrawOfAddressJs, (), { return new URLSearchParams(location.search).has('always-draw') ? 1 : 0; });
+
 EM_JS(void, SayOnPageJs, (const char* text), {
   if (window.gridlightPage) window.gridlightPage.say(UTF8ToString(text));
 });
@@ -60,6 +63,7 @@ engine::Runtime* SessionOnceStorageLoaded() {
   if (refused || !engine::platform::PersistentFolderReady()) return nullptr;
   app::CommandLine options;
   options.dataDir = kDataFolder;
+  options.alwaysDraw = AlwaysDrawOfAddressJs() != 0;
   if (const auto level = LevelOfAddress()) {
     // The rule of --level: a level file's name inside the level folders, no path.
     if (!engine::ResourceFolder::IsValidName("LevelJsons/" + *level)) {

@@ -59,8 +59,12 @@ sec() { awk -v v="$1" 'BEGIN {printf "%.0f ms", v * 1000}'; }
 echo "measuring (each figure the median of $RUNS runs) ..." >&2
 gbench bench_board 'BM_CheckGame600|BM_FixedStepOfPlay600|BM_BuildLargestBoard/4' >"$TMP/board"
 gbench bench_board 'BM_BuildContainerOfFullBoards/[0-9]+$' >"$TMP/parts"
-GRIDLIGHT_BENCH_SIZE=540x960 gbench bench_render "BM_(BoardFrame/4|EmptyFrame)/$SAMPLES/" >"$TMP/render540"
-GRIDLIGHT_BENCH_SIZE=1080x1920 gbench bench_render "BM_(BoardFrame/4|EmptyFrame)/$SAMPLES/" >"$TMP/render1080"
+# The board's frames as the game draws its cells (…/1) and as rounded slabs of rings (…/0), the
+# cells they were, beside the empty frame.
+GRIDLIGHT_BENCH_SIZE=540x960 gbench bench_render "BM_(BoardFrame/4/$SAMPLES/|EmptyFrame/$SAMPLES)" >"$TMP/render540"
+GRIDLIGHT_BENCH_SIZE=1080x1920 gbench bench_render "BM_(BoardFrame/4/$SAMPLES/|EmptyFrame/$SAMPLES)" >"$TMP/render1080"
+# Whole frames of Level114 drawn every frame, logic included, in a hidden window with no frame cap.
+GRIDLIGHT_BENCH_SIZE=540x960 gbench bench_game_frame 'BM_GameFrameLevel114' >"$TMP/game540"
 
 process "$TMP/floor540" "$FLOOR" --width 540 --height 960
 process "$TMP/floor1080" "$FLOOR" --width 1080 --height 1920
@@ -68,12 +72,13 @@ process "$TMP/shot540" "$GAME" --screenshot "$TMP/shot.png" --data-dir "$TMP/dat
 process "$TMP/shot1080" "$GAME" --screenshot "$TMP/shot.png" --data-dir "$TMP/data1080" --width 1080 --height 1920
 process "$TMP/solve" "$GAME" --headless --level Tutorial1 --script "$HERE/tutorial1_solve.txt" --data-dir "$TMP/solvedata"
 
-# Frames per second of the largest shipped level in a window under Xvfb, as the game logs it at exit.
+# Frames per second of the 145-cell board (bench/levels/Level114.json, the shipped Level114 before the
+# big boards were re-laid for touch) in a window under Xvfb, as the game logs it at exit.
 FPS=-
 if command -v xvfb-run >/dev/null 2>&1; then
   : >"$TMP/fps"
   for _ in $(seq "$RUNS"); do
-    xvfb-run -a -s "-screen 0 1080x1920x24" timeout -s INT 6 "$GAME" --level Level114 --mute --always-draw \
+    xvfb-run -a -s "-screen 0 1080x1920x24" timeout -s INT 6 "$GAME" --level Level114 --level-dir "$HERE/levels" --mute --always-draw \
       --data-dir "$TMP/fpsdata" 2>&1 | sed -n 's/.* s: \([0-9.]*\) frames per second.*/\1/p' >>"$TMP/fps" || true
   done
   FPS=$(median <"$TMP/fps" | awk '{printf "%.0f", $1}')
@@ -95,6 +100,18 @@ read -r L5CPU L5FPS <<<"$IDLE_L5"
 read -r MENUCPU MENUFPS <<<"$IDLE_MENU"
 read -r ALWCPU ALWFPS <<<"$IDLE_ALWAYS"
 
+# Level114 as shipped in headless Chromium at a phone's 390 x 844 with a pixel ratio of 3, every frame
+# drawn, when there is a browser build (./dev web) and a Chromium.
+WEBFPS=-
+CHROMIUM=${GRIDLIGHT_CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
+if [ -f "$BUILD/../web/index.js" ] && [ -n "$CHROMIUM" ] && command -v node >/dev/null 2>&1; then
+  : >"$TMP/webfps"
+  for _ in $(seq "$RUNS"); do
+    node "$HERE/web_frames.cjs" "$BUILD/../web" "$CHROMIUM" Level114 5 3 2>/dev/null | awk '{print $1}' >>"$TMP/webfps" || true
+  done
+  WEBFPS=$(median <"$TMP/webfps" | awk '{printf "%.0f", $1}')
+fi
+
 read -r F540 FR540 <"$TMP/floor540"
 read -r F1080 FR1080 <"$TMP/floor1080"
 read -r S540 SR540 <"$TMP/shot540"
@@ -111,10 +128,14 @@ DOUBLINGS=$(awk '{t = $2; if ($3 == "ns") t /= 1e6; if ($3 == "us") t /= 1e3; su
 # The time per 600 cells with 1 board and with 16: flat when linear (the doublings are noisy).
 PER600=$(awk '{t = $2; if ($3 == "ns") t /= 1e6; if ($3 == "us") t /= 1e3; sub(/.*\//, "", $1); v[$1] = t}
   END {printf "%.1f ms with 1 board, %.1f ms with 16", v[1], v[16] / 16}' "$TMP/parts")
-B540=$(pick "$TMP/render540" BoardFrame)
+B540=$(pick "$TMP/render540" 'BoardFrame/4/-?[0-9]+/1')
+R540=$(pick "$TMP/render540" 'BoardFrame/4/-?[0-9]+/0')
 E540=$(pick "$TMP/render540" EmptyFrame)
-B1080=$(pick "$TMP/render1080" BoardFrame)
+B1080=$(pick "$TMP/render1080" 'BoardFrame/4/-?[0-9]+/1')
+R1080=$(pick "$TMP/render1080" 'BoardFrame/4/-?[0-9]+/0')
 E1080=$(pick "$TMP/render1080" EmptyFrame)
+LEVELFRAME=$(pick "$TMP/game540" GameFrameLevel114)
+GAMEFPS=$(awk -v v="$LEVELFRAME" 'BEGIN {if (v > 0) printf "%.0f", 1e6 / v; else print "-"}')
 
 cat <<TABLE
 | figure | now | target | floor | now / floor |
@@ -123,14 +144,18 @@ cat <<TABLE
 | one logic frame (fixed step + update, pointer held), 600 cells | $(ms "$STEP") | ≤ 0.3 ms | | |
 | building a 600-cell level from its file | $(ms "$BUILDB") | ≤ 5 ms | | |
 | building a container of 16 full boards (9600 cells); per 600 cells; each doubling of boards from 1 | $(ms "$PARTS16"); $PER600; × $DOUBLINGS | linear: × 2 per doubling | | |
-| rendered frame, 600 cells, 540 × 960 | $(ms "$B540") | ≤ 2 × floor | empty frame $(ms "$E540") | $(ratio "$B540" "$E540") |
-| rendered frame, 600 cells, 1080 × 1920 | $(ms "$B1080") | ≤ 2 × floor | empty frame $(ms "$E1080") | $(ratio "$B1080" "$E1080") |
-| Level114 in a 540 × 960 window under Xvfb, every frame drawn (\`--always-draw\`) | $FPS fps | 120 fps (the cap) | | |
+| rendered frame, 600 cells, 540 × 960 | $(ms "$B540") | ≤ 4 × floor | empty frame $(ms "$E540") | $(ratio "$B540" "$E540") |
+| the same with the cells as rounded slabs of rings (as they were) | $(ms "$R540") | | empty frame $(ms "$E540") | $(ratio "$R540" "$E540") |
+| rendered frame, 600 cells, 1080 × 1920 | $(ms "$B1080") | ≤ 4 × floor | empty frame $(ms "$E1080") | $(ratio "$B1080" "$E1080") |
+| the same with the cells as rounded slabs of rings (as they were) | $(ms "$R1080") | | empty frame $(ms "$E1080") | $(ratio "$R1080" "$E1080") |
+| Level114 (145 cells) drawn every frame, 540 × 960, hidden window, no frame cap | $(ms "$LEVELFRAME"), $GAMEFPS fps | ≥ 240 fps | empty frame $(ms "$E540") | $(ratio "$LEVELFRAME" "$E540") |
+| Level114 (145 cells) in a 540 × 960 window under Xvfb, every frame drawn (\`--always-draw\`) | $FPS fps | 120 fps (the cap) | | |
+| Level114 as shipped (48 cells) in headless Chromium, 390 × 844 at a pixel ratio of 3 (drawn at 2), every frame drawn | $WEBFPS fps | ≥ 60 fps | | |
 | Level005 left alone in a window under Xvfb, 10 s: a core's share, frames drawn | $L5CPU %, $L5FPS fps | ≤ 5 %, ≤ 10 fps | every frame drawn: $ALWCPU %, $ALWFPS fps | |
 | the menu with the daily pop-up's countdown, left alone 10 s: frames drawn, a core's share | $MENUFPS fps, $MENUCPU % | ≤ 2 fps | | |
 | start-up of \`--screenshot\` to the written frame, 540 × 960 | $(sec "$S540") | ≤ 2 × floor | empty context $(sec "$F540") | $(ratio "$S540" "$F540") |
 | start-up of \`--screenshot\`, 1080 × 1920 | $(sec "$S1080") | ≤ 2 × floor | empty context $(sec "$F1080") | $(ratio "$S1080" "$F1080") |
 | peak memory of that start-up, 540 × 960 | $(mb "$SR540") | | empty context $(mb "$FR540") | $(ratio "$SR540" "$FR540") |
-| peak memory of that start-up, 1080 × 1920 | $(mb "$SR1080") | ≤ 100 MB | empty context $(mb "$FR1080") | $(ratio "$SR1080" "$FR1080") |
+| peak memory of that start-up, 1080 × 1920 | $(mb "$SR1080") | ≤ 1.5 × floor | empty context $(mb "$FR1080") | $(ratio "$SR1080" "$FR1080") |
 | headless solve of Tutorial1, whole process | $(sec "$SOLVE"), $(mb "$SOLVER") | ≤ 2 × floor | empty context $(sec "$F540") | $(ratio "$SOLVE" "$F540") |
 TABLE

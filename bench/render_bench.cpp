@@ -54,7 +54,9 @@ struct Board {
   std::unique_ptr<Scene> scene;
   UiDrawList ui;
 
-  Board(CellShape shape, RenderMode panelMode, int samples = kChooseSamples)
+  /// `bevelled`: the prisms as the game draws them (flat caps, the bevel shaded per pixel);
+  /// otherwise the rounded slabs built from rings of triangles.
+  Board(CellShape shape, RenderMode panelMode, int samples = kChooseSamples, bool bevelled = true)
       : renderer(*Surface(), resources, GlRendererOptions{samples}) {
     scene = std::make_unique<Scene>(services.Use(renderer).services());
     GameObject& cam = scene->CreateObject("Main Camera");
@@ -68,7 +70,7 @@ struct Board {
     floor.AddComponent<MeshFilter>(PlaneMesh(60));
     floor.AddComponent<MeshRenderer>(Material::Make(ColorFromHex("#2B3245")));
 
-    const auto prism = SharedCellPrism(shape);
+    const auto prism = bevelled ? SharedBevelledCellPrism(shape) : SharedCellPrism(shape);
     const auto cellMaterial = Material::Make(ColorFromHex("#DDE3EA"));
     const auto markMaterial = Material::Make(Color::Rgb(1, 1, 0), Shading::Unlit);
     const auto face = CellFaceSprite(shape);
@@ -137,9 +139,11 @@ void Report(benchmark::State& state, const Board& board) {
   state.counters["samples"] = board.renderer.samples();
 }
 
-/// range(0): cell style 3, 4 or 6; range(1): samples per pixel (-1: the renderer's choice, as shipped).
+/// range(0): cell style 3, 4 or 6; range(1): samples per pixel (-1: the renderer's choice, as shipped);
+/// range(2): 1 the prisms as the game draws them, 0 the rounded slabs of rings they were.
 void BM_BoardFrame(benchmark::State& state) {
-  Board board(static_cast<CellShape>(state.range(0)), RenderMode::Cutout, static_cast<int>(state.range(1)));
+  Board board(static_cast<CellShape>(state.range(0)), RenderMode::Cutout, static_cast<int>(state.range(1)),
+              state.range(2) != 0);
   board.Frame();  // first uploads and rasters out of the measurement
   for (auto _ : state) board.Frame();
   // GRIDLIGHT_BENCH_SHOT=FILE.png: the last frame measured, to look at.
@@ -147,7 +151,7 @@ void BM_BoardFrame(benchmark::State& state) {
   Report(state, board);
 }
 BENCHMARK(BM_BoardFrame)
-    ->ArgsProduct({{3, 4, 6}, {kChooseSamples, 4, 0}})
+    ->ArgsProduct({{3, 4, 6}, {kChooseSamples, 4, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

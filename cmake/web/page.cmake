@@ -20,6 +20,7 @@ function(gl_browser_page target)
     --preload-file ${staged}@/assets
     --exclude-file ${staged}/fonts/fallback
     -lidbfs.js
+    --js-library ${CMAKE_SOURCE_DIR}/engine/platform/browser_pixel_ratio.js
     -sFORCE_FILESYSTEM=1
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=64MB
@@ -29,7 +30,8 @@ function(gl_browser_page target)
   file(GLOB page_files CONFIGURE_DEPENDS ${web}/*)
   # A changed asset relinks; a changed page file only rewrites the site (./dev web builds
   # ${target}_site).
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${staged}.stamp)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${staged}.stamp
+                                                            ${CMAKE_SOURCE_DIR}/engine/platform/browser_pixel_ratio.js)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND /usr/bin/python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${out}/later.data
             --preload ${staged}/fonts/fallback@/assets/fonts/fallback --js-output=${out}/later.js

@@ -90,6 +90,7 @@ void GpuCache::Upload(const render::Mesh& m, GpuMesh& gpu) {
   FloatAttribute(2, 2, stride, 6 * sizeof(float));  // texture coordinate
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(m.indices().size());
+  gpu.bevel = m.bevel;
 }
 
 GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, bool scaled) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/bevel_outline.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
 
@@ -17,6 +18,7 @@ struct GpuMesh {
   GLuint vbo = 0;
   GLuint ibo = 0;
   GLsizei indexCount = 0;
+  std::shared_ptr<const BevelOutline> bevel;  // the mesh's: drawn with the bevel shader
 };
 
 /// Keyed by the source object and checked against its version, so an edit re-uploads and a

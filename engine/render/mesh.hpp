@@ -10,6 +10,8 @@
 
 namespace engine::render {
 
+struct BevelOutline;
+
 /// Triangles are wound clockwise seen from their front (outside), so in this left-handed world
 /// cross(b - a, c - a) points out of the surface. The renderer culls back faces.
 class Mesh {
@@ -35,6 +37,8 @@ class Mesh {
   std::uint64_t version() const { return version_; }
 
   std::string name;
+  /// Set on a mesh of flat caps that stands for a rounded slab: the shader draws its bevel.
+  std::shared_ptr<const BevelOutline> bevel;
 
  private:
   std::vector<Vec3> positions_;

@@ -40,9 +40,10 @@ class MeshPass {
 
  private:
   struct Program {
-    Program(bool gles, const std::string& fragment, ProgramBinaryCache* cache);
+    Program(bool gles, const std::string& vertex, const std::string& fragment, ProgramBinaryCache* cache);
     GlProgram gl;
     GLint uViewProj, uCamera, uToLight, uLight, uSky, uGround, uSpecular, uTexture;
+    GLint uBevel;  // -1 but in the bevel shader
   };
 
   /// Built the first time a batch of its kind is drawn; throws std::runtime_error as GlProgram.
@@ -53,8 +54,8 @@ class MeshPass {
   bool gles_;
   StreamBuffers& streams_;
   ProgramBinaryCache* programCache_;
-  // (textured, lit, alpha to coverage, render mode): 2 x 2 x 2 x 4.
-  std::array<std::unique_ptr<Program>, 32> programs_;
+  // (textured, lit, alpha to coverage, render mode, bevel, specular): 2 x 2 x 2 x 4 x 2 x 2.
+  std::array<std::unique_ptr<Program>, 128> programs_;
   Program* current_ = nullptr;
   std::vector<float> staging_;
 };

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/render/bevel_outline.hpp"
 #include "engine/render/convex_polygon.hpp"
 
 namespace engine::render {
@@ -18,11 +19,15 @@ constexpr int kBevelSegments = 2;  // segments of each edge bevel's quarter circ
 // cut to this, so its small corners (the top face's are 0.02 round) spend no segments that would
 // not show; with the shorter diagonals between rings no edge strays further than the bevel's did.
 constexpr float kMaxChordError = 0.006f;
+// The bevelled slabs' outline may stray further: its corners are shaded round whatever their
+// cut (the offset from the core is exact on every triangle), and only the silhouette's corners
+// show the chords, a fiftieth of a unit at most, under a pixel on a phone's board.
+constexpr float kBevelledChordError = 0.02f;
 
 /// Segments for an arc of `turn` radians and `radius`, each chord within kMaxChordError of the arc.
-int ArcSegments(float turn, float radius) {
-  if (radius <= kMaxChordError) return 1;
-  const float step = 2 * std::acos(1 - kMaxChordError / radius);
+int ArcSegments(float turn, float radius, float maxError = kMaxChordError) {
+  if (radius <= maxError) return 1;
+  const float step = 2 * std::acos(1 - maxError / radius);
   return std::max(1, static_cast<int>(std::ceil(std::abs(turn) / step - 1e-3f)));
 }
 
@@ -72,7 +77,8 @@ struct RimPoint {
 /// The rim walked once round at `radius` out from the core: at each core corner the direction
 /// turns from the normal of the edge before to the normal of the edge after; straight walls lie
 /// between consecutive corners.
-std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>& normals, float radius) {
+std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>& normals, float radius,
+                          float maxError = kMaxChordError) {
   std::vector<RimPoint> rim;
   const std::size_t n = core.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -81,7 +87,7 @@ std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>
     float turn = std::atan2(n2.y, n2.x) - a1;
     while (turn > kPi) turn -= 2 * kPi;
     while (turn <= -kPi) turn += 2 * kPi;
-    const int steps = ArcSegments(turn, radius);
+    const int steps = ArcSegments(turn, radius, maxError);
     for (int s = 0; s <= steps; ++s) {
       const float f = static_cast<float>(s) / static_cast<float>(steps);
       const float a = a1 + turn * f;
@@ -209,6 +215,114 @@ std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float 
   return b.Build("rounded slab");
 }
 
+std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
+                                       float bevel, const SlabFaces& faces) {
+  CheckConvex(footprint);
+  if (!(height > 0)) throw std::invalid_argument("slab height must be positive");
+  if (footprint.size() > kMaxBevelCorners) throw std::invalid_argument("footprint has too many corners to bevel");
+  const float radius = std::max(cornerRadius, 0.0f);
+  const std::vector<Vec2> normals = EdgeNormals(footprint);
+  auto outline = std::make_shared<BevelOutline>();
+  outline->core = Inset(footprint, normals, radius);
+  outline->normals = normals;
+  outline->radius = radius;
+  outline->bevel = std::clamp(bevel, 0.0f, std::min(radius, height / 2));
+  const bool bevelled = outline->bevel > 0;
+  if (faces.topHole) {
+    if (bevelled) throw std::invalid_argument("a bevelled slab's top has no hole");
+    if (faces.topHole->size() != footprint.size())
+      throw std::invalid_argument("a slab's top hole must have as many corners as its footprint");
+    CheckConvex(*faces.topHole);
+  }
+  const std::vector<Vec2>& core = outline->core;
+  const std::size_t n = core.size();
+  const float top = height / 2;
+  MeshBuilder b;
+
+  // The rounded outline by corner, each corner's points from its edge before to its edge after,
+  // cut as finely as the rounded slab's rings.
+  std::vector<std::vector<Vec2>> corners(n);
+  for (const RimPoint& p : Rim(core, normals, radius, kBevelledChordError)) {
+    auto& points = corners.at(static_cast<std::size_t>(p.order / 2) % n);
+    if (points.empty() || glm::distance(points.back(), p.dir) > 1e-6f) points.push_back(p.dir);
+  }
+  // A point of the outline: where it is, and its offset from the core (its texture coordinate).
+  const auto at = [&](std::size_t corner, Vec2 dir) { return core[corner] + dir * radius; };
+
+  // A cap: the core, and round it a band whose every triangle has a corner of the core or an edge
+  // of it for a side, so that the offset from the core is linear over each triangle: the shader
+  // shades the bevel from its length. Its texture coordinates carry that offset.
+  const auto cap = [&](float y) {
+    const Vec3 up(0, y > 0 ? 1.0f : -1.0f, 0);
+    std::vector<std::uint32_t> inner;
+    for (const Vec2& c : core) inner.push_back(b.Add({c.x, y, c.y}, up, {0, 0}));
+    for (std::size_t i = 1; i + 1 < n; ++i) b.Triangle(inner[0], inner[i], inner[i + 1]);
+    std::vector<std::uint32_t> first(n), last(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint32_t previous = 0;
+      for (std::size_t k = 0; k < corners[i].size(); ++k) {
+        const Vec2 d = corners[i][k], p = at(i, d);
+        const std::uint32_t v = b.Add({p.x, y, p.y}, up, d * radius);
+        if (k == 0) first[i] = v;
+        if (k > 0) b.Triangle(inner[i], previous, v);
+        previous = v;
+      }
+      last[i] = previous;
+    }
+    for (std::size_t i = 0; i < n; ++i) b.Quad(inner[i], last[i], first[(i + 1) % n], inner[(i + 1) % n]);
+  };
+  // A plain cap: the outline's polygon, or the ring between it and the hole, each point of the
+  // outline joined to the hole's corner of its own corner.
+  const auto plainCap = [&](float y, const std::vector<Vec2>* hole) {
+    const Vec3 up(0, y > 0 ? 1.0f : -1.0f, 0);
+    std::vector<std::uint32_t> ring;
+    std::vector<std::size_t> cornerOf;
+    for (std::size_t i = 0; i < n; ++i)
+      for (const Vec2& d : corners[i]) {
+        const Vec2 p = at(i, d);
+        if (!ring.empty() && glm::distance(b.Position(ring.back()), Vec3(p.x, y, p.y)) < 1e-6f) continue;
+        ring.push_back(b.Add({p.x, y, p.y}, up, d * radius));
+        cornerOf.push_back(i);
+      }
+    const std::size_t count = ring.size();
+    if (!hole) {
+      for (std::size_t i = 1; i + 1 < count; ++i) b.Triangle(ring[0], ring[i], ring[i + 1]);
+      return;
+    }
+    std::vector<std::uint32_t> inner;
+    for (const Vec2& h : *hole) inner.push_back(b.Add({h.x, y, h.y}, up, {0, 0}));
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::size_t j = (i + 1) % count;
+      b.Triangle(ring[i], ring[j], inner[cornerOf[i]]);
+      if (cornerOf[i] != cornerOf[j]) b.Triangle(ring[j], inner[cornerOf[j]], inner[cornerOf[i]]);
+    }
+  };
+  if (bevelled) {
+    cap(top);
+    if (faces.bottom) cap(-top);
+  } else {
+    plainCap(top, faces.topHole);
+    if (faces.bottom) plainCap(-top, nullptr);
+  }
+
+  // The wall, straight up and down round the outline, its normals smooth round the corners.
+  std::vector<std::uint32_t> wallTop, wallBottom;
+  for (std::size_t i = 0; i < n; ++i)
+    for (const Vec2& d : corners[i]) {
+      const Vec2 p = at(i, d);
+      if (!wallTop.empty() && glm::distance(b.Position(wallTop.back()), Vec3(p.x, top, p.y)) < 1e-6f) continue;
+      wallTop.push_back(b.Add({p.x, top, p.y}, {d.x, 0, d.y}, d * radius));
+      wallBottom.push_back(b.Add({p.x, -top, p.y}, {d.x, 0, d.y}, d * radius));
+    }
+  for (std::size_t i = 0; i < wallTop.size(); ++i) {
+    const std::size_t j = (i + 1) % wallTop.size();
+    b.Quad(wallTop[i], wallTop[j], wallBottom[j], wallBottom[i]);
+  }
+  auto m = b.Build("bevelled slab");
+  if (bevelled) m->bevel = std::move(outline);
+  return m;
+}
+
 std::shared_ptr<Mesh> CellPrismMesh(CellShape shape, const CellMeshOptions& o) {
   const std::vector<Vec2> full = CellFootprint(shape);
   const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
@@ -223,6 +337,32 @@ std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape) {
   static const std::shared_ptr<const Mesh> triangle = CellPrismMesh(CellShape::Triangle);
   static const std::shared_ptr<const Mesh> square = CellPrismMesh(CellShape::Square);
   static const std::shared_ptr<const Mesh> hexagon = CellPrismMesh(CellShape::Hexagon);
+  switch (shape) {
+    case CellShape::Triangle:
+      return triangle;
+    case CellShape::Square:
+      return square;
+    case CellShape::Hexagon:
+      return hexagon;
+  }
+  throw std::invalid_argument("unknown cell shape " + std::to_string(static_cast<int>(shape)));
+}
+
+std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptions& o) {
+  const std::vector<Vec2> full = CellFootprint(shape);
+  const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
+  // Its bottom always stands inside the cell's back panel.
+  auto m = BevelledSlabMesh(inset, o.height, o.cornerRadius, o.bevel, {.bottom = false});
+  m->name = shape == CellShape::Triangle ? "bevelled triangle cell"
+            : shape == CellShape::Square ? "bevelled square cell"
+                                         : "bevelled hexagon cell";
+  return m;
+}
+
+std::shared_ptr<const Mesh> SharedBevelledCellPrism(CellShape shape) {
+  static const std::shared_ptr<const Mesh> triangle = BevelledCellPrismMesh(CellShape::Triangle);
+  static const std::shared_ptr<const Mesh> square = BevelledCellPrismMesh(CellShape::Square);
+  static const std::shared_ptr<const Mesh> hexagon = BevelledCellPrismMesh(CellShape::Hexagon);
   switch (shape) {
     case CellShape::Triangle:
       return triangle;

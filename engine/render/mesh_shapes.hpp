@@ -41,6 +41,12 @@ std::shared_ptr<Mesh> CellPrismMesh(CellShape shape, const CellMeshOptions& opti
 /// Shared default prisms (CellMeshOptions{}), one per shape for the whole process.
 std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape);
 
+/// The prism as BevelledSlabMesh builds it, with no bottom (a cell's stands inside its back
+/// panel): the same look on about a third of the triangles, for the board's many cells.
+std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptions& options = {});
+/// Shared default bevelled prisms, one per shape for the whole process.
+std::shared_ptr<const Mesh> SharedBevelledCellPrism(CellShape shape);
+
 /// A slab over any convex footprint (x, z): thickness along y centred on 0, corners rounded by
 /// `cornerRadius` seen from above, top and bottom edges rounded by `bevel`. Normals are smooth
 /// over the rounded parts; texture coordinates map the footprint's bounding box onto 0..1
@@ -48,6 +54,23 @@ std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape);
 /// or too small for its rounding.
 std::shared_ptr<Mesh> RoundedSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
                                       float bevel);
+/// Which faces of a BevelledSlabMesh there are.
+struct SlabFaces {
+  bool bottom = true;  // none for a slab whose bottom is never seen
+  /// A convex polygon of as many corners as the footprint, in order, inside the rounded outline,
+  /// left out of the top: the part of a panel that something always covers. Only without bevel.
+  const std::vector<Vec2>* topHole = nullptr;
+};
+
+/// The same slab on few triangles, for drawing many: each cap the core and a band round it to
+/// the rounded outline, the wall straight round that outline, and the rounding of the top and
+/// bottom edges left to the mesh shader, which shades it per pixel from the offset from the core
+/// that the caps' texture coordinates carry (so the mesh takes no texture) and the mesh's
+/// BevelOutline. A bevel of 0 makes a plain slab: flat caps, sharp edges, no outline. Its
+/// silhouette is the rounded slab's but for the bevel's own edge. Throws as RoundedSlabMesh, and
+/// for more than kMaxBevelCorners corners or a hole that does not fit.
+std::shared_ptr<Mesh> BevelledSlabMesh(const std::vector<Vec2>& footprint, float height, float cornerRadius,
+                                       float bevel, const SlabFaces& faces = {});
 /// A rounded rectangular slab: `size` along x and z, `thickness` along y.
 std::shared_ptr<Mesh> PanelMesh(Vec2 size, float thickness = 0.1f, float cornerRadius = 0.15f);
 

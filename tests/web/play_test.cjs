@@ -4,9 +4,9 @@
 // usage: node play_test.cjs WEB_DIR CHROMIUM OUT_DIR
 'use strict';
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const { Browser } = require('./cdp_pipe.cjs');
+const { serve } = require('./serve_build.cjs');
 
 const [webDir, chromium, outDir] = process.argv.slice(2);
 // A phone in portrait.
@@ -14,43 +14,6 @@ const PHONE = { width: 390, height: 844, scale: 2 };
 // Software rendering on a loaded machine is slow; these bound a hang, not the speed.
 const LOAD_MS = 180000;
 const STEP_MS = 60000;
-
-const TYPES = {
-  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
-};
-
-// Only the build's own files, by plain name; each as its precompressed copy (NAME.br, NAME.gz)
-// where the browser accepts that, as ./dev web --serve sends them. `server.offline` answers
-// nothing, as a phone without network.
-function serve(dir) {
-  const server = http.createServer((req, res) => {
-    if (server.offline) {
-      req.socket.destroy();
-      return;
-    }
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html').slice(1);
-    const type = TYPES[path.extname(name)];
-    if (!/^[A-Za-z0-9._-]+$/.test(name) || !type) {
-      res.writeHead(404).end();
-      return;
-    }
-    const accepted = (req.headers['accept-encoding'] || '').split(',').map((e) => e.trim().split(';')[0]);
-    const file = path.join(dir, name);
-    const encoding = [['br', '.br'], ['gzip', '.gz']].find(([e, suffix]) => accepted.includes(e) && fs.existsSync(file + suffix));
-    fs.readFile(encoding ? file + encoding[1] : file, (err, body) => {
-      if (err) {
-        res.writeHead(404).end();
-        return;
-      }
-      const headers = { 'content-type': type, 'cache-control': 'no-cache', vary: 'accept-encoding',
-        'x-uncompressed-length': String(fs.statSync(file).size) };
-      if (encoding) headers['content-encoding'] = encoding[0];
-      res.writeHead(200, headers).end(body);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 function check(condition, message) {
   if (!condition) throw new Error(message);
@@ -310,9 +273,11 @@ async function main() {
     check(r.prefs.LevelNumber === saved.LevelNumber, `offline the game goes on where it was: level ${r.prefs.LevelNumber}`);
     server.offline = false;
 
-    // A new pixel ratio alone resizes the drawing buffer.
+    // A new pixel ratio alone resizes the drawing buffer; past 2 it stays at 2.
+    await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: 1.5, mobile: true });
+    await page.waitFor(`canvas.width === ${PHONE.width * 1.5} && canvas.height === ${PHONE.height * 1.5}`, 'the drawing buffer at the new pixel ratio', STEP_MS);
     await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: 3, mobile: true });
-    await page.waitFor(`canvas.width === ${PHONE.width * 3} && canvas.height === ${PHONE.height * 3}`, 'the drawing buffer at the new pixel ratio', STEP_MS);
+    await page.waitFor(`canvas.width === ${PHONE.width * 2} && canvas.height === ${PHONE.height * 2}`, 'the drawing buffer at a pixel ratio of 3 capped at 2', STEP_MS);
     // A notch and a home indicator: the game keeps out of both.
     const INSETS = { top: 47, bottom: 34 };
     await page.send('Emulation.setDeviceMetricsOverride', { width: PHONE.width, height: PHONE.height, deviceScaleFactor: PHONE.scale, mobile: true });

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/convex_collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/convex_polygon.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -61,12 +62,31 @@ std::vector<engine::Vec2> Scaled(std::vector<engine::Vec2> pts, float k) {
 }
 
 /// Built once per process for each size and shared, as the cell prisms are: every level load
-/// makes the templates again.
+/// makes the templates again. Flat caps with the bevel shaded per pixel: a board draws hundreds.
 std::shared_ptr<const render::Mesh> SlabOf(render::CellShape shape, float scale, float thickness) {
   static std::map<std::tuple<render::CellShape, float, float>, std::shared_ptr<const render::Mesh>> made;
   auto& mesh = made[{shape, scale, thickness}];
   if (!mesh)
-    mesh = render::RoundedSlabMesh(Scaled(render::CellFootprint(shape), scale), thickness, 0.08f * scale, 0.03f);
+    mesh = render::BevelledSlabMesh(Scaled(render::CellFootprint(shape), scale), thickness, 0.08f * scale, 0.03f);
+  return mesh;
+}
+
+/// The back panel: a slab a little wider than the cell, under its prism. The middle of its top
+/// always stands inside the prism, which reaches down past it, so it is left out: a polygon set
+/// in from the prism's sides by far enough that its corners stay within the prism's rounded ones.
+std::shared_ptr<const render::Mesh> PanelOf(render::CellShape shape) {
+  static std::map<render::CellShape, std::shared_ptr<const render::Mesh>> made;
+  auto& mesh = made[shape];
+  if (!mesh) {
+    const std::vector<engine::Vec2> full = render::CellFootprint(shape);
+    const render::CellMeshOptions prism;
+    // A corner of the hole lies within the prism's rounded one when the hole is set in from the
+    // prism's sides by radius * (1 - sin(half the corner's angle)) or more: 0.05 for a triangle.
+    const std::vector<engine::Vec2> hole =
+        render::Inset(full, render::EdgeNormals(full), prism.gap / 2 + prism.cornerRadius * 0.9f);
+    // Its rounding, 0.03 and a pixel or so wide, is left out: a plain slab costs no shading.
+    mesh = render::BevelledSlabMesh(Scaled(full, 1.06f), 0.12f, 0.08f * 1.06f, 0, {.topHole = &hole});
+  }
   return mesh;
 }
 
@@ -102,8 +122,8 @@ ClueTextSize ClueTextOf(int style) { return {72, style == 3 ? 0.45f : 0.8f}; }
 engine::Template CellTemplate(int style, std::shared_ptr<const GameContent> content) {
   const render::CellShape shape = ShapeOf(style);
   // Built once per template and shared by every cell made from it.
-  auto prism = render::SharedCellPrism(shape);
-  auto panel = SlabOf(shape, 1.06f, 0.12f);
+  auto prism = render::SharedBevelledCellPrism(shape);
+  auto panel = PanelOf(shape);
   auto sign = SlabOf(render::CellShape::Hexagon, 0.42f, 0.08f);
   auto spark = SlabOf(render::CellShape::Hexagon, 0.16f, 0.1f);
   auto bomb = render::CubeMesh();

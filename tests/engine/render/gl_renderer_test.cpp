@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/render/convex_polygon.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/mesh_shapes.hpp"
@@ -365,6 +366,56 @@ TEST_F(GlRendererTest, WorldSpaceInterfaceIsDepthTestedAgainstTheBoard) {
   const Vec3 hidden = cam.WorldToScreenPoint({-1, 0, 1}), shown = cam.WorldToScreenPoint({1.5f, 0, 1});
   EXPECT_TRUE(ColorNear(At(*frame, {hidden.x, hidden.y}), Color::Rgb(0, 0, 1), 0));
   EXPECT_TRUE(ColorNear(At(*frame, {shown.x, shown.y}), Color::Rgb(1, 1, 0), 0));
+}
+
+TEST_F(GlRendererTest, ABevelledPrismLooksAsTheRoundedSlabItStandsFor) {
+  // Seen from above and aside, lit, about 80 pixels across as on a phone's board: the flat caps
+  // with the bevel shaded per pixel against the rings of triangles, pixel by pixel; the same caps
+  // with no bevel shaded differ over the bands round the top, and so would a bevel turned the
+  // wrong way.
+  AddCamera({0, 0, -10}, Color::Rgb(0, 0, 0.3f));
+  GameObject& light = scene->CreateObject("light");
+  light.transform().SetEulerAngles({40, -30, 0});
+  light.AddComponent<Light>();
+  const auto material = Material::Make(Color::Rgb(0.3f, 0.35f, 0.5f));
+  material->specular = 0.3f;
+  const auto draw = [&](std::shared_ptr<const Mesh> mesh) {
+    GameObject& cell = AddMesh(std::move(mesh), material, {0, 0, 0}, {-55, 15, 0});
+    const auto frame = Frame();
+    scene->DestroyImmediate(cell);
+    return frame;
+  };
+  for (CellShape shape : {CellShape::Triangle, CellShape::Square, CellShape::Hexagon}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const auto expected = draw(SharedCellPrism(shape));
+    const CellMeshOptions o;
+    const std::vector<Vec2> full = CellFootprint(shape);
+    const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
+    const auto unbevelled = draw(BevelledSlabMesh(inset, o.height, o.cornerRadius, 0));
+    const auto got = draw(SharedBevelledCellPrism(shape));
+    ASSERT_TRUE(expected && unbevelled && got);
+    const Color background = At(*expected, {5, 5});
+    const auto differing = [&](const Texture& frame, int& shown) {
+      int differ = 0;
+      shown = 0;
+      for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+          const Color a = expected->GetPixel(x, y), b = frame.GetPixel(x, y);
+          if (ColorNear(a, background, 0) && ColorNear(b, background, 0)) continue;
+          ++shown;
+          if (!ColorNear(a, b, 0.06f)) ++differ;
+        }
+      return differ;
+    };
+    int shown = 0, shownFlat = 0;
+    const int differ = differing(*got, shown), differFlat = differing(*unbevelled, shownFlat);
+    EXPECT_GT(shown, 2000);
+    // What is left is mostly the slabs' lower edge, round on the rings and sharp on the caps (in a
+    // cell it stands inside the back panel), the wall's side of the bevel and the silhouette's
+    // last pixel.
+    EXPECT_LT(differ, shown / 5) << differ << " of " << shown << " pixels differ";
+    EXPECT_LT(differ * 4, differFlat * 3) << differ << " pixels differ, " << differFlat << " without the bevel";
+  }
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ const Shape kShapes[] = {
        return PanelMesh({3, 2}, 0.2f, 0.3f);
      },
      true},
+    {"bevelled hexagon slab", [] { return BevelledSlabMesh(CellFootprint(CellShape::Hexagon), 0.3f, 0.1f, 0.06f); },
+     true},
+    {"plain square slab", [] { return BevelledSlabMesh(CellFootprint(CellShape::Square), 0.3f, 0.1f, 0); }, true},
+    {"bevelled triangle cell", [] { return BevelledCellPrismMesh(CellShape::Triangle); }, false},
     {"cube", [] { return CubeMesh(); }, true},
     {"quad", [] { return QuadMesh(); }, false},
     {"plane", [] { return PlaneMesh(4); }, false},
