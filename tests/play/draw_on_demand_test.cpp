@@ -104,7 +104,9 @@ TEST_P(DrawOnDemand, FramesAreDrawnWhileItRunsAndStopAfterIt) {
   const Animation& a = GetParam();
   auto h = a.start();
   h->Run(a.before);
-  if (!a.fromStart) ASSERT_GE(SecondsUntilStill(*h), 0) << "the scene before " << a.name << " never stood still";
+  if (!a.fromStart) {
+    ASSERT_GE(SecondsUntilStill(*h), 0) << "the scene before " << a.name << " never stood still";
+  }
   h->Run(a.trigger);
   EXPECT_GE(FramesDrawnIn(*h, a.runs), Frames(a.runs) - a.unchangedFrames)
       << a.name << " left frames undrawn while it ran";
@@ -184,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                     h.Run("click LeaderboardTab\nwait 1");
                   },
                   true}),
-    [](const testing::TestParamInfo<Animation>& info) {
+    [](const testing::TestParamInfo<Animation>& param) {
       std::string s;
-      for (const char* c = info.param.name; *c; ++c) s += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      for (const char* c = param.param.name; *c; ++c) s += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
       return s;
     });
 
