@@ -15,6 +15,25 @@ auto Tie(const MeshKey& k) {
 
 }  // namespace
 
+bool LeavesNothingVisible(const MeshDraw& d) {
+  const RenderMode mode = d.key.mode;
+  if (mode != RenderMode::Transparent && mode != RenderMode::Additive) return false;
+  const Color& c = d.color;
+  if (!(c.a > 0)) return true;
+  if (d.key.shading == Shading::Unlit) {
+    // Premultiplied: the colour adds rgb * a; a transparent one also takes a from what is behind.
+    constexpr float kHalfStep = 0.5f / 255;
+    float reach = std::max({c.r, c.g, c.b});
+    if (mode == RenderMode::Transparent) reach = std::max(reach, 1.0f);
+    if (reach * c.a < kHalfStep) return true;
+  }
+  // The mesh's box through the model: a flat quad needs only its two sides to keep an area.
+  const Vec3 e = d.key.mesh ? d.key.mesh->extent : Vec3(1);
+  const Vec3 x = Vec3(d.model[0]) * e.x, y = Vec3(d.model[1]) * e.y, z = Vec3(d.model[2]) * e.z;
+  const auto flat = [](Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; };
+  return flat(glm::cross(x, y)) && flat(glm::cross(y, z)) && flat(glm::cross(z, x));
+}
+
 void SortOpaque(std::vector<MeshDraw>& draws) {
   // Equal keys together, nearest first within each; then the runs nearest first (opaque before
   // cutouts), so that what is hidden behind the board fails the depth test before it is shaded.

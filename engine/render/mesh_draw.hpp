@@ -34,6 +34,11 @@ struct MeshDraw {
   int order = 0;                 // sorting order of transparent renderers
 };
 
+/// A blended draw that adds nothing to any pixel: its colour puts less than half an 8-bit step
+/// into the picture (exactly nothing for lit ones, whose light may brighten), or its model
+/// squashes its mesh's box to a line or a point. Opaque and cutout draws are never faint.
+bool LeavesNothingVisible(const MeshDraw& d);
+
 /// Opaque draws: equal keys next to each other (one instanced draw each), nearest first within a
 /// key, and the keys' runs by their nearest draw, opaque ones before cutouts.
 void SortOpaque(std::vector<MeshDraw>& draws);
