@@ -96,12 +96,11 @@ void GpuCache::Upload(const render::Mesh& m, GpuMesh& gpu) {
     gpu.uvMin = glm::min(gpu.uvMin, t);
     gpu.uvMax = glm::max(gpu.uvMax, t);
   }
-  Vec3 lo = m.positions().empty() ? Vec3(0) : m.positions().front(), hi = lo;
+  gpu.boxMin = gpu.boxMax = m.positions().empty() ? Vec3(0) : m.positions().front();
   for (const Vec3& p : m.positions()) {
-    lo = glm::min(lo, p);
-    hi = glm::max(hi, p);
+    gpu.boxMin = glm::min(gpu.boxMin, p);
+    gpu.boxMax = glm::max(gpu.boxMax, p);
   }
-  gpu.extent = hi - lo;
 }
 
 GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, bool scaled) {

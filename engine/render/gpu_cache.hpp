@@ -21,7 +21,7 @@ struct GpuMesh {
   GLsizei indexCount = 0;
   std::shared_ptr<const BevelOutline> bevel;  // the mesh's: drawn with the bevel shader
   Vec2 uvMin{0, 0}, uvMax{0, 0};              // the bounds of its texture coordinates
-  Vec3 extent{0, 0, 0};                       // the size of its box along each axis
+  Vec3 boxMin{0, 0, 0}, boxMax{0, 0, 0};      // the bounds of its positions
 };
 
 /// Keyed by the source object and checked against its version, so an edit re-uploads and a

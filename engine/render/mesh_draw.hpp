@@ -44,6 +44,11 @@ bool LeavesNothingVisible(const MeshDraw& d);
 void SortOpaque(std::vector<MeshDraw>& draws);
 /// Transparent draws: by sorting order, then farthest first; equal places keep their order.
 void SortTransparent(std::vector<MeshDraw>& draws);
+/// Transparent draws in that order, each moved forward to join the last run of its key when
+/// nothing drawn in between can touch the same pixels on screen (seen through `viewProjection`):
+/// blending then gives the same picture in fewer draws. The numbers on a board, one texture per
+/// number, interleave by depth but never overlap.
+void GroupTransparent(std::vector<MeshDraw>& draws, const Mat4& viewProjection);
 /// Number of instanced draws `draws` costs as it stands (runs of equal keys).
 int CountBatches(const std::vector<MeshDraw>& draws);
 
