@@ -150,6 +150,8 @@ bool GpuCache::ClearOver(const render::Texture* texture, Vec2 uvMin, Vec2 uvMax)
   const auto it = textures_.find(texture);
   if (it == textures_.end() || it->second.id == 0 || it->second.source.expired()) return false;
   TextureEntry& e = it->second;
+  // Drawn plain (failed or too large since) or changed after its upload: its copy is not what draws.
+  if (e.version != texture->version()) return false;
   if (!e.coverage) e.coverage = std::make_unique<AlphaCoverage>(texture->width(), texture->height(), texture->pixels());
   return e.coverage->ClearOver(uvMin, uvMax, {e.wrap, e.filter, e.mipmapsMade});
 }
