@@ -61,8 +61,13 @@ Vec2 AnchorOffset(TextAlign a, Vec2 size) {
 
 float DrawCollector::DepthOf(const Mat4& world) const { return glm::dot(Vec3(world[3]) - view_.position, forward_); }
 
-void DrawCollector::Push(MeshDraw&& d, std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent) const {
+void DrawCollector::Push(MeshDraw&& d, const Sampled& sampled, std::vector<MeshDraw>& opaque,
+                         std::vector<MeshDraw>& transparent) {
   const bool blended = d.key.mode == RenderMode::Transparent || d.key.mode == RenderMode::Additive;
+  if (blended) {
+    if (LeavesNothingVisible(d)) return;
+    if (sampled.texture && cache_.ClearOver(sampled.texture, sampled.uvMin, sampled.uvMax)) return;
+  }
   (blended ? transparent : opaque).push_back(std::move(d));
 }
 
@@ -93,7 +98,10 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
     d.uvTransform = {m.textureScale->x, m.textureScale->y, m.textureOffset->x, m.textureOffset->y};
     d.depth = DepthOf(g.world);
     d.order = g.renderer->sortingOrder;
-    Push(std::move(d), opaque, transparent);
+    // The mesh's coordinates through the material's scale and offset (a scale may be negative).
+    const Vec2 scale = m.textureScale, offset = m.textureOffset;
+    const Vec2 a = mesh->uvMin * scale + offset, b = mesh->uvMax * scale + offset;
+    Push(std::move(d), {m.mainTexture.get().get(), glm::min(a, b), glm::max(a, b)}, opaque, transparent);
   }
 
   const std::shared_ptr<const Mesh>& quadMesh = SharedQuad();
@@ -106,11 +114,14 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
     Vec2 size(1, 1), pivot(0.5f, 0.5f);
     Vec4 uv(0, 0, 1, 1);
     GLuint texture = cache_.White();
+    Sampled sampled;
     if (s.sprite) {
       size = s.sprite->size();
       pivot = s.sprite->pivot;
       uv = s.sprite->uvRect();
       texture = cache_.Texture(s.sprite->texture);
+      sampled = {s.sprite->texture.get(), glm::min(Vec2(uv.x, uv.y), Vec2(uv.z, uv.w)),
+                 glm::max(Vec2(uv.x, uv.y), Vec2(uv.z, uv.w))};
     }
     if (s.flipX) std::swap(uv.x, uv.z);
     if (s.flipY) std::swap(uv.y, uv.w);
@@ -120,7 +131,7 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
     d.uvTransform = {uv.z - uv.x, uv.w - uv.y, uv.x, uv.y};
     d.depth = DepthOf(g.world);
     d.order = s.sortingOrder;
-    Push(std::move(d), opaque, transparent);
+    Push(std::move(d), sampled, opaque, transparent);
   }
 
   for (const auto& g : scene.texts) {
@@ -137,7 +148,7 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
     d.color = t.color;
     d.depth = DepthOf(g.world);
     d.order = t.sortingOrder;
-    Push(std::move(d), opaque, transparent);
+    Push(std::move(d), {picture.get()}, opaque, transparent);
   }
 
   const Vec3 right = view.rotation * Vec3(1, 0, 0), up = view.rotation * Vec3(0, 1, 0);
@@ -145,7 +156,8 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
     if (!seen(g.layer)) continue;
     const ParticleSystem& ps = *g.component;
     if (ps.particles().empty() || ps.drawnByInterface) continue;
-    const GLuint texture = ps.texture ? cache_.Texture(ps.texture) : cache_.Texture(ParticleSystem::DefaultTexture());
+    const auto& picture = ps.texture ? ps.texture : ParticleSystem::DefaultTexture();
+    const GLuint texture = cache_.Texture(picture);
     const float depth = DepthOf(g.world);
     for (const Particle& p : ps.particles()) {
       const float size = ps.SizeOf(p);
@@ -157,7 +169,7 @@ void DrawCollector::Collect(const SceneGather& scene, const CameraView& view, st
       d.color = ps.ColorOf(p);
       d.depth = depth;
       d.order = ps.sortingOrder;
-      Push(std::move(d), opaque, transparent);
+      Push(std::move(d), {picture.get()}, opaque, transparent);
     }
   }
 }

@@ -30,7 +30,14 @@ class DrawCollector {
                std::vector<MeshDraw>& transparent);
 
  private:
-  void Push(MeshDraw&& d, std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent) const;
+  /// What a draw samples: its texture (none for plain white) over a window of coordinates.
+  struct Sampled {
+    const Texture* texture = nullptr;
+    Vec2 uvMin{0, 0}, uvMax{1, 1};
+  };
+  /// Files `d`, unless it is blended and shows nothing: too faint or flat, or every texel it may
+  /// sample is clear (a shine band parked outside its window).
+  void Push(MeshDraw&& d, const Sampled& sampled, std::vector<MeshDraw>& opaque, std::vector<MeshDraw>& transparent);
   float DepthOf(const Mat4& world) const;
 
   GpuCache& cache_;

@@ -155,6 +155,7 @@ void GlRenderer::Impl::DrawCamera(const Camera& cam, Vec2 size, const UiDrawList
   SortOpaque(opaque);
   meshPass.Draw(opaque, frame, stats);
   SortTransparent(transparent);
+  GroupTransparent(transparent, frame.viewProjection);
   meshPass.Draw(transparent, frame, stats);
 
   if (worldUi) {

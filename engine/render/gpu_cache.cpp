@@ -91,6 +91,16 @@ void GpuCache::Upload(const render::Mesh& m, GpuMesh& gpu) {
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(m.indices().size());
   gpu.bevel = m.bevel;
+  gpu.uvMin = gpu.uvMax = m.uvs().empty() ? Vec2(0) : m.uvs().front();
+  for (const Vec2& t : m.uvs()) {
+    gpu.uvMin = glm::min(gpu.uvMin, t);
+    gpu.uvMax = glm::max(gpu.uvMax, t);
+  }
+  gpu.boxMin = gpu.boxMax = m.positions().empty() ? Vec3(0) : m.positions().front();
+  for (const Vec3& p : m.positions()) {
+    gpu.boxMin = glm::min(gpu.boxMin, p);
+    gpu.boxMax = glm::max(gpu.boxMax, p);
+  }
 }
 
 GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, bool scaled) {
@@ -118,6 +128,7 @@ GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, 
   if (e.id != 0 && !e.source.expired() && e.version == texture->version() && e.wrap == texture->wrap &&
       e.filter == texture->filter && e.mipmaps == texture->mipmaps) {
     if (wantMipmaps && !e.mipmapsMade) {
+      e.coverage.reset();
       Upload(*texture, e.id, true);
       e.mipmapsMade = true;
     }
@@ -130,8 +141,19 @@ GLuint GpuCache::Texture(const std::shared_ptr<const render::Texture>& texture, 
   e.filter = texture->filter;
   e.mipmaps = texture->mipmaps;
   e.mipmapsMade = wantMipmaps;
+  e.coverage.reset();
   Upload(*texture, e.id, wantMipmaps);
   return e.id;
+}
+
+bool GpuCache::ClearOver(const render::Texture* texture, Vec2 uvMin, Vec2 uvMax) {
+  const auto it = textures_.find(texture);
+  if (it == textures_.end() || it->second.id == 0 || it->second.source.expired()) return false;
+  TextureEntry& e = it->second;
+  // Drawn plain (failed or too large since) or changed after its upload: its copy is not what draws.
+  if (e.version != texture->version()) return false;
+  if (!e.coverage) e.coverage = std::make_unique<AlphaCoverage>(texture->width(), texture->height(), texture->pixels());
+  return e.coverage->ClearOver(uvMin, uvMax, {e.wrap, e.filter, e.mipmapsMade});
 }
 
 void GpuCache::Upload(const render::Texture& t, GLuint id, bool makeMipmaps) {

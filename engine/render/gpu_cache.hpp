@@ -7,6 +7,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/alpha_coverage.hpp"
 #include "engine/render/bevel_outline.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/render/texture.hpp"
@@ -19,6 +20,8 @@ struct GpuMesh {
   GLuint ibo = 0;
   GLsizei indexCount = 0;
   std::shared_ptr<const BevelOutline> bevel;  // the mesh's: drawn with the bevel shader
+  Vec2 uvMin{0, 0}, uvMax{0, 0};              // the bounds of its texture coordinates
+  Vec3 boxMin{0, 0, 0}, boxMax{0, 0, 0};      // the bounds of its positions
 };
 
 /// Keyed by the source object and checked against its version, so an edit re-uploads and a
@@ -39,6 +42,10 @@ class GpuCache {
   /// interface) gets none: making them is most of a software rasteriser's start-up.
   GLuint Texture(const std::shared_ptr<const render::Texture>& texture, bool scaled = true);
   GLuint White() const { return white_; }
+  /// True when `texture` (as last passed to Texture()) has no opacity anywhere the sampler may
+  /// read for coordinates in [uvMin, uvMax]; false for a texture not uploaded. Its table of opaque
+  /// texels is made at the first question and kept until the texture changes.
+  bool ClearOver(const render::Texture* texture, Vec2 uvMin, Vec2 uvMax);
   /// Frees the copies of sources that no longer exist; once per frame.
   void Purge();
 
@@ -57,8 +64,9 @@ class GpuCache {
     GLuint id = 0;
     TextureWrap wrap = TextureWrap::Repeat;
     TextureFilter filter = TextureFilter::Linear;
-    bool mipmaps = false;      // the texture's setting when uploaded
-    bool mipmapsMade = false;  // the GPU copy has its mipmaps
+    bool mipmaps = false;                     // the texture's setting when uploaded
+    bool mipmapsMade = false;                 // the GPU copy has its mipmaps
+    std::unique_ptr<AlphaCoverage> coverage;  // made when first asked, dropped on upload
   };
 
   static void Upload(const render::Mesh& m, GpuMesh& gpu);

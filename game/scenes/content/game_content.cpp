@@ -178,6 +178,9 @@ std::shared_ptr<GameContent> LoadGameContent(const engine::ResourceFolder& res) 
     shine->mode = RenderMode::Additive;
     auto texture = std::make_shared<engine::render::Texture>(kW, 4, std::move(px));
     texture->wrap = engine::render::TextureWrap::Repeat;
+    // A smooth band needs no smaller levels, and without them the window at rest reads only clear
+    // texels, so the renderer leaves the quad out instead of blending nothing over every clue.
+    texture->mipmaps = false;
     shine->mainTexture = texture;
     shine->textureScale = {0.5f, 1.0f};
     c->shineMaterial = shine;

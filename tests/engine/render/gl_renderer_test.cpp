@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/render/convex_polygon.hpp"
 #include "engine/render/light.hpp"
@@ -280,6 +281,81 @@ TEST_F(GlRendererTest, AMinifiedTextureShowsTheMeanOfItsPixels) {
   m->mainTexture = std::make_shared<Texture>(256, 4, std::move(px));
   AddMesh(SharedQuad(), m, {0, 0, 0}).transform().SetLocalScale({0.2f, 0.2f, 1});
   EXPECT_TRUE(ColorNear(At(*Frame(), kCentre), Color::Rgb(0.5f, 0, 0.5f), 2 * kByte));
+}
+
+TEST_F(GlRendererTest, ABlendedQuadThatShowsNothingIsNotDrawnAndAVisibleOneIs) {
+  const Color background = Color::Rgb(0.2f, 0.3f, 0.4f);
+  AddCamera({0, 0, -10}, background);
+  // A bright band on a clear strip seen through half of it, as the cells' shine at rest.
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 64; ++x) px.insert(px.end(), {255, 255, 255, std::uint8_t(x >= 56 && x < 60 ? 255 : 0)});
+  auto band = std::make_shared<Texture>(64, 4, std::move(px));
+  band->mipmaps = false;
+  auto m = Material::Make({1, 1, 1, 0.6f}, Shading::Unlit);
+  m->mode = RenderMode::Additive;
+  m->mainTexture = band;
+  m->textureScale = {0.5f, 1};
+  GameObject& quad = AddMesh(SharedQuad(), m, {0, 0, 0});
+  quad.transform().SetLocalScale({4, 4, 1});
+  const auto drawn = [&] {
+    const Color at = At(*Frame(), kCentre);
+    EXPECT_EQ(renderer->stats().meshInstances > 0, !ColorNear(at, background, kByte)) << "drawn yet unseen";
+    return renderer->stats().meshInstances;
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    int instances;
+  } cases[] = {
+      {"the band outside the window",
+       [&] {
+         m->SetMainTextureOffset({1, 0});
+       },
+       0},
+      {"the band inside it",
+       [&] {
+         m->SetMainTextureOffset({0.65625f, 0});
+       },
+       1},
+      {"clear colour",
+       [&] {
+         m->color = {1, 1, 1, 0};
+       },
+       0},
+      {"a fraction of a step",
+       [&] {
+         m->color = {1, 1, 1, 0.001f};
+       },
+       0},
+      {"a step",
+       [&] {
+         m->color = {1, 1, 1, 2 * kByte};
+       },
+       1},
+      {"squashed flat to a line",
+       [&] {
+         quad.transform().SetLocalScale({4, 0, 1});
+       },
+       0},
+      {"a quad flat in depth still shows",
+       [&] {
+         quad.transform().SetLocalScale({4, 4, 0});
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    m->color = {1, 1, 1, 0.6f};
+    m->SetMainTextureOffset({0.65625f, 0});  // the band across the middle
+    quad.transform().SetLocalScale({4, 4, 1});
+    c.set();
+    EXPECT_EQ(drawn(), c.instances);
+  }
+  // Opaque surfaces are drawn as they are, whatever their picture's alpha.
+  m->SetMainTextureOffset({1, 0});
+  m->mode = RenderMode::Opaque;
+  EXPECT_EQ(drawn(), 1);
 }
 
 TEST_F(GlRendererTest, PlainAndWhiteTexturedSurfacesDrawTheSameInEveryMode) {

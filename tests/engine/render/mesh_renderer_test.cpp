@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/standalone_services.hpp"
@@ -69,6 +71,63 @@ TEST(DrawOrder, OpaqueGroupsEqualKeysAndTransparentGoesBackToFrontBySortingOrder
   std::vector<float> depths;
   for (const MeshDraw& d : blended) depths.push_back(d.depth);
   EXPECT_EQ(depths, (std::vector<float>{3, 5, 1, 2}));
+}
+
+TEST(DrawOrder, TransparentDrawsJoinTheirKeysRunOnlyPastWhatTheyDoNotOverlap) {
+  // Unit quads (-0.5 .. 0.5) seen straight on: x places them on the screen, depth is given.
+  GpuMesh quad;
+  quad.boxMin = {-0.5f, -0.5f, 0};
+  quad.boxMax = {0.5f, 0.5f, 0};
+  const GpuMesh* q = &quad;
+  const Mat4 view = glm::scale(Mat4(1), Vec3(0.1f, 0.1f, 0.1f));  // x from -10 .. 10 on screen
+  auto draw = [&](GLuint texture, float x, float depth) {
+    MeshDraw d;
+    d.key = {q, texture, Shading::Unlit, RenderMode::Transparent, true, false, 0};
+    d.model = glm::translate(Mat4(1), Vec3(x, 0, 0));
+    d.depth = depth;
+    return d;
+  };
+  auto order = [](const std::vector<MeshDraw>& v) {
+    std::vector<float> depths;
+    for (const MeshDraw& d : v) depths.push_back(d.depth);
+    return depths;
+  };
+  struct Case {
+    const char* what;
+    std::vector<MeshDraw> draws;
+    std::vector<float> depths;  // after grouping, each draw named by its depth
+    int batches;
+  } cases[] = {
+      {"numbers side by side group by texture",
+       {draw(1, -6, 9), draw(2, -3, 8), draw(1, 0, 7), draw(2, 3, 6), draw(1, 6, 5)},
+       {9, 7, 5, 8, 6},
+       2},
+      {"a quad over an earlier one of another key keeps its place",
+       {draw(1, 0, 9), draw(2, 0.5f, 8), draw(1, 0.8f, 7)},
+       {9, 8, 7},
+       3},
+      {"an overlap in between stops it though its run lies further back",
+       {draw(1, -6, 9), draw(2, 6, 8), draw(3, -6.5f, 7), draw(1, -6, 6)},
+       {9, 8, 7, 6},
+       4},
+      {"nearly touching quads count as overlapping",
+       {draw(1, -1, 9), draw(2, -0.01f, 8), draw(1, 0.99f, 7)},
+       {9, 8, 7},
+       3},
+      {"far apart: one batch", {draw(1, -6, 9), draw(2, -3, 8), draw(1, 3, 7)}, {9, 7, 8}, 2},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GroupTransparent(c.draws, view);
+    EXPECT_EQ(order(c.draws), c.depths);
+    EXPECT_EQ(CountBatches(c.draws), c.batches);
+  }
+  // Behind the camera (w <= 0) a draw may touch anything: nothing passes it.
+  std::vector<MeshDraw> behind{draw(1, -6, 9), draw(2, 6, 8), draw(1, 3, 7)};
+  behind[1].model = Mat4(1) * 0.0f;
+  behind[1].model[3] = Vec4(0, 0, 0, -1);
+  GroupTransparent(behind, view);
+  EXPECT_EQ(order(behind), (std::vector<float>{9, 8, 7}));
 }
 
 TEST(SceneGather, CollectsEnabledRenderersOfActiveObjectsInHierarchyOrder) {
