@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <string>
 
 #include "engine/render/bevel_outline.hpp"
 #include "engine/render/convex_polygon.hpp"
@@ -95,6 +96,27 @@ std::vector<RimPoint> Rim(const std::vector<Vec2>& core, const std::vector<Vec2>
     }
   }
   return rim;
+}
+
+// One mesh of each cell shape, made once: triangle, square, hexagon.
+struct ShapeMeshes {
+  std::shared_ptr<const Mesh> triangle, square, hexagon;
+};
+
+std::shared_ptr<const Mesh> OfShape(const ShapeMeshes& m, CellShape shape) {
+  switch (shape) {
+    case CellShape::Triangle:
+      return m.triangle;
+    case CellShape::Square:
+      return m.square;
+    case CellShape::Hexagon:
+      return m.hexagon;
+  }
+  throw std::invalid_argument("unknown cell shape " + std::to_string(static_cast<int>(shape)));
+}
+
+std::string ShapeName(CellShape shape) {
+  return shape == CellShape::Triangle ? "triangle" : shape == CellShape::Square ? "square" : "hexagon";
 }
 
 }  // namespace
@@ -327,25 +349,14 @@ std::shared_ptr<Mesh> CellPrismMesh(CellShape shape, const CellMeshOptions& o) {
   const std::vector<Vec2> full = CellFootprint(shape);
   const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
   auto m = RoundedSlabMesh(inset, o.height, o.cornerRadius, o.bevel);
-  m->name = shape == CellShape::Triangle ? "triangle cell"
-            : shape == CellShape::Square ? "square cell"
-                                         : "hexagon cell";
+  m->name = ShapeName(shape) + " cell";
   return m;
 }
 
 std::shared_ptr<const Mesh> SharedCellPrism(CellShape shape) {
-  static const std::shared_ptr<const Mesh> triangle = CellPrismMesh(CellShape::Triangle);
-  static const std::shared_ptr<const Mesh> square = CellPrismMesh(CellShape::Square);
-  static const std::shared_ptr<const Mesh> hexagon = CellPrismMesh(CellShape::Hexagon);
-  switch (shape) {
-    case CellShape::Triangle:
-      return triangle;
-    case CellShape::Square:
-      return square;
-    case CellShape::Hexagon:
-      return hexagon;
-  }
-  throw std::invalid_argument("unknown cell shape " + std::to_string(static_cast<int>(shape)));
+  static const ShapeMeshes meshes{CellPrismMesh(CellShape::Triangle), CellPrismMesh(CellShape::Square),
+                                  CellPrismMesh(CellShape::Hexagon)};
+  return OfShape(meshes, shape);
 }
 
 std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptions& o) {
@@ -353,25 +364,14 @@ std::shared_ptr<Mesh> BevelledCellPrismMesh(CellShape shape, const CellMeshOptio
   const std::vector<Vec2> inset = Inset(full, EdgeNormals(full), o.gap / 2);
   // Its bottom always stands inside the cell's back panel.
   auto m = BevelledSlabMesh(inset, o.height, o.cornerRadius, o.bevel, {.bottom = false});
-  m->name = shape == CellShape::Triangle ? "bevelled triangle cell"
-            : shape == CellShape::Square ? "bevelled square cell"
-                                         : "bevelled hexagon cell";
+  m->name = "bevelled " + ShapeName(shape) + " cell";
   return m;
 }
 
 std::shared_ptr<const Mesh> SharedBevelledCellPrism(CellShape shape) {
-  static const std::shared_ptr<const Mesh> triangle = BevelledCellPrismMesh(CellShape::Triangle);
-  static const std::shared_ptr<const Mesh> square = BevelledCellPrismMesh(CellShape::Square);
-  static const std::shared_ptr<const Mesh> hexagon = BevelledCellPrismMesh(CellShape::Hexagon);
-  switch (shape) {
-    case CellShape::Triangle:
-      return triangle;
-    case CellShape::Square:
-      return square;
-    case CellShape::Hexagon:
-      return hexagon;
-  }
-  throw std::invalid_argument("unknown cell shape " + std::to_string(static_cast<int>(shape)));
+  static const ShapeMeshes meshes{BevelledCellPrismMesh(CellShape::Triangle), BevelledCellPrismMesh(CellShape::Square),
+                                  BevelledCellPrismMesh(CellShape::Hexagon)};
+  return OfShape(meshes, shape);
 }
 
 std::shared_ptr<Mesh> PanelMesh(Vec2 size, float thickness, float cornerRadius) {

@@ -152,20 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true, 3},
         // The bombs of the first bomb level pulse as long as the level lasts: won, the next
         // level stands still.
-        Animation{
-            "bomb pulse",
-            [] {
-              TestLevel level{
-                  ShippedLists().BombLevelPathString.at(0), 4, {{5, 5, C}, {6, 5, D, true}, {7, 5, D}, {4, 5, B}}};
-              PlayOptions o;
-              o.files = {{level.name, level.ToJson()}};
-              o.prefs = {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(ShippedLoop().BombLevelStart - 1)}};
-              auto h = std::make_unique<PlayHarness>(o);
-              h->Run("wait 0.5");
-              if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
-              return h;
-            },
-            "", "", 1.0, Script("tap 0 6 5\nwait 3\nkey W\nwait 1.5"), true},
+        Animation{"bomb pulse", FirstBombLevelOfTheSequence, "", "", 1.0, Script("tap 0 6 5\nwait 3\nkey W\nwait 1.5"),
+                  true},
         // A bomb gone off shakes the camera and throws its neighbours, which fall out of sight.
         Animation{"shake",
                   [] {

@@ -175,4 +175,15 @@ TestLevel OneClueLevel(const std::string& name) {
   return {name, 4, {{5, 5, C}, {6, 5, D, true}, {4, 5, D}, {7, 5, B}}};
 }
 
+std::unique_ptr<PlayHarness> FirstBombLevelOfTheSequence() {
+  TestLevel level{ShippedLists().BombLevelPathString.at(0), 4, {{5, 5, 3}, {6, 5, 1, true}, {7, 5, 1}, {4, 5, 4}}};
+  PlayOptions o;
+  o.files = {{level.name, level.ToJson()}};
+  o.prefs = {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(ShippedLoop().BombLevelStart - 1)}};
+  auto h = std::make_unique<PlayHarness>(o);
+  h->Run("wait 0.5");
+  if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
+  return h;
+}
+
 }  // namespace play

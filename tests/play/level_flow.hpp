@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,10 @@ game::LevelLoopInfo ShippedLoop();
 
 /// One tap level of the test's own with a single clue satisfied by (6, 5); (7, 5) is a bomb.
 TestLevel OneClueLevel(const std::string& name);
+
+/// A bomb level of the test's own, played in the sequence in place of its first bomb file (so it
+/// wears the first bomb level's look): the clue (5, 5) needs (6, 5); (4, 5) is a bomb beside it.
+/// Sound on, play started.
+std::unique_ptr<PlayHarness> FirstBombLevelOfTheSequence();
 
 }  // namespace play

@@ -65,19 +65,6 @@ void ExpectAnOpaqueBackdrop(PlayHarness& h, game::Screen screen, const char* wha
   EXPECT_EQ(backdrop->color().a, 1.0f) << what;
 }
 
-/// A bomb level of the test's own, played in the sequence in place of its first bomb file:
-/// the clue (5, 5) needs (6, 5); (4, 5) is a bomb beside it.
-std::unique_ptr<PlayHarness> FirstBombLevelOfTheSequence() {
-  TestLevel level{ShippedLists().BombLevelPathString.at(0), 4, {{5, 5, 3}, {6, 5, 1, true}, {7, 5, 1}, {4, 5, 4}}};
-  PlayOptions o;
-  o.files = {{level.name, level.ToJson()}};
-  o.prefs = {{"IsSoundActive", "1"}, {"LevelNumber", std::to_string(ShippedLoop().BombLevelStart - 1)}};
-  auto h = std::make_unique<PlayHarness>(o);
-  h->Run("wait 0.5");
-  if (!h->input().IsGameStart) h->Run("click PlayButton\nwait 0.5");
-  return h;
-}
-
 TEST(NewPlayer, TheEndScreensStandAloneWithNoBoardOrBombNoticeShowing) {
   {
     auto h = FirstBombLevelOfTheSequence();
